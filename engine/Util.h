@@ -1,0 +1,49 @@
+// Utilities: printf-style formatting, the engine log, the message box, vibration, the uniform
+// 32-bit random source, the writable directory, and the event log of the script runner.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+// printf-style formatting into a std::string.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Writes one line to the engine log (stderr unless quiet, and the event log as kind "log").
+void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void setLogQuiet(bool quiet);
+
+// The platform's message box: the host shows it over the game without stopping the loop.
+void messageBox(const std::string& text, const std::string& title);
+using MessageBoxHandler = std::function<void(const std::string& text, const std::string& title)>;
+void setMessageBoxHandler(MessageBoxHandler handler);
+
+void vibrate(float seconds);
+
+// The uniform 32-bit random source (seeded by `--seed`, or from the clock at launch).
+uint32_t random32();
+void seedRandom(uint64_t seed);
+
+// The folder for the settings store and "imageNameToSave.png" (ends with '/').
+const std::string& getWritablePath();
+void setWritablePath(const std::string& dir);
+
+// Every event since launch, one JSON object each with "t" (virtual seconds) and "kind".
+class EventLog {
+public:
+    static EventLog& get();
+    // Appends {"t": now, "kind": kind, ...fields}.
+    void record(const std::string& kind, nlohmann::json fields);
+    const std::vector<nlohmann::json>& events() const { return events_; }
+    void clear() { events_.clear(); }
+
+private:
+    std::vector<nlohmann::json> events_;
+};
+
+}  // namespace eng
