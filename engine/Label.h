@@ -44,6 +44,7 @@ protected:
     Label();
 
 private:
+    static Label* make(const std::string& text, const std::string& font, bool systemFont, float sizePt);
     void relayout();
 
     std::string text_;                      // UTF-8
@@ -60,6 +61,7 @@ private:
     TextVAlign vAlign_ = TextVAlign::Top;   // inside the box
     Size box_;                              // 0 × 0 = fit the text
     std::unique_ptr<Texture> rendered_;     // text picture, rebuilt when anything changes
+    std::unique_ptr<Texture> shadowPicture_;  // blurred shadow picture, when the blur is above 0
     bool dirty_ = true;                     // rendered_ is stale
 };
 

@@ -67,13 +67,19 @@ protected:
 
 private:
     struct Particle {
-        Vec2 pos, dir;           // points (in the emitter's parent space), points/s
+        Vec2 pos, dir;           // points and points/s, in the emitter's own space
+        Vec2 birthPlace;         // the emitter's position in its parent when it was born
         float sizePt, deltaSize;  // points, points/s
         float rotDeg, deltaRot;   // degrees, degrees/s
         Color4F color, deltaColor;  // 0-1, per second
         float timeToLiveSec;      // seconds left
     };
     void emitOne();
+    void stepParticles(float dtSec);
+    // Particles per second: the file's rate, or enough to keep totalParticles alive.
+    float emissionRatePerSec() const;
+    // A uniform random number in [-1, 1] from this emitter's source.
+    float randomMinus1To1();
 
     std::string file_;                 // description file as named by the game
     EmitterConfig cfg_;                // parsed description
@@ -83,6 +89,7 @@ private:
     float elapsedSec_ = 0.f;           // since reset
     bool active_ = false;              // emitting
     bool autoRemove_ = false;          // remove when done
+    bool loaded_ = false;              // the description file was read; an empty emitter never emits
     std::mt19937 rng_;                 // per-emitter, seeded from the engine's random source
 };
 

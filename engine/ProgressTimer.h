@@ -1,6 +1,8 @@
 // A progress indicator that shows part of a sprite's picture: a radial sweep or a bar.
 #pragma once
 
+#include <vector>
+
 #include "engine/Node.h"
 
 namespace eng {
@@ -36,6 +38,10 @@ protected:
     ProgressTimer();
 
 private:
+    // The shown part as triangles in local points: a bar's rectangle, or the radial sweep's fan.
+    std::vector<Vec2> barTriangles(Size s) const;
+    std::vector<Vec2> radialTriangles(Size s) const;
+
     Sprite* sprite_ = nullptr;           // the picture source (owned as a hidden child)
     Type type_ = Type::Radial;           // how the part is cut
     float percent_ = 0.f;                // 0-100

@@ -49,6 +49,12 @@ public:
     // The picture of the file; never null. A missing or damaged file logs one line and yields a
     // 64×64 magenta-and-black checker placeholder (cached, so the line is logged once).
     Texture* load(const std::string& fileName);
+    // Registers a picture from memory (straight RGBA8, top row first) under `name`, replacing any
+    // cached picture of that name (tests and generated pictures). Returns nullptr when the bytes do
+    // not match the size.
+    Texture* addImage(const std::string& name, const std::vector<uint8_t>& rgba, int width, int height);
+    // True when `name` is in the cache (loaded, added or a placeholder).
+    bool contains(const std::string& name) const { return cache_.count(name) != 0; }
     // Drops every cached picture (tests).
     void clear();
 

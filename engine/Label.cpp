@@ -1,0 +1,235 @@
+#include "engine/Label.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "engine/Util.h"
+#include "engine/render/Pixels.h"
+
+namespace eng {
+
+namespace {
+
+// The font every label falls back to when its own font cannot be found.
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Font sizes outside this range are clamped (points).
+constexpr int kMinFontPt = 1;
+constexpr int kMaxFontPt = 512;
+
+// Logs a font problem once per name, not once per label.
+void logOnce(const std::string& key, const std::string& line) {
+    static std::set<std::string> said;
+    if (said.insert(key).second) log("%s", line.c_str());
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The font file for a label: a resource file, or "<name>.ttf" among the resources for a system
+// font ("arial" → "arial.ttf"); the bundled fallback when neither is there.
+std::string resolveFontPath(const std::string& font, bool systemFont) {
+    const TextureCache& cache = TextureCache::get();
+    std::string path = systemFont ? cache.fullPathFor(font + ".ttf") : cache.fullPathFor(font);
+    if (path.empty() && systemFont) path = cache.fullPathFor(lower(font) + ".ttf");
+    if (!path.empty()) return path;
+    logOnce(font, format("label: font \"%s\" not found; using %s", font.c_str(), kFallbackFont));
+    return kFallbackFont;
+}
+
+TTF_Font* openFont(const std::string& path, int sizePt) {
+    static bool ready = TTF_WasInit() || TTF_Init() == 0;
+    if (!ready) return nullptr;
+    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    auto key = std::make_pair(path, sizePt);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), sizePt);
+    if (!f) logOnce(path, format("label: cannot open font %s: %s", path.c_str(), TTF_GetError()));
+    fonts[key] = f;
+    return f;
+}
+
+int wrappedAlign(TextHAlign h) {
+    switch (h) {
+        case TextHAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextHAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
+// Where a span of `inner` starts inside `outer` for an alignment: 0, 1/2 or all of the room.
+int alignOffset(int outer, int inner, int which) {
+    const int room = outer - inner;
+    return which == 0 ? 0 : which == 1 ? room / 2 : room;
+}
+
+// Straight RGBA8 text picture (white glyphs with alpha), top row first.
+struct TextPicture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+TextPicture renderText(TTF_Font* font, const std::string& text, int wrapPx) {
+    TextPicture out;
+    if (!font || text.empty()) return out;
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(std::max(0, wrapPx)));
+    if (!s) return out;
+    if (!surfaceToRgba(s, out.w, out.h, out.rgba)) out = {};
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// Copies `src` into a transparent w × h picture at (x, y), clipping what falls outside.
+std::vector<uint8_t> placeInBox(const TextPicture& src, int w, int h, int x, int y) {
+    std::vector<uint8_t> dst(static_cast<size_t>(w) * h * 4, 0);
+    for (int row = 0; row < src.h; ++row) {
+        const int dy = y + row;
+        if (dy < 0 || dy >= h) continue;
+        for (int col = 0; col < src.w; ++col) {
+            const int dx = x + col;
+            if (dx < 0 || dx >= w) continue;
+            std::copy_n(&src.rgba[(static_cast<size_t>(row) * src.w + col) * 4], 4,
+                        &dst[(static_cast<size_t>(dy) * w + dx) * 4]);
+        }
+    }
+    return dst;
+}
+
+// A box blur of the alpha channel (the shadow's softness), radius in pixels; colour becomes white.
+std::vector<uint8_t> blurAlpha(const std::vector<uint8_t>& rgba, int w, int h, int radius) {
+    std::vector<float> a(static_cast<size_t>(w) * h), tmp(a.size());
+    for (size_t i = 0; i < a.size(); ++i) a[i] = rgba[i * 4 + 3];
+    const auto pass = [&](const std::vector<float>& in, std::vector<float>& out, bool horizontal) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float sum = 0.f;
+                for (int k = -radius; k <= radius; ++k) {
+                    const int sx = horizontal ? x + k : x, sy = horizontal ? y : y + k;
+                    if (sx >= 0 && sx < w && sy >= 0 && sy < h) sum += in[static_cast<size_t>(sy) * w + sx];
+                }
+                out[static_cast<size_t>(y) * w + x] = sum / static_cast<float>(2 * radius + 1);
+            }
+        }
+    };
+    pass(a, tmp, true);
+    pass(tmp, a, false);
+    std::vector<uint8_t> out(rgba.size(), 255);
+    for (size_t i = 0; i < a.size(); ++i) out[i * 4 + 3] = static_cast<uint8_t>(std::lround(a[i]));
+    return out;
+}
+
+uint8_t mul255(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+}  // namespace
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+Label::~Label() = default;
+
+Label* Label::make(const std::string& text, const std::string& font, bool systemFont, float sizePt) {
+    auto* l = new Label();
+    Director::get().adoptOrphan(l);
+    l->text_ = text;
+    l->font_ = font;
+    l->systemFont_ = systemFont;
+    l->sizePt_ = sizePt;
+    l->relayout();
+    return l;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float sizePt) {
+    return make(text, fontFile, false, sizePt);
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float sizePt) {
+    return make(text, fontName, true, sizePt);
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setTextColor(Color4B c) { textColor_ = c; }
+
+void Label::enableShadow(Color4B color, Vec2 offset, float blurPt) {
+    shadow_ = true;
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+    shadowBlurPt_ = std::max(0.f, blurPt);
+    relayout();
+}
+
+void Label::disableShadow() { shadow_ = false; }
+
+void Label::enableBold() {
+    bold_ = true;
+    relayout();
+}
+
+void Label::setAlignment(TextHAlign h, TextVAlign v) {
+    hAlign_ = h;
+    vAlign_ = v;
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    box_ = Size(std::max(0.f, width), std::max(0.f, height));
+    relayout();
+}
+
+void Label::relayout() {
+    dirty_ = false;
+    rendered_.reset();
+    shadowPicture_.reset();
+    const int sizePt = std::clamp(static_cast<int>(std::lround(sizePt_)), kMinFontPt, kMaxFontPt);
+    TTF_Font* font = openFont(resolveFontPath(font_, systemFont_), sizePt);
+    if (font) {
+        TTF_SetFontStyle(font, bold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontWrappedAlign(font, wrappedAlign(hAlign_));
+    }
+    const bool boxed = box_.width > 0.f && box_.height > 0.f;
+    const TextPicture text = renderText(font, text_, boxed ? static_cast<int>(box_.width) : 0);
+    const int w = boxed ? static_cast<int>(std::lround(box_.width)) : text.w;
+    const int h = boxed ? static_cast<int>(std::lround(box_.height)) : text.h;
+    Node::setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    if (w <= 0 || h <= 0 || text.w == 0) return;
+    const int x = alignOffset(w, text.w, static_cast<int>(hAlign_));
+    const int y = alignOffset(h, text.h, static_cast<int>(vAlign_));
+    rendered_ = std::make_unique<Texture>("", w, h, placeInBox(text, w, h, x, y), false);
+    const int blurPx = static_cast<int>(std::lround(shadowBlurPt_));
+    if (shadow_ && blurPx > 0) {
+        shadowPicture_ = std::make_unique<Texture>("", w, h, blurAlpha(rendered_->rgba(), w, h, blurPx), false);
+    }
+}
+
+void Label::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
+    if (dirty_) relayout();
+    if (!rendered_ || opacity == 0) return;
+    const Size size = getContentSize();
+    if (shadow_) {
+        Affine shifted = world;
+        shifted.tx += world.a * shadowOffset_.x + world.c * shadowOffset_.y;
+        shifted.ty += world.b * shadowOffset_.x + world.d * shadowOffset_.y;
+        Texture* pic = shadowPicture_ ? shadowPicture_.get() : rendered_.get();
+        renderer.drawQuad(pic, shifted, size,
+                          {shadowColor_.r, shadowColor_.g, shadowColor_.b, mul255(shadowColor_.a, opacity)},
+                          false, false);
+    }
+    const Color3B tint = getColor();
+    renderer.drawQuad(rendered_.get(), world, size,
+                      {mul255(textColor_.r, tint.r), mul255(textColor_.g, tint.g), mul255(textColor_.b, tint.b),
+                       mul255(textColor_.a, opacity)},
+                      false, false);
+}
+
+}  // namespace eng

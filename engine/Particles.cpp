@@ -1,0 +1,357 @@
+#include "engine/Particles.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "engine/Util.h"
+
+namespace eng {
+
+namespace {
+
+// The most particles one emitter may keep alive (a larger count in a file is an error).
+constexpr int kMaxParticles = 20000;
+// Description files are small; anything larger than this is not one.
+constexpr std::streamsize kMaxFileBytes = 1 << 20;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
+
+enum class Kind { Real, Int, Bool, Color, String };
+
+struct KeySpec {
+    const char* name;
+    Kind kind;
+    void (*setReal)(EmitterConfig&, float);       // Real and Int
+    void (*setBool)(EmitterConfig&, bool);        // Bool
+    void (*setColor)(EmitterConfig&, Color4F);    // Color
+    void (*setString)(EmitterConfig&, const std::string&);  // String
+};
+
+constexpr KeySpec real(const char* n, void (*f)(EmitterConfig&, float)) { return {n, Kind::Real, f, nullptr, nullptr, nullptr}; }
+constexpr KeySpec color(const char* n, void (*f)(EmitterConfig&, Color4F)) { return {n, Kind::Color, nullptr, nullptr, f, nullptr}; }
+
+// Every key a description file may hold (engine/PARTICLES.md documents them).
+constexpr KeySpec kKeys[] = {
+    real("emissionRate", [](EmitterConfig& c, float v) { c.emissionRate = v; }),
+    {"totalParticles", Kind::Int, [](EmitterConfig& c, float v) { c.totalParticles = static_cast<int>(v); }, nullptr, nullptr, nullptr},
+    real("durationSec", [](EmitterConfig& c, float v) { c.durationSec = v; }),
+    real("lifeSec", [](EmitterConfig& c, float v) { c.lifeSec = v; }),
+    real("lifeVarSec", [](EmitterConfig& c, float v) { c.lifeVarSec = v; }),
+    real("speed", [](EmitterConfig& c, float v) { c.speed = v; }),
+    real("speedVar", [](EmitterConfig& c, float v) { c.speedVar = v; }),
+    real("angleDeg", [](EmitterConfig& c, float v) { c.angleDeg = v; }),
+    real("angleVarDeg", [](EmitterConfig& c, float v) { c.angleVarDeg = v; }),
+    real("gravityX", [](EmitterConfig& c, float v) { c.gravity.x = v; }),
+    real("gravityY", [](EmitterConfig& c, float v) { c.gravity.y = v; }),
+    real("sourceVarX", [](EmitterConfig& c, float v) { c.sourcePosVar.x = v; }),
+    real("sourceVarY", [](EmitterConfig& c, float v) { c.sourcePosVar.y = v; }),
+    real("startSize", [](EmitterConfig& c, float v) { c.startSize = v; }),
+    real("startSizeVar", [](EmitterConfig& c, float v) { c.startSizeVar = v; }),
+    real("endSize", [](EmitterConfig& c, float v) { c.endSize = v; }),
+    real("endSizeVar", [](EmitterConfig& c, float v) { c.endSizeVar = v; }),
+    real("startSpinDeg", [](EmitterConfig& c, float v) { c.startSpinDeg = v; }),
+    real("startSpinVarDeg", [](EmitterConfig& c, float v) { c.startSpinVarDeg = v; }),
+    real("endSpinDeg", [](EmitterConfig& c, float v) { c.endSpinDeg = v; }),
+    real("endSpinVarDeg", [](EmitterConfig& c, float v) { c.endSpinVarDeg = v; }),
+    color("startColor", [](EmitterConfig& c, Color4F v) { c.startColor = v; }),
+    color("startColorVar", [](EmitterConfig& c, Color4F v) { c.startColorVar = v; }),
+    color("endColor", [](EmitterConfig& c, Color4F v) { c.endColor = v; }),
+    color("endColorVar", [](EmitterConfig& c, Color4F v) { c.endColorVar = v; }),
+    {"additive", Kind::Bool, nullptr, [](EmitterConfig& c, bool v) { c.additive = v; }, nullptr, nullptr},
+    {"texture", Kind::String, nullptr, nullptr, nullptr, [](EmitterConfig& c, const std::string& v) { c.textureFile = v; }},
+};
+
+// Keys without which a file describes no emitter.
+constexpr const char* kRequiredKeys[] = {"totalParticles", "lifeSec"};
+
+const KeySpec* findKey(const std::string& name) {
+    for (const auto& k : kKeys) {
+        if (name == k.name) return &k;
+    }
+    return nullptr;
+}
+
+// A <real> or <integer> element's value, when it is a finite number (a whole one when asked) and
+// nothing else.
+bool readNumber(const pugi::xml_node& n, bool wholeOnly, float& out) {
+    const std::string tag = n.name();
+    if (tag != "integer" && tag != "real") return false;
+    const std::string text = n.child_value();
+    std::istringstream in(text);
+    double v = 0;
+    in >> v;
+    if (in.fail() || !std::isfinite(v)) return false;
+    in >> std::ws;
+    if (!in.eof() || (wholeOnly && v != std::floor(v)) || std::fabs(v) > 1e9) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool readColor(const pugi::xml_node& n, Color4F& out) {
+    if (std::string(n.name()) != "array") return false;
+    float ch[4];
+    int count = 0;
+    for (const auto& e : n.children()) {
+        if (e.type() != pugi::node_element) continue;
+        if (count == 4 || !readNumber(e, false, ch[count]) || ch[count] < 0.f || ch[count] > 1.f) return false;
+        ++count;
+    }
+    if (count != 4) return false;
+    out = {ch[0], ch[1], ch[2], ch[3]};
+    return true;
+}
+
+bool applyValue(const KeySpec& k, const pugi::xml_node& v, EmitterConfig& cfg) {
+    const std::string tag = v.name();
+    switch (k.kind) {
+        case Kind::Real:
+        case Kind::Int: {
+            float f = 0;
+            if (!readNumber(v, k.kind == Kind::Int, f)) return false;
+            k.setReal(cfg, f);
+            return true;
+        }
+        case Kind::Bool:
+            if (tag != "true" && tag != "false") return false;
+            k.setBool(cfg, tag == "true");
+            return true;
+        case Kind::Color: {
+            Color4F c;
+            if (!readColor(v, c)) return false;
+            k.setColor(cfg, c);
+            return true;
+        }
+        case Kind::String:
+            if (tag != "string") return false;
+            k.setString(cfg, v.child_value());
+            return true;
+    }
+    return false;
+}
+
+// Values that parse but describe no sensible emitter.
+std::string checkRanges(const EmitterConfig& c) {
+    if (c.totalParticles < 0 || c.totalParticles > kMaxParticles) return format("totalParticles %d is out of 0..%d", c.totalParticles, kMaxParticles);
+    if (c.lifeSec < 0.f) return "lifeSec is negative";
+    if (c.emissionRate < 0.f) return "emissionRate is negative";
+    if (c.durationSec < 0.f && c.durationSec != -1.f) return "durationSec must be -1 or at least 0";
+    if (c.startSize < 0.f) return "startSize is negative";
+    if (c.endSize < 0.f && c.endSize != -1.f) return "endSize must be -1 or at least 0";
+    return {};
+}
+
+Color4F clamp01(Color4F c) {
+    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)};
+}
+
+bool readSmallFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return static_cast<std::streamsize>(text.size()) <= kMaxFileBytes;
+}
+
+uint8_t to255(float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); }
+
+}  // namespace
+
+bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::string& error) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xmlText.data(), xmlText.size());
+    if (!parsed) {
+        error = format("not XML (%s at byte %td)", parsed.description(), parsed.offset);
+        return false;
+    }
+    const pugi::xml_node dict = doc.child("plist").child("dict");
+    if (!dict) {
+        error = "no <plist><dict>";
+        return false;
+    }
+    EmitterConfig out;
+    std::set<std::string> seen;
+    for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element) continue;
+        if (std::string(n.name()) != "key") {
+            error = format("<%s> where a <key> was expected", n.name());
+            return false;
+        }
+        const std::string name = n.child_value();
+        pugi::xml_node value = n.next_sibling();
+        while (value && value.type() != pugi::node_element) value = value.next_sibling();
+        if (!value) {
+            error = format("key \"%s\" has no value", name.c_str());
+            return false;
+        }
+        if (!seen.insert(name).second) {
+            error = format("key \"%s\" appears twice", name.c_str());
+            return false;
+        }
+        // Unknown keys are skipped, so a newer file still loads in an older build.
+        if (const KeySpec* k = findKey(name); k && !applyValue(*k, value, out)) {
+            error = format("key \"%s\" has a bad <%s> value", name.c_str(), value.name());
+            return false;
+        }
+        n = value;
+    }
+    for (const char* required : kRequiredKeys) {
+        if (!seen.count(required)) {
+            error = format("key \"%s\" is missing", required);
+            return false;
+        }
+    }
+    error = checkRanges(out);
+    if (!error.empty()) return false;
+    cfg = out;
+    return true;
+}
+
+ParticleSystem::ParticleSystem() { setAnchorPoint({0.5f, 0.5f}); }
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* ps = new ParticleSystem();
+    Director::get().adoptOrphan(ps);
+    ps->file_ = plistFile;
+    ps->rng_.seed(random32());
+    ps->scheduleUpdate();
+    const std::string path = TextureCache::get().fullPathFor(plistFile);
+    std::string text, error = "not found";
+    if (!path.empty() && !readSmallFile(path, text)) error = "unreadable or too large";
+    if (path.empty() || text.empty() || !parseEmitterConfig(text, ps->cfg_, error)) {
+        if (!path.empty() && text.empty() && error == "not found") error = "empty";
+        log("particles: \"%s\": %s; the emitter stays empty", plistFile.c_str(), error.c_str());
+        return ps;
+    }
+    ps->loaded_ = true;
+    if (!ps->cfg_.textureFile.empty()) ps->texture_ = TextureCache::get().load(ps->cfg_.textureFile);
+    ps->resetSystem();
+    return ps;
+}
+
+void ParticleSystem::setTotalParticles(int n) {
+    cfg_.totalParticles = std::clamp(n, 0, kMaxParticles);
+    if (static_cast<int>(particles_.size()) > cfg_.totalParticles) particles_.resize(cfg_.totalParticles);
+}
+
+void ParticleSystem::resetSystem() {
+    particles_.clear();
+    emitCounter_ = 0.f;
+    elapsedSec_ = 0.f;
+    active_ = loaded_;
+}
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    emitCounter_ = 0.f;
+}
+
+float ParticleSystem::randomMinus1To1() {
+    return static_cast<float>(rng_()) / static_cast<float>(std::mt19937::max()) * 2.f - 1.f;
+}
+
+float ParticleSystem::emissionRatePerSec() const {
+    if (cfg_.emissionRate > 0.f) return cfg_.emissionRate;
+    return cfg_.lifeSec > 0.f ? static_cast<float>(cfg_.totalParticles) / cfg_.lifeSec : 0.f;
+}
+
+void ParticleSystem::emitOne() {
+    const EmitterConfig& c = cfg_;
+    Particle p{};
+    p.timeToLiveSec = std::max(0.f, c.lifeSec + c.lifeVarSec * randomMinus1To1());
+    if (p.timeToLiveSec <= 0.f) return;
+    p.pos = {c.sourcePosVar.x * randomMinus1To1(), c.sourcePosVar.y * randomMinus1To1()};
+    p.birthPlace = getPosition();
+    const float angle = (c.angleDeg + c.angleVarDeg * randomMinus1To1()) * kDegToRad;
+    const float speed = c.speed + c.speedVar * randomMinus1To1();
+    p.dir = {std::cos(angle) * speed, std::sin(angle) * speed};
+    p.sizePt = std::max(0.f, c.startSize + c.startSizeVar * randomMinus1To1());
+    const float endSize = c.endSize == -1.f ? p.sizePt : std::max(0.f, c.endSize + c.endSizeVar * randomMinus1To1());
+    p.deltaSize = (endSize - p.sizePt) / p.timeToLiveSec;
+    p.rotDeg = c.startSpinDeg + c.startSpinVarDeg * randomMinus1To1();
+    const float endSpin = c.endSpinDeg + c.endSpinVarDeg * randomMinus1To1();
+    p.deltaRot = (endSpin - p.rotDeg) / p.timeToLiveSec;
+    const auto vary = [this](Color4F base, Color4F var) {
+        return clamp01({base.r + var.r * randomMinus1To1(), base.g + var.g * randomMinus1To1(),
+                        base.b + var.b * randomMinus1To1(), base.a + var.a * randomMinus1To1()});
+    };
+    p.color = vary(c.startColor, c.startColorVar);
+    const Color4F end = vary(c.endColor, c.endColorVar);
+    const float inv = 1.f / p.timeToLiveSec;
+    p.deltaColor = {(end.r - p.color.r) * inv, (end.g - p.color.g) * inv, (end.b - p.color.b) * inv,
+                    (end.a - p.color.a) * inv};
+    particles_.push_back(p);
+}
+
+void ParticleSystem::stepParticles(float dt) {
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.timeToLiveSec -= dt;
+        if (p.timeToLiveSec <= 0.f) {
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        p.dir = p.dir + cfg_.gravity * dt;
+        p.pos = p.pos + p.dir * dt;
+        p.sizePt = std::max(0.f, p.sizePt + p.deltaSize * dt);
+        p.rotDeg += p.deltaRot * dt;
+        p.color = clamp01({p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
+                           p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt});
+        ++i;
+    }
+}
+
+void ParticleSystem::update(float dtSec) {
+    if (!(dtSec > 0.f)) return;
+    if (active_) {
+        const int room = cfg_.totalParticles;
+        emitCounter_ += dtSec * emissionRatePerSec();
+        while (emitCounter_ >= 1.f && static_cast<int>(particles_.size()) < room) {
+            emitOne();
+            emitCounter_ -= 1.f;
+        }
+        // A full emitter does not save up particles to burst out later.
+        emitCounter_ = std::min(emitCounter_, 1.f);
+        elapsedSec_ += dtSec;
+        if (cfg_.durationSec >= 0.f && elapsedSec_ >= cfg_.durationSec) stopSystem();
+    }
+    stepParticles(dtSec);
+    if (autoRemove_ && !active_ && particles_.empty() && getParent()) removeFromParent();
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
+    if (particles_.empty() || opacity == 0) return;
+    // Particles stay where they were born when the emitter moves on: shift each by how far the
+    // emitter went since, taken back into the emitter's own space.
+    const Affine back = getNodeToParentTransform().inverse();
+    const Vec2 here = getPosition();
+    std::vector<Vertex> verts;
+    verts.reserve(particles_.size() * 6);
+    for (const Particle& p : particles_) {
+        const Vec2 moved = p.birthPlace - here;
+        const Vec2 c = p.pos + Vec2(back.a * moved.x + back.c * moved.y, back.b * moved.x + back.d * moved.y);
+        const float h = p.sizePt * 0.5f;
+        // Spin is clockwise on screen, so it turns the corners by minus the angle.
+        const float cs = std::cos(-p.rotDeg * kDegToRad), sn = std::sin(-p.rotDeg * kDegToRad);
+        const auto corner = [&](float x, float y, float u, float v) {
+            const Vec2 w = world.apply({c.x + x * cs - y * sn, c.y + x * sn + y * cs});
+            return Vertex{w.x, w.y, u, v, to255(p.color.r), to255(p.color.g), to255(p.color.b),
+                          static_cast<uint8_t>(to255(p.color.a) * opacity / 255)};
+        };
+        const Vertex bl = corner(-h, -h, 0, 1), br = corner(h, -h, 1, 1), tr = corner(h, h, 1, 0),
+                     tl = corner(-h, h, 0, 0);
+        verts.insert(verts.end(), {bl, br, tr, bl, tr, tl});
+    }
+    renderer.drawTriangles(texture_, verts.data(), static_cast<int>(verts.size()),
+                           cfg_.additive ? BlendMode::Additive : BlendMode::Normal);
+}
+
+}  // namespace eng

@@ -1,0 +1,216 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Texture.h"
+#include "engine/Util.h"
+
+namespace eng {
+
+// A picture's GPU copies, one per SDL renderer that drew it. Lives in Texture::gpuHandle.
+struct GpuSlot {
+    struct Entry {
+        SdlRenderer* owner;  // the renderer the copy belongs to
+        SDL_Texture* tex;    // the copy
+    };
+    std::vector<Entry> entries;
+};
+
+namespace {
+
+// Most vertices held before a batch goes out even without a state change (bounds the buffer).
+constexpr size_t kMaxBatchVertices = 1u << 16;
+// The largest off-screen picture a capture may ask for, per side, in pixels.
+constexpr int kMaxCaptureSide = 8192;
+
+void releaseSlot(void* handle) {
+    auto* slot = static_cast<GpuSlot*>(handle);
+    for (const auto& e : slot->entries) {
+        SDL_DestroyTexture(e.tex);
+        e.owner->forgetSlot(slot);
+    }
+    delete slot;
+}
+
+// The blending formula accumulates premultiplied colour in a transparent target; undo it.
+void unpremultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) {
+            rgba[i + c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+        }
+    }
+}
+
+SDL_BlendMode sdlBlend(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface, bool presents)
+    : sdl_(sdl), surface_(surface), presents_(presents) {
+    batch_.reserve(4096);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (GpuSlot* slot : slots_) {
+        auto& es = slot->entries;
+        for (const auto& e : es) {
+            if (e.owner == this) SDL_DestroyTexture(e.tex);
+        }
+        es.erase(std::remove_if(es.begin(), es.end(), [this](const auto& e) { return e.owner == this; }),
+                 es.end());
+    }
+    SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Size SdlRenderer::targetSizePx() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture) {
+    auto* slot = static_cast<GpuSlot*>(texture->gpuHandle);
+    if (slot) {
+        for (const auto& e : slot->entries) {
+            if (e.owner == this) return e.tex;
+        }
+    }
+    const int w = texture->width(), h = texture->height();
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) {
+        log("render: cannot make a %dx%d texture for \"%s\": %s", w, h, texture->fileName().c_str(),
+            SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, texture->rgba().data(), w * 4);
+    if (!slot) {
+        slot = new GpuSlot;
+        texture->gpuHandle = slot;
+        texture->gpuRelease = &releaseSlot;
+    }
+    slot->entries.push_back({this, tex});
+    slots_.insert(slot);
+    return tex;
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendMode blend) {
+    count -= count % 3;
+    if (count <= 0 || !vertices) return;
+    SDL_Texture* tex = texture ? gpuTextureFor(texture) : nullptr;
+    if (texture && !tex) return;
+    if (tex != batchTexture_ || blend != batchBlend_ || batch_.size() >= kMaxBatchVertices) {
+        flush();
+        batchTexture_ = tex;
+        batchBlend_ = blend;
+    }
+    const View v = view_;
+    for (int i = 0; i < count; ++i) {
+        const Vertex& s = vertices[i];
+        batch_.push_back(SDL_Vertex{{s.x * v.sx + v.ox, s.y * v.sy + v.oy}, {s.r, s.g, s.b, s.a}, {s.u, s.v}});
+    }
+}
+
+void SdlRenderer::flush() {
+    if (batch_.empty()) return;
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(batchBlend_));
+    }
+    SDL_RenderGeometry(sdl_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+}
+
+void SdlRenderer::drawVeil(uint8_t veil) {
+    if (veil == 0) return;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, veil);
+    SDL_RenderFillRect(sdl_, nullptr);
+}
+
+void SdlRenderer::drawScene() {
+    Director& d = Director::get();
+    SDL_SetRenderTarget(sdl_, nullptr);
+    const Size px = targetSizePx();
+    const Size design = d.getWinSize();
+    // Exact fit: each axis is stretched on its own, so the design area fills the target.
+    view_ = {px.width / design.width, -px.height / design.height, 0.f, px.height};
+    const Color4B c = d.getClearColor();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(sdl_);
+    Scene* shown = d.getOutgoingScene() ? d.getOutgoingScene() : d.getRunningScene();
+    if (shown) shown->visit(*this, Affine::identity(), 255);
+    flush();
+    drawVeil(d.getTransitionVeil());
+    if (overlay_) {
+        view_ = {1.f, -1.f, 0.f, px.height};
+        overlay_(*this, overlayUser_);
+        flush();
+    }
+}
+
+void SdlRenderer::renderFrame() {
+    drawScene();
+    if (presents_) SDL_RenderPresent(sdl_);
+}
+
+bool SdlRenderer::readTarget(int w, int h, std::vector<uint8_t>& rgba) {
+    rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+        log("render: cannot read pixels back: %s", SDL_GetError());
+        rgba.clear();
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) {
+    drawScene();
+    const Size px = targetSizePx();
+    widthPx = static_cast<int>(px.width);
+    heightPx = static_cast<int>(px.height);
+    return readTarget(widthPx, heightPx, rgba);
+}
+
+bool SdlRenderer::captureNode(Node* node, int width, int height, const Affine& transform,
+                              std::vector<uint8_t>& rgba) {
+    if (!node || width <= 0 || height <= 0 || width > kMaxCaptureSide || height > kMaxCaptureSide) {
+        log("render: cannot capture a %dx%d picture", width, height);
+        return false;
+    }
+    flush();
+    SDL_Texture* target =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        log("render: cannot make a %dx%d off-screen picture: %s", width, height, SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);
+    const View savedView = view_;
+    SDL_SetRenderTarget(sdl_, target);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    view_ = {1.f, -1.f, 0.f, static_cast<float>(height)};
+    const Node* parent = node->getParent();
+    const Affine parentWorld = parent ? parent->getNodeToWorldTransform() : Affine::identity();
+    node->visit(*this, transform.concat(parentWorld), 255);
+    flush();
+    const bool ok = readTarget(width, height, rgba);
+    if (ok) unpremultiply(rgba);
+    SDL_SetRenderTarget(sdl_, previousTarget);
+    view_ = savedView;
+    SDL_DestroyTexture(target);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+// The one drawing backend: SDL's 2D renderer, either a window's (accelerated) or a software one
+// drawing into an off-screen surface (headless). Both share everything here; they differ only in
+// how the SDL renderer is made and whether a frame is presented.
+#pragma once
+
+#include <SDL.h>
+
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+namespace eng {
+
+struct GpuSlot;
+
+class SdlRenderer : public Renderer {
+public:
+    // Takes ownership of `sdl` (and of `surface`, the software target, when given).
+    SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface, bool presents);
+    ~SdlRenderer() override;
+
+    void drawTriangles(Texture* texture, const Vertex* vertices, int count,
+                       BlendMode blend) override;
+    void renderFrame() override;
+    bool readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) override;
+    bool captureNode(Node* node, int width, int height, const Affine& transform,
+                     std::vector<uint8_t>& rgba) override;
+    Size targetSizePx() const override;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    // A GPU slot forgets this renderer when its picture dies first.
+    void forgetSlot(GpuSlot* slot) { slots_.erase(slot); }
+
+private:
+    // Where a design (or pixel) point lands in the current target: px = x·sx + ox, py = y·sy + oy.
+    struct View {
+        float sx = 1.f, sy = -1.f, ox = 0.f, oy = 0.f;
+    };
+    void drawScene();
+    void drawVeil(uint8_t veil);
+    void flush();
+    SDL_Texture* gpuTextureFor(Texture* texture);
+    bool readTarget(int w, int h, std::vector<uint8_t>& rgba);
+
+    SDL_Renderer* sdl_ = nullptr;          // owned
+    SDL_Surface* surface_ = nullptr;       // owned software target, or nullptr for a window
+    bool presents_ = false;                // a window: present each frame
+    View view_;                            // design points → target pixels
+    std::vector<SDL_Vertex> batch_;        // triangles waiting for one SDL call
+    SDL_Texture* batchTexture_ = nullptr;  // their texture (nullptr = plain colour)
+    BlendMode batchBlend_ = BlendMode::Normal;  // their blending
+    std::unordered_set<GpuSlot*> slots_;   // pictures holding a GPU copy made by this renderer
+};
+
+}  // namespace eng
