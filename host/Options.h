@@ -1,0 +1,37 @@
+// The command line of the desktop program and of headless runs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+    bool headless = false;             // no window, no audio device, virtual clock
+    std::string scriptPath;            // commands to run ("-" = standard input), "" = none
+    std::string saveDir;               // writable directory, "" = the per-user data directory
+    int windowWidthPx = 0;             // window size the game sees at launch; 0 = default
+    int windowHeightPx = 0;
+    std::optional<uint64_t> seed;      // random seed; none = one from the clock
+    bool offline = false;              // the connectivity query answers false
+    bool noHost = false;               // the host activity classes are missing
+    bool demo = false;                 // the engine-only demo instead of the game
+    bool help = false;                 // print the usage and exit 0
+};
+
+// The default headless window (portrait tablet).
+constexpr int kDefaultWindowWidthPx = 768;
+constexpr int kDefaultWindowHeightPx = 1024;
+// The largest window side accepted on the command line.
+constexpr int kMaxWindowSidePx = 8192;
+
+// Parses argv (without the program name). False with a message on a bad command line.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+// Parses "WxH"; false unless both are whole numbers in 1..kMaxWindowSidePx.
+bool parseWindowSize(const std::string& text, int& widthPx, int& heightPx);
+// The usage text printed by --help and after a bad command line.
+std::string usageText();
+
+}  // namespace host
