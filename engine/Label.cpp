@@ -48,12 +48,21 @@ std::string resolveFontPath(const std::string& font, bool systemFont) {
 TTF_Font* openFont(const std::string& path, int sizePt) {
     static bool ready = TTF_WasInit() || TTF_Init() == 0;
     if (!ready) return nullptr;
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Open fonts by file and size, closed when the process ends.
+    struct Fonts {
+        std::map<std::pair<std::string, int>, TTF_Font*> open;
+        ~Fonts() {
+            for (auto& [key, f] : open) {
+                if (f) TTF_CloseFont(f);
+            }
+        }
+    };
+    static Fonts fonts;
     auto key = std::make_pair(path, sizePt);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (auto it = fonts.open.find(key); it != fonts.open.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), sizePt);
     if (!f) logOnce(path, format("label: cannot open font %s: %s", path.c_str(), TTF_GetError()));
-    fonts[key] = f;
+    fonts.open[key] = f;
     return f;
 }
 

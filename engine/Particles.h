@@ -27,8 +27,8 @@ struct EmitterConfig {
     float endSize = -1.f, endSizeVar = 0.f;           // points; -1 = same as start
     float startSpinDeg = 0.f, startSpinVarDeg = 0.f;  // degrees
     float endSpinDeg = 0.f, endSpinVarDeg = 0.f;      // degrees
-    Color4F startColor, startColorVar;                // 0-1 per channel
-    Color4F endColor, endColorVar;                    // 0-1 per channel
+    Color4F startColor, startColorVar{0, 0, 0, 0};    // 0-1 per channel
+    Color4F endColor, endColorVar{0, 0, 0, 0};        // 0-1 per channel
     bool additive = false;                            // additive blending
     std::string textureFile;                          // picture of one particle
 };

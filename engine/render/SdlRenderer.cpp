@@ -45,6 +45,25 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
+// SDL's software renderer draws two triangles that form an axis-aligned rectangle as a plain
+// (possibly mirrored) copy of the picture, which is wrong when the picture is turned a quarter: a
+// screen-vertical edge along which u changes, or a horizontal one along which v does. Moving one
+// corner by a fraction of a pixel keeps such a triangle off that path.
+constexpr float kQuarterTurnNudgePx = 1.f / 64.f;
+
+bool turnsAQuarter(const SDL_Vertex* t) {
+    for (int i = 0; i < 3; ++i) {
+        const SDL_Vertex& p = t[i];
+        const SDL_Vertex& q = t[(i + 1) % 3];
+        const bool vertical = p.position.x == q.position.x && p.position.y != q.position.y;
+        const bool horizontal = p.position.y == q.position.y && p.position.x != q.position.x;
+        if ((vertical && p.tex_coord.x != q.tex_coord.x) || (horizontal && p.tex_coord.y != q.tex_coord.y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 SDL_BlendMode sdlBlend(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -112,9 +131,14 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         batchBlend_ = blend;
     }
     const View v = view_;
+    const size_t first = batch_.size();
     for (int i = 0; i < count; ++i) {
         const Vertex& s = vertices[i];
         batch_.push_back(SDL_Vertex{{s.x * v.sx + v.ox, s.y * v.sy + v.oy}, {s.r, s.g, s.b, s.a}, {s.u, s.v}});
+    }
+    if (!tex) return;
+    for (size_t t = first; t < batch_.size(); t += 3) {
+        if (turnsAQuarter(&batch_[t])) batch_[t].position.x += kQuarterTurnNudgePx;
     }
 }
 

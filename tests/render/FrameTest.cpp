@@ -1,0 +1,159 @@
+// Whole frames (exact fit, transition veil, host overlay) and captures (size, upright, alpha, PNG).
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "tests/render/RenderFixture.h"
+
+namespace {
+
+using namespace rt;
+
+struct FitCase {
+    const char* name;
+    int windowW, windowH;  // target pixels
+    float designW, designH;
+};
+
+constexpr FitCase kFits[] = {
+    {"portrait tablet", 768, 1024, 768, 1024},
+    {"tall phone", 1080, 1920, 768, 1024},
+    {"landscape", 1024, 768, 1024, 768},
+    {"wide phone", 1920, 1080, 1024, 768},
+};
+
+class ExactFitTest : public RenderTest, public ::testing::WithParamInterface<FitCase> {};
+
+// A green square covering design (100..200, 300..400) on a grey layer lands on the pixels that
+// stretching each axis on its own gives, and the grey fills the whole target.
+TEST_P(ExactFitTest, TheDesignAreaIsStretchedToTheTargetAxisByAxis) {
+    const FitCase& fc = GetParam();
+    auto r = eng::Renderer::createHeadless(fc.windowW, fc.windowH);
+    ASSERT_TRUE(r);
+    eng::Director& d = eng::Director::get();
+    d.setRenderer(r.get());
+    d.setFrameSize(static_cast<float>(fc.windowW), static_cast<float>(fc.windowH));
+    d.setDesignResolutionSize(fc.designW, fc.designH);
+    eng::TextureCache::get().addImage("green.png", makePixels(100, 100, [](int, int) {
+                                          return eng::Color4B{0, 200, 0, 255};
+                                      }), 100, 100);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create({90, 90, 90, 255}), -1);
+    eng::Sprite* s = eng::Sprite::create("green.png");
+    s->setAnchorPoint({0, 0});
+    s->setPosition(100, 300);
+    scene->addChild(s);
+    d.runWithScene(scene);
+    d.mainLoop(1.f / 60.f);
+
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(r->readFrame(rgba, w, h));
+    ASSERT_EQ(w, fc.windowW);
+    ASSERT_EQ(h, fc.windowH);
+    const float kx = fc.windowW / fc.designW, ky = fc.windowH / fc.designH;
+    const auto at = [&](float dx, float dy) {  // the pixel under a design point
+        return pixelAt(rgba, w, static_cast<int>(dx * kx), static_cast<int>(fc.windowH - dy * ky));
+    };
+    const eng::Color4B green{0, 200, 0, 255}, grey{90, 90, 90, 255};
+    EXPECT_TRUE(near(at(103, 303), green)) << fc.name;
+    EXPECT_TRUE(near(at(197, 397), green)) << fc.name;
+    EXPECT_TRUE(near(at(97, 350), grey)) << fc.name;
+    EXPECT_TRUE(near(at(203, 350), grey)) << fc.name;
+    EXPECT_TRUE(near(at(150, 297), grey)) << fc.name;
+    EXPECT_TRUE(near(at(150, 403), grey)) << fc.name;
+    EXPECT_TRUE(near(pixelAt(rgba, w, 0, 0), grey)) << fc.name;
+    EXPECT_TRUE(near(pixelAt(rgba, w, w - 1, h - 1), grey)) << fc.name;
+    d.setRenderer(renderer_.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, ExactFitTest, ::testing::ValuesIn(kFits));
+
+TEST_F(RenderTest, ACaptureHasTheAskedSizeIsUprightAndKeepsAlpha) {
+    // Top half opaque red, bottom half half-transparent blue.
+    eng::TextureCache::get().addImage("top.png", makePixels(40, 30, [](int, int y) {
+                                          return y < 15 ? kRed : eng::Color4B{0, 0, 255, 128};
+                                      }), 40, 30);
+    eng::Sprite* s = eng::Sprite::create("top.png");
+    s->setAnchorPoint({0, 0});
+    const auto rgba = capture(s, 40, 30);
+    EXPECT_TRUE(near(pixelAt(rgba, 40, 20, 2), kRed)) << str(pixelAt(rgba, 40, 20, 2));
+    EXPECT_TRUE(near(pixelAt(rgba, 40, 20, 27), {0, 0, 255, 128})) << str(pixelAt(rgba, 40, 20, 27));
+
+    // Through a PNG file and back, alpha and orientation survive.
+    const std::string path = (std::filesystem::temp_directory_path() / "vernolia_render_capture.png").string();
+    ASSERT_TRUE(eng::savePng(path, rgba, 40, 30));
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 40);
+    EXPECT_EQ(back->h, 30);
+    SDL_FreeSurface(back);
+    eng::TextureCache::get().clear();
+    eng::Texture* t = eng::TextureCache::get().load(path);
+    ASSERT_FALSE(t->isPlaceholder());
+    EXPECT_TRUE(near(pixelAt(t->rgba(), 40, 20, 2), kRed));
+    EXPECT_TRUE(near(pixelAt(t->rgba(), 40, 20, 27), {0, 0, 255, 128}));
+    std::remove(path.c_str());
+}
+
+TEST_F(RenderTest, RenderTextureUsesTheExtraTransformAndSavesWithAlpha) {
+    eng::TextureCache::get().addImage("dot.png", makePixels(10, 10, [](int, int) { return kRed; }), 10, 10);
+    eng::Node* root = eng::Node::create();
+    eng::Sprite* s = eng::Sprite::create("dot.png");
+    root->addChild(s);
+    s->setPosition(5, 5);  // fills 0..10 × 0..10
+    eng::RenderTexture rt(40, 20);
+    eng::Affine shift;     // moved right by 20 and scaled by 2
+    shift.a = shift.d = 2.f;
+    shift.tx = 20.f;
+    ASSERT_TRUE(rt.capture(root, shift));
+    ASSERT_EQ(rt.pixels().size(), 40u * 20u * 4u);
+    EXPECT_EQ(pixelAt(rt.pixels(), 40, 10, 10).a, 0);
+    EXPECT_TRUE(near(pixelAt(rt.pixels(), 40, 30, 10), kRed));
+    EXPECT_TRUE(near(pixelAt(rt.pixels(), 40, 38, 1), kRed));
+    const std::string path = (std::filesystem::temp_directory_path() / "vernolia_render_rt.png").string();
+    EXPECT_TRUE(rt.saveToFile(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::remove(path.c_str());
+}
+
+TEST_F(RenderTest, BadCapturesAndSavesFailWithALogLine) {
+    std::vector<uint8_t> rgba;
+    eng::Node* n = eng::Node::create();
+    EXPECT_FALSE(renderer_->captureNode(nullptr, 10, 10, eng::Affine::identity(), rgba));
+    EXPECT_FALSE(renderer_->captureNode(n, 0, 10, eng::Affine::identity(), rgba));
+    EXPECT_FALSE(renderer_->captureNode(n, 10, 100000, eng::Affine::identity(), rgba));
+    EXPECT_FALSE(eng::savePng("/tmp/x.png", std::vector<uint8_t>(10), 4, 4));
+    EXPECT_FALSE(eng::savePng("/no/such/folder/x.png", std::vector<uint8_t>(64), 4, 4));
+    EXPECT_FALSE(std::filesystem::exists("/no/such/folder/x.png.part"));
+    eng::RenderTexture empty(8, 8);
+    EXPECT_FALSE(empty.saveToFile("/tmp/never_captured.png"));
+    EXPECT_EQ(logLinesMentioning("render:"), 6);
+}
+
+TEST_F(RenderTest, TheFrameShowsTheVeilAndThenTheHostOverlayInWindowPixels) {
+    eng::Director& d = eng::Director::get();
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create({200, 200, 200, 255}));
+    d.runWithScene(scene);
+    d.mainLoop(1.f / 60.f);
+    // The overlay fills window pixels 0..10 × 0..10 from the lower-left corner in white.
+    renderer_->setOverlay(
+        [](eng::Renderer& r, void*) {
+            eng::Affine at;
+            r.drawQuad(nullptr, at, {10, 10}, kWhite, false, false);
+        },
+        nullptr);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer_->readFrame(rgba, w, h));
+    EXPECT_TRUE(near(pixelAt(rgba, w, 5, h - 5), kWhite));
+    EXPECT_TRUE(near(pixelAt(rgba, w, 15, h - 5), {200, 200, 200, 255}));
+    EXPECT_TRUE(near(pixelAt(rgba, w, 5, h - 15), {200, 200, 200, 255}));
+    renderer_->setOverlay(nullptr, nullptr);
+}
+
+}  // namespace
