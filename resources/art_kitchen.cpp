@@ -6,6 +6,7 @@ namespace res {
 
 void registerKitchen(Registry& r) {
     kitchen::registerFood(r);
+    kitchen::registerPeople(r);
 }
 
 }  // namespace res
