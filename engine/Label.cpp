@@ -7,7 +7,6 @@
 #include <map>
 #include <set>
 
-#include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/Util.h"
@@ -145,7 +144,6 @@ Label::~Label() = default;
 
 Label* Label::make(const std::string& text, const std::string& font, bool systemFont, float sizePt) {
     auto* l = new Label();
-    Director::get().adoptOrphan(l);
     l->text_ = text;
     l->font_ = font;
     l->systemFont_ = systemFont;

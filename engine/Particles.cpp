@@ -10,7 +10,6 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/Util.h"
@@ -218,7 +217,6 @@ ParticleSystem::ParticleSystem() { setAnchorPoint({0.5f, 0.5f}); }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* ps = new ParticleSystem();
-    Director::get().adoptOrphan(ps);
     ps->file_ = plistFile;
     ps->rng_.seed(random32());
     ps->scheduleUpdate();

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -42,7 +41,6 @@ ProgressTimer::ProgressTimer() { setAnchorPoint({0.5f, 0.5f}); }
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* p = new ProgressTimer();
-    Director::get().adoptOrphan(p);
     p->sprite_ = sprite;
     if (sprite) {
         // Kept as a child so it lives as long as the timer; the timer draws its picture itself.

@@ -1,6 +1,5 @@
 #include "engine/Sprite.h"
 
-#include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 
@@ -10,7 +9,6 @@ Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 Sprite* Sprite::create() {
     auto* s = new Sprite();
-    Director::get().adoptOrphan(s);
     return s;
 }
 
