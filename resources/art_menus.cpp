@@ -1,0 +1,407 @@
+// Title screen, activity map, rate popup, loading screen and the shared round buttons.
+#include <cmath>
+#include <string>
+
+#include "resources/Draw.h"
+#include "resources/Registry.h"
+
+namespace res {
+
+namespace {
+
+using namespace draw;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// ---- Backgrounds: square, so they cover the design area in both orientations ----
+
+// Rays of light from a centre, alternating two colours.
+void sunburst(cairo_t* cr, double cx, double cy, double r, int rays, Rgb a, Rgb b) {
+    for (int i = 0; i < rays; ++i) {
+        double a0 = i * 2 * kPi / rays, a1 = (i + 1) * 2 * kPi / rays;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, a0, a1);
+        cairo_close_path(cr);
+        fill(cr, i % 2 ? a : b);
+    }
+}
+
+// Hanging strings of marigolds from the top edge.
+void marigoldStrings(cairo_t* cr, int w, int count, double length) {
+    for (int s = 0; s < count; ++s) {
+        double x = (s + 0.5) * w / count;
+        for (double y = 10; y < length; y += 22) marigold(cr, x, y, 12, (static_cast<int>(y) / 22) % 3 ? pal::marigold : pal::vermilion);
+        flower(cr, x, length + 14, 14, 6, pal::magenta, pal::gold);
+    }
+}
+
+void drawMainBackground(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0xFFD27A), hex(0xF08A3C));
+    sunburst(cr, w / 2.0, h * 0.55, w, 28, {1, 1, 1, 0.10}, {1, 1, 1, 0});
+    // A mandap arch framing the centre.
+    scoped(cr, [&] {
+        double x0 = w * 0.14, x1 = w * 0.86, top = h * 0.18, base = h * 0.9;
+        cairo_move_to(cr, x0, base);
+        cairo_line_to(cr, x0, top + h * 0.2);
+        cairo_curve_to(cr, x0, top, w * 0.5, top - h * 0.12, w * 0.5, top - h * 0.02);
+        cairo_curve_to(cr, w * 0.5, top - h * 0.12, x1, top, x1, top + h * 0.2);
+        cairo_line_to(cr, x1, base);
+        stroke(cr, withAlpha(pal::gold, 0.8), 26);
+        for (double x : {x0, x1}) {
+            cairo_rectangle(cr, x - 26, top + h * 0.2, 52, base - top - h * 0.2);
+            fillLinear(cr, x - 26, 0, pal::vermilion, x + 26, 0, darker(pal::vermilion, 0.3));
+            for (double y = top + h * 0.24; y < base; y += 60) gem(cr, x, y, 9, pal::teal);
+        }
+    });
+    marigoldStrings(cr, w, 9, h * 0.16);
+    festoon(cr, 0, w, 0, 40, 8, pal::magenta);
+    // The floor of the hall.
+    cairo_rectangle(cr, 0, h * 0.9, w, h * 0.1);
+    fillLinear(cr, 0, h * 0.9, hex(0xB5482A), 0, h, hex(0x7A2A1C));
+    for (int i = 0; i < 12; ++i) paisley(cr, (i + 0.5) * w / 12.0, h * 0.95, 34, pal::gold, pal::vermilion, 20);
+}
+
+void drawLevelBackground(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0xFDE7C2), hex(0xF5B971));
+    // A soft rangoli in the middle, behind the preview card.
+    double cx = w / 2.0, cy = h * 0.48;
+    for (int ring = 5; ring >= 1; --ring) {
+        Rgb c = ring % 2 ? withAlpha(pal::magenta, 0.18) : withAlpha(pal::teal, 0.16);
+        for (int i = 0; i < 12; ++i) petalPath(cr, cx, cy, ring * 70.0, ring * 30.0, i * 30 + ring * 15);
+        fill(cr, c);
+    }
+    dotRing(cr, cx, cy, 380, 60, 5, withAlpha(pal::gold, 0.6));
+    festoon(cr, 0, w, 0, 36, 10, pal::vermilion);
+    for (int i = 0; i < 10; ++i) marigold(cr, (i + 0.5) * w / 10.0, 44, 14);
+    cairo_rectangle(cr, 0, h - 60, w, 60);
+    fillLinear(cr, 0, h - 60, withAlpha(pal::maroon, 0.0), 0, h, withAlpha(pal::maroon, 0.35));
+}
+
+void drawLoadingBackground(cairo_t* cr, int w, int h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillRadial(cr, w / 2.0, h / 2.0, w * 0.75, hex(0xC2185B), hex(0x5E0B2B));
+    sunburst(cr, w / 2.0, h / 2.0, w, 36, {1, 1, 1, 0.05}, {1, 1, 1, 0});
+    // A big golden mandala at the centre.
+    double cx = w / 2.0, cy = h * 0.42;
+    for (int i = 0; i < 16; ++i) petalPath(cr, cx, cy, 210, 70, i * 22.5);
+    fill(cr, withAlpha(pal::gold, 0.35));
+    for (int i = 0; i < 12; ++i) petalPath(cr, cx, cy, 150, 60, i * 30 + 15);
+    fill(cr, withAlpha(pal::marigold, 0.55));
+    flower(cr, cx, cy, 80, 8, pal::gold, pal::vermilion);
+    dotRing(cr, cx, cy, 235, 48, 5, pal::goldLight);
+    paisley(cr, w * 0.2, h * 0.8, 120, withAlpha(pal::gold, 0.5), withAlpha(pal::magenta, 0.6), -30);
+    paisley(cr, w * 0.8, h * 0.8, 120, withAlpha(pal::gold, 0.5), withAlpha(pal::magenta, 0.6), 30);
+}
+
+// ---- Title ----
+
+void drawTitle(cairo_t* cr, int w, int h) {
+    // A vermilion ribbon banner with a gold rim, the name in large letters, flowers at the ends.
+    auto banner = [=](cairo_t* k) {
+        cairo_move_to(k, 40, 70);
+        cairo_curve_to(k, w * 0.3, 30, w * 0.7, 30, w - 40, 70);
+        cairo_line_to(k, w - 40, h - 60);
+        cairo_curve_to(k, w * 0.7, h - 100, w * 0.3, h - 100, 40, h - 60);
+        cairo_close_path(k);
+    };
+    softShadow(cr, banner, 0, 8, 10, 0.35);
+    shadedShape(cr, banner, pal::vermilion, 40, h - 60);
+    banner(cr);
+    stroke(cr, pal::gold, 8);
+    dotBorder(cr, 60, 64, w - 120, h - 140, 30, 22, 3, pal::goldLight);
+    TextStyle t;
+    t.size = 104;
+    t.fillColor = pal::goldLight;
+    t.outline = pal::maroon;
+    t.outlineWidth = 7;
+    t.maxWidth = w - 170;
+    text(cr, "Vernolia", w / 2.0, h * 0.44, t);
+    t.size = 34;
+    t.outlineWidth = 4;
+    t.fillColor = pal::ivory;
+    t.maxWidth = w - 200;
+    text(cr, "The Wedding Day", w / 2.0, h * 0.74, t);
+    for (double x : {34.0, w - 34.0}) {
+        marigold(cr, x, h / 2.0, 34);
+        flower(cr, x, h / 2.0 - 52, 20, 6, pal::magenta, pal::gold);
+        flower(cr, x, h / 2.0 + 52, 20, 6, pal::magenta, pal::gold);
+    }
+    twinkle(cr, w * 0.2, 40, 18, pal::white);
+    twinkle(cr, w * 0.83, 48, 14, pal::white);
+}
+
+// ---- Buttons ----
+
+void drawPlay(cairo_t* cr, int w, int h) {
+    double c = w / 2.0;
+    // Lotus petals around a big glossy disc.
+    for (int i = 0; i < 12; ++i) petalPath(cr, c, c, c * 0.98, c * 0.4, i * 30);
+    fillRadial(cr, c, c, c, pal::magenta, pal::pink);
+    roundButton(cr, c, c, c * 0.78, pal::green);
+    glyph(cr, Glyph::Play, c + c * 0.08, c + 4, c * 0.8, {0, 0, 0, 0.25});
+    glyph(cr, Glyph::Play, c + c * 0.08, c, c * 0.8, pal::white);
+}
+
+void drawRays(cairo_t* cr, int w, int h) {
+    double c = w / 2.0;
+    for (int i = 0; i < 16; ++i) {
+        double a0 = i * 2 * kPi / 16, a1 = a0 + kPi / 16;
+        cairo_move_to(cr, c, c);
+        cairo_arc(cr, c, c, c, a0, a1);
+        cairo_close_path(cr);
+    }
+    fillRadial(cr, c, c, c, {1, 0.95, 0.6, 0.85}, {1, 0.85, 0.3, 0});
+}
+
+template <Glyph G>
+void roundIcon(cairo_t* cr, int w, int h) {
+    iconButton(cr, w, h, G == Glyph::SoundOff ? hex(0x8A8A8A) : G == Glyph::Close ? pal::vermilion
+                         : G == Glyph::Home ? pal::teal : G == Glyph::Share ? pal::purple : pal::magenta, G);
+}
+
+// ---- Activity map ----
+
+// One small picture per activity, in level order 1 to 9.
+void activityIcon(cairo_t* cr, int level, double cx, double cy, double s) {
+    switch (level) {
+        case 1: {  // living room: a sofa
+            roundedRectPath(cr, cx - s * 0.42, cy - s * 0.2, s * 0.84, s * 0.3, s * 0.08);
+            fill(cr, pal::teal);
+            roundedRectPath(cr, cx - s * 0.5, cy - s * 0.02, s * 1.0, s * 0.26, s * 0.08);
+            fill(cr, lighter(pal::teal, 0.2));
+            cairo_rectangle(cr, cx - s * 0.44, cy + s * 0.24, s * 0.07, s * 0.12);
+            cairo_rectangle(cr, cx + s * 0.37, cy + s * 0.24, s * 0.07, s * 0.12);
+            fill(cr, pal::brown);
+            break;
+        }
+        case 2: {  // makeup: a lipstick
+            roundedRectPath(cr, cx - s * 0.16, cy, s * 0.32, s * 0.4, s * 0.04);
+            fill(cr, pal::gold);
+            cairo_move_to(cr, cx - s * 0.12, cy);
+            cairo_line_to(cr, cx - s * 0.12, cy - s * 0.3);
+            cairo_line_to(cr, cx + s * 0.12, cy - s * 0.42);
+            cairo_line_to(cr, cx + s * 0.12, cy);
+            cairo_close_path(cr);
+            fill(cr, pal::vermilion);
+            break;
+        }
+        case 3:  // hair garland: a string of jasmine and a rose
+            for (int i = 0; i < 5; ++i) flower(cr, cx - s * 0.36 + i * s * 0.18, cy + std::sin(i) * s * 0.08, s * 0.12, 5, pal::ivory, pal::gold);
+            flower(cr, cx, cy - s * 0.25, s * 0.18, 6, pal::vermilion, pal::gold);
+            break;
+        case 4: {  // bridal dress: a lehenga
+            cairo_move_to(cr, cx - s * 0.12, cy - s * 0.42);
+            cairo_line_to(cr, cx + s * 0.12, cy - s * 0.42);
+            cairo_line_to(cr, cx + s * 0.14, cy - s * 0.1);
+            cairo_line_to(cr, cx + s * 0.42, cy + s * 0.42);
+            cairo_line_to(cr, cx - s * 0.42, cy + s * 0.42);
+            cairo_line_to(cr, cx - s * 0.14, cy - s * 0.1);
+            cairo_close_path(cr);
+            fill(cr, pal::vermilion);
+            festoon(cr, cx - s * 0.42, cx + s * 0.42, cy + s * 0.32, s * 0.08, 5, pal::gold);
+            break;
+        }
+        case 5:
+        case 6: {  // hand or foot with mehndi
+            ellipsePath(cr, cx, cy + s * 0.08, s * 0.24, s * 0.3);
+            if (level == 5) {
+                for (int i = 0; i < 4; ++i) roundedRectPath(cr, cx - s * 0.22 + i * s * 0.12, cy - s * 0.42, s * 0.1, s * 0.36, s * 0.05);
+                roundedRectPath(cr, cx + s * 0.16, cy - s * 0.02, s * 0.26, s * 0.1, s * 0.05);
+            } else {
+                for (int i = 0; i < 5; ++i) circlePath(cr, cx - s * 0.2 + i * s * 0.1, cy - s * 0.28 + std::abs(i - 1) * s * 0.02, s * 0.055);
+            }
+            fill(cr, pal::skin);
+            flower(cr, cx, cy + s * 0.08, s * 0.14, 8, hex(0xA0432A), hex(0x7A2A1C));
+            dotRing(cr, cx, cy + s * 0.08, s * 0.2, 12, s * 0.015, hex(0x8A3A22));
+            break;
+        }
+        case 7: {  // groom: a turban with a plume
+            ellipsePath(cr, cx, cy, s * 0.38, s * 0.3);
+            fill(cr, pal::marigold);
+            cairo_move_to(cr, cx - s * 0.36, cy + s * 0.05);
+            cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.2, cx + s * 0.1, cy + s * 0.1, cx + s * 0.36, cy - s * 0.05);
+            stroke(cr, darker(pal::marigold, 0.25), s * 0.06);
+            gem(cr, cx, cy - s * 0.12, s * 0.08, pal::vermilion);
+            petalPath(cr, cx + s * 0.04, cy - s * 0.18, s * 0.3, s * 0.1, 20);
+            fill(cr, pal::ivory);
+            break;
+        }
+        case 8:  // photo shoot: a camera
+            glyph(cr, Glyph::Camera, cx, cy, s, pal::tealDark);
+            break;
+        default: {  // cooking: a pot on a flame
+            petalPath(cr, cx, cy + s * 0.42, s * 0.22, s * 0.18, 0);
+            fill(cr, pal::marigold);
+            ellipsePath(cr, cx, cy + s * 0.05, s * 0.4, s * 0.26);
+            fill(cr, hex(0x9A9A9A));
+            ellipsePath(cr, cx, cy - s * 0.16, s * 0.4, s * 0.08);
+            fill(cr, hex(0xC8A24A));
+            for (int i = -1; i <= 1; ++i) {
+                cairo_move_to(cr, cx + i * s * 0.14, cy - s * 0.24);
+                cairo_curve_to(cr, cx + i * s * 0.14 + s * 0.06, cy - s * 0.32, cx + i * s * 0.14 - s * 0.06, cy - s * 0.38, cx + i * s * 0.14, cy - s * 0.46);
+                stroke(cr, withAlpha(pal::white, 0.8), s * 0.03);
+            }
+            break;
+        }
+    }
+}
+
+constexpr const char* kActivityNames[] = {"Living Room", "Makeup",      "Hair Garland", "Bridal Dress", "Hand Mehndi",
+                                          "Leg Mehndi",  "Groom",       "Photo Shoot",  "Cooking"};
+constexpr Rgb kActivityColours[] = {pal::teal,  pal::magenta, pal::green,  pal::vermilion, hex(0xA0432A),
+                                    hex(0x8D5524), pal::marigold, pal::purple, hex(0xE0701E)};
+
+// A tag hanging from a string: anchored at its top centre in the map.
+void drawLevelTag(cairo_t* cr, int w, int h, int level) {
+    double cx = w / 2.0, r = w * 0.4, cy = h - r - 8;
+    cairo_move_to(cr, cx, 0);
+    cairo_line_to(cr, cx, cy - r);
+    stroke(cr, pal::goldDark, 4);
+    for (double y = 10; y < cy - r - 6; y += 18) marigold(cr, cx, y, 8);
+    auto disc = [=](cairo_t* k) { circlePath(k, cx, cy, r); };
+    softShadow(cr, disc, 0, 5, 6, 0.3);
+    shadedShape(cr, disc, pal::gold, cy - r, cy + r, false);
+    circlePath(cr, cx, cy, r * 0.86);
+    fillRadial(cr, cx, cy - r * 0.3, r, lighter(kActivityColours[level - 1], 0.35), kActivityColours[level - 1]);
+    dotRing(cr, cx, cy, r * 0.93, 24, 2.2, pal::goldLight);
+    activityIcon(cr, level, cx, cy - r * 0.12, r * 1.0);
+    circlePath(cr, cx + r * 0.62, cy + r * 0.62, r * 0.3);
+    fillStroke(cr, pal::ivory, pal::goldDark, 3);
+    TextStyle t;
+    t.size = r * 0.4;
+    t.fillColor = pal::maroon;
+    text(cr, std::to_string(level), cx + r * 0.62, cy + r * 0.62, t);
+}
+
+// The preview card of an activity: a framed picture of it.
+void drawBigLevel(cairo_t* cr, int w, int h, int level) {
+    Rgb c = kActivityColours[level - 1];
+    framedPanel(cr, 0, 0, w, h, 36, pal::ivory);
+    roundedRectPath(cr, 40, 40, w - 80, h - 80, 26);
+    fillRadial(cr, w / 2.0, h * 0.42, h * 0.6, lighter(c, 0.55), c);
+    sunburst(cr, w / 2.0, h * 0.42, h * 0.5, 20, {1, 1, 1, 0.12}, {1, 1, 1, 0});
+    circlePath(cr, w / 2.0, h * 0.42, w * 0.3);
+    fillStroke(cr, withAlpha(pal::ivory, 0.95), pal::gold, 8);
+    activityIcon(cr, level, w / 2.0, h * 0.42, w * 0.42);
+    // The start cue at the bottom of the card.
+    glossyButton(cr, w / 2.0 - 80, h - 150, 160, 86, 40, pal::green);
+    glyph(cr, Glyph::Play, w / 2.0 + 4, h - 112, 50, pal::white);
+    for (double x : {70.0, w - 70.0}) flower(cr, x, 70, 20, 6, pal::marigold, pal::vermilion);
+}
+
+void drawLevelName(cairo_t* cr, int w, int h, int level) {
+    // A ribbon with folded ends.
+    const double left[] = {0, 18, 50, 18, 50, h - 14.0, 0, h - 14.0, 18, (h - 14) / 2.0 + 2};
+    const double right[] = {w + 0.0, 18, w - 50.0, 18, w - 50.0, h - 14.0, w + 0.0, h - 14.0, w - 18.0, (h - 14) / 2.0 + 2};
+    polygonPath(cr, left, 5);
+    polygonPath(cr, right, 5);
+    fill(cr, darker(pal::vermilion, 0.3));
+    auto band = [=](cairo_t* k) { roundedRectPath(k, 30, 4, w - 60, h - 24, 14); };
+    softShadow(cr, band, 0, 4, 5, 0.3);
+    shadedShape(cr, band, pal::vermilion, 4, h - 20);
+    band(cr);
+    stroke(cr, pal::gold, 4);
+    TextStyle t;
+    t.size = h * 0.46;
+    t.fillColor = pal::goldLight;
+    t.outlineWidth = 3;
+    t.maxWidth = w - 110;
+    text(cr, kActivityNames[level - 1], w / 2.0, (h - 20) / 2.0 + 4, t);
+}
+
+// ---- Rate popup ----
+
+// The positions of the five stars on the board, in the board's own coordinates (y up).
+constexpr double kRateStars[5][2] = {{119.61, 200.38}, {205.63, 199.61}, {293.69, 200.38}, {380.73, 198.84}, {467.77, 199.61}};
+
+void drawRatePopup(cairo_t* cr, int w, int h) {
+    framedPanel(cr, 0, 0, w, h, 40, pal::ivory);
+    TextStyle t;
+    t.size = 44;
+    t.fillColor = pal::vermilion;
+    t.outline = pal::white;
+    t.outlineWidth = 3;
+    text(cr, "Enjoying Vernolia?", w / 2.0, 92, t);
+    t.size = 28;
+    t.bold = false;
+    t.fillColor = pal::maroon;
+    t.outlineWidth = 0;
+    t.maxWidth = w - 120;
+    text(cr, "Tap the stars to rate the wedding!", w / 2.0, 148, t);
+    // Empty star slots where the chosen stars appear.
+    for (const auto& s : kRateStars) {
+        double x = s[0], y = h - s[1];
+        starPath(cr, x, y + 2, 38, 17, 5);
+        fillStroke(cr, withAlpha(pal::goldDark, 0.25), withAlpha(pal::goldDark, 0.8), 3);
+    }
+}
+
+void drawRateStar(cairo_t* cr, int w, int h) { goldStar(cr, w / 2.0, h / 2.0 + 2, w * 0.47); }
+
+void drawRateButton(cairo_t* cr, int w, int h) {
+    glossyButton(cr, 0, 0, w, h, h / 2.0, pal::green);
+    TextStyle t;
+    t.size = h * 0.4;
+    t.outline = darker(pal::green, 0.5);
+    t.outlineWidth = 2;
+    glyph(cr, Glyph::Star, w * 0.2, h * 0.45, h * 0.5, pal::goldLight);
+    text(cr, "RATE US", w * 0.58, h * 0.45, t);
+}
+
+// ---- Loading screen ----
+
+void drawLoadingText(cairo_t* cr, int w, int h) {
+    TextStyle t;
+    t.size = 46;
+    t.fillColor = pal::goldLight;
+    t.outline = pal::maroon;
+    t.outlineWidth = 4;
+    t.align = Align::Left;
+    t.maxWidth = w - 8;
+    // Text middle 14 px above the picture's lower third, so the dots sit on its baseline.
+    text(cr, "Loading", 4, h / 2.0 - 2, t);
+}
+
+void drawLoadingDot(cairo_t* cr, int w, int h) {
+    circlePath(cr, w / 2.0, h / 2.0, w / 2.0 - 1);
+    fillStroke(cr, pal::goldLight, pal::maroon, 2);
+}
+
+struct Simple {
+    const char* name;
+    int w, h;
+    void (*draw)(cairo_t*, int, int);
+};
+
+constexpr Simple kPictures[] = {
+    {"MS_background.png", 1024, 1024, drawMainBackground},
+    {"MS_Title.png", 620, 250, drawTitle},
+    {"MS_play-button.png", 230, 230, drawPlay},
+    {"MS_rays.png", 400, 400, drawRays},
+    {"more apps.png", 110, 110, roundIcon<Glyph::MoreGames>},
+    {"share.png", 110, 110, roundIcon<Glyph::Share>},
+    {"Sound-On.png", 110, 110, roundIcon<Glyph::SoundOn>},
+    {"Sound-OFF.png", 110, 110, roundIcon<Glyph::SoundOff>},
+    {"home.png", 100, 100, roundIcon<Glyph::Home>},
+    {"CloseBtn.png", 90, 90, roundIcon<Glyph::Close>},
+    {"Levelbg.png", 1024, 1024, drawLevelBackground},
+    {"RateusPopup.png", 590, 460, drawRatePopup},
+    {"RateusStar.png", 80, 80, drawRateStar},
+    {"Pop_RateusBtn.png", 240, 90, drawRateButton},
+    {"LoadingScreen.png", 1024, 1024, drawLoadingBackground},
+    {"LoadingText.png", 210, 64, drawLoadingText},
+    {"LoadingTextDot.png", 12, 12, drawLoadingDot},
+};
+
+}  // namespace
+
+void registerMenus(Registry& r) {
+    for (const Simple& p : kPictures) r.picture(p.name, p.w, p.h, p.draw);
+    for (int n = 1; n <= 9; ++n) {
+        r.picture("Level" + std::to_string(n) + ".png", 150, 190, [n](cairo_t* cr, int w, int h) { drawLevelTag(cr, w, h, n); });
+        r.picture("BigLevel" + std::to_string(n) + ".png", 420, 540, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });
+        r.picture("LevelName" + std::to_string(n) + ".png", 360, 96, [n](cairo_t* cr, int w, int h) { drawLevelName(cr, w, h, n); });
+    }
+}
+
+}  // namespace res
