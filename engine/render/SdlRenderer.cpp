@@ -64,6 +64,11 @@ bool turnsAQuarter(const SDL_Vertex* t) {
     return false;
 }
 
+bool sameCorner(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
+           a.a == b.a;
+}
+
 SDL_BlendMode sdlBlend(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -131,14 +136,24 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         batchBlend_ = blend;
     }
     const View v = view_;
-    const size_t first = batch_.size();
-    for (int i = 0; i < count; ++i) {
-        const Vertex& s = vertices[i];
-        batch_.push_back(SDL_Vertex{{s.x * v.sx + v.ox, s.y * v.sy + v.oy}, {s.r, s.g, s.b, s.a}, {s.u, s.v}});
-    }
-    if (!tex) return;
-    for (size_t t = first; t < batch_.size(); t += 3) {
-        if (turnsAQuarter(&batch_[t])) batch_[t].position.x += kQuarterTurnNudgePx;
+    const auto toSdl = [&v](const Vertex& s) {
+        return SDL_Vertex{{s.x * v.sx + v.ox, s.y * v.sy + v.oy}, {s.r, s.g, s.b, s.a}, {s.u, s.v}};
+    };
+    for (int i = 0; i < count;) {
+        // Two triangles sharing a diagonal (a quad, as drawQuad makes them) go as 4 corners and 6
+        // indices: SDL's software renderer then copies axis-aligned ones as rectangles.
+        const int base = static_cast<int>(batch_.size());
+        if (i + 6 <= count && sameCorner(vertices[i], vertices[i + 3]) && sameCorner(vertices[i + 2], vertices[i + 4])) {
+            for (int k : {0, 1, 2, 5}) batch_.push_back(toSdl(vertices[i + k]));
+            indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            if (tex && turnsAQuarter(&batch_[base])) batch_[base + 1].position.x += kQuarterTurnNudgePx;
+            i += 6;
+        } else {
+            for (int k = 0; k < 3; ++k) batch_.push_back(toSdl(vertices[i + k]));
+            indices_.insert(indices_.end(), {base, base + 1, base + 2});
+            if (tex && turnsAQuarter(&batch_[base])) batch_[base].position.x += kQuarterTurnNudgePx;
+            i += 3;
+        }
     }
 }
 
@@ -149,8 +164,10 @@ void SdlRenderer::flush() {
     } else {
         SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(batchBlend_));
     }
-    SDL_RenderGeometry(sdl_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    SDL_RenderGeometry(sdl_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     batch_.clear();
+    indices_.clear();
 }
 
 void SdlRenderer::drawVeil(uint8_t veil) {
@@ -184,7 +201,12 @@ void SdlRenderer::drawScene() {
 
 void SdlRenderer::renderFrame() {
     drawScene();
-    if (presents_) SDL_RenderPresent(sdl_);
+    // Off screen there is nothing to present, but the queued drawing must reach the surface.
+    if (presents_) {
+        SDL_RenderPresent(sdl_);
+    } else {
+        SDL_RenderFlush(sdl_);
+    }
 }
 
 bool SdlRenderer::readTarget(int w, int h, std::vector<uint8_t>& rgba) {

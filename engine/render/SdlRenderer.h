@@ -47,7 +47,8 @@ private:
     SDL_Surface* surface_ = nullptr;       // owned software target, or nullptr for a window
     bool presents_ = false;                // a window: present each frame
     View view_;                            // design points → target pixels
-    std::vector<SDL_Vertex> batch_;        // triangles waiting for one SDL call
+    std::vector<SDL_Vertex> batch_;        // corners waiting for one SDL call
+    std::vector<int> indices_;             // their triangles, 3 indices each
     SDL_Texture* batchTexture_ = nullptr;  // their texture (nullptr = plain colour)
     BlendMode batchBlend_ = BlendMode::Normal;  // their blending
     std::unordered_set<GpuSlot*> slots_;   // pictures holding a GPU copy made by this renderer
