@@ -38,6 +38,10 @@ public:
     virtual bool isDone() const = 0;
     // Total length in seconds; infinite for repeat-forever.
     virtual float durationSec() const = 0;
+    // Ends the action where it stands (its node stopped it); composites stop their parts, so a
+    // sequence whose closure removed its node takes no further step.
+    virtual void stop() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -45,6 +49,7 @@ public:
 protected:
     Node* target_ = nullptr;  // not owned
     int tag_ = -1;            // game-defined
+    bool stopped_ = false;    // stopped by its node; takes no further step
 };
 
 // ---- moves, scales, rotations, fades

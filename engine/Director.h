@@ -92,10 +92,15 @@ public:
     bool isStepping() const { return stepping_; }
 
     struct Impl;
+    Impl& impl() { return *impl_; }
     Director();
     ~Director();
 
 private:
+    void advanceFade(float dtSec);   // moves the fade on; the old scene leaves at its middle
+    void settleActive();             // joins actions started this frame, drops idle nodes
+    void collectGarbage();           // deletes stopped actions, retired scenes and orphans
+
     Size frameSize_{768, 1024};             // window pixels
     Size designSize_{768, 1024};            // design points
     std::string title_;                     // window title

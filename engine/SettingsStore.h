@@ -50,6 +50,10 @@ public:
 
 private:
     void write(const std::string& key, const Value& v);
+    bool openFile(std::string& why);        // opens path_ as our store; why = what is wrong
+    bool loadValues(std::string& why);      // reads every row into values_
+    void closeFile();                       // releases the statement and the handle
+    void setAside(const std::string& why);  // renames an unusable file out of the way
 
     std::string path_;                    // file, "" when memory only
     void* db_ = nullptr;                  // sqlite3*

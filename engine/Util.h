@@ -23,7 +23,11 @@ void messageBox(const std::string& text, const std::string& title);
 using MessageBoxHandler = std::function<void(const std::string& text, const std::string& title)>;
 void setMessageBoxHandler(MessageBoxHandler handler);
 
+// Asks the host to vibrate; the host installs what that means on its platform (a desktop host
+// may flash or log it).
 void vibrate(float seconds);
+using VibrateHandler = std::function<void(float seconds)>;
+void setVibrateHandler(VibrateHandler handler);
 
 // The uniform 32-bit random source (seeded by `--seed`, or from the clock at launch).
 uint32_t random32();

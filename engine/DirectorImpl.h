@@ -1,0 +1,41 @@
+// The director's state that nodes and the dispatcher reach into (scene stack, pools, active set).
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+
+namespace eng {
+
+struct Director::Impl {
+    enum class Op { Replace, Push, Pop };
+    // A scene change requested during the frame, done at its end.
+    struct Pending {
+        Op op;
+        Scene* scene;   // new scene (null for pop)
+        float fadeSec;  // replace only
+    };
+    // A fade between two scenes: black veil up over the old one, then down over the new one.
+    struct Fade {
+        Scene* outgoing = nullptr;  // shown during the first half; deleted at the middle
+        float elapsedSec = 0.f;     // since the fade began
+        float durationSec = 0.f;    // in all
+    };
+
+    std::vector<Scene*> stack;             // bottom → top; the top is the running scene
+    std::vector<Pending> pending;          // scene changes waiting for the end of the frame
+    Fade fade;                             // active while durationSec > 0
+    std::unordered_set<Node*> orphans;     // parentless nodes deleted at the end of the frame
+    std::vector<Node*> doomed;             // scenes that left the stack, deleted at the end of the frame
+    std::vector<ActionPtr> graveyard;      // stopped actions, destroyed at the end of the frame
+    std::vector<Node*> active;             // nodes with actions, timers or update; null = hole
+    std::vector<Node*> withIncoming;       // nodes that started actions during stepping
+
+    // Adds node to the active set if it is not there.
+    void activate(Node* n);
+    void deactivate(Node* n);
+};
+
+}  // namespace eng

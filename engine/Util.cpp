@@ -1,0 +1,101 @@
+#include "engine/Util.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "engine/Director.h"
+
+namespace eng {
+
+namespace {
+struct UtilState {
+    bool quiet = false;                // the log does not go to stderr
+    MessageBoxHandler messageBox;      // installed by the host
+    VibrateHandler vibrate;            // installed by the host
+    std::mt19937 random{5489u};        // the one uniform 32-bit source; fixed until seeded
+    std::string writablePath = "./";   // ends with '/'
+};
+
+UtilState& state() {
+    static UtilState s;
+    return s;
+}
+
+std::string vformat(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), fmt, args);
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+}  // namespace
+
+std::string format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string s = vformat(fmt, args);
+    va_end(args);
+    return s;
+}
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const std::string line = vformat(fmt, args);
+    va_end(args);
+    if (!state().quiet) std::fprintf(stderr, "%s\n", line.c_str());
+    EventLog::get().record("log", {{"text", line}});
+}
+
+void setLogQuiet(bool quiet) { state().quiet = quiet; }
+
+void messageBox(const std::string& text, const std::string& title) {
+    EventLog::get().record("messagebox", {{"title", title}, {"text", text}});
+    if (state().messageBox) state().messageBox(text, title);
+    else std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
+}
+
+void setMessageBoxHandler(MessageBoxHandler handler) { state().messageBox = std::move(handler); }
+
+void vibrate(float seconds) {
+    if (state().vibrate) state().vibrate(seconds);
+}
+
+void setVibrateHandler(VibrateHandler handler) { state().vibrate = std::move(handler); }
+
+uint32_t random32() { return static_cast<uint32_t>(state().random()); }
+
+void seedRandom(uint64_t seed) {
+    std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
+    state().random.seed(seq);
+}
+
+const std::string& getWritablePath() { return state().writablePath; }
+
+void setWritablePath(const std::string& dir) {
+    std::string d = dir.empty() ? "./" : dir;
+    if (d.back() != '/') d += '/';
+    std::error_code ec;
+    std::filesystem::create_directories(d, ec);
+    if (ec) log("engine: cannot create the writable folder %s: %s", d.c_str(), ec.message().c_str());
+    state().writablePath = d;
+}
+
+EventLog& EventLog::get() {
+    static EventLog log;
+    return log;
+}
+
+void EventLog::record(const std::string& kind, nlohmann::json fields) {
+    nlohmann::json e = {{"t", Director::get().getTotalTime()}, {"kind", kind}};
+    if (fields.is_object()) e.update(fields);
+    events_.push_back(std::move(e));
+}
+
+}  // namespace eng
