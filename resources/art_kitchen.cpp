@@ -7,6 +7,7 @@ namespace res {
 void registerKitchen(Registry& r) {
     kitchen::registerFood(r);
     kitchen::registerPeople(r);
+    kitchen::registerScreens(r);
 }
 
 }  // namespace res

@@ -286,7 +286,7 @@ constexpr double kSteamerMouthY = 50;  // centre of the steamer's opening
 
 // Steamer pot: steel body with the idli plate showing in its mouth.
 void drawSteamerBody(cairo_t* cr, int w, int h) {
-    const double cx = w / 2.0, rx = w * 0.4, bottom = h - 14;
+    const double cx = w / 2.0, rx = w * 0.4, bottom = h - 42;  // squat, so two steamers stack
     groundShadow(cr, cx, bottom + 6, rx * 1.05, 9, 0.35);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - rx, kSteamerMouthY);
@@ -295,7 +295,7 @@ void drawSteamerBody(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, cx + rx, kSteamerMouthY);
     cairo_close_path(cr);
     fillLinear(cr, cx - rx, 0, hex(0xF2F4F7), cx + rx, 0, kSteelDark);
-    for (double y : {bottom - 22.0, bottom - 44.0}) {
+    for (double y : {bottom - 20.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx - rx, y);
         cairo_curve_to(cr, cx - rx, y + 12, cx + rx, y + 12, cx + rx, y);
