@@ -25,16 +25,21 @@ std::string trim(const std::string& s) {
 // "180x120" → true with w, h (both positive).
 bool parseSize(const std::string& word, int& w, int& h) {
     char x = 0, extra = 0;
-    return std::sscanf(word.c_str(), "%d%c%d%c", &w, &x, &h, &extra) == 3 && x == 'x' && w > 0 && h > 0;
+    int pw = 0, ph = 0;
+    if (std::sscanf(word.c_str(), "%d%c%d%c", &pw, &x, &ph, &extra) != 3 || x != 'x' || pw <= 0 || ph <= 0) return false;
+    w = pw, h = ph;
+    return true;
 }
 
 // "0.05-0.4s" → true with lo, hi (0 <= lo <= hi).
 bool parseRange(const std::string& word, float& lo, float& hi) {
     if (word.size() < 4 || word.back() != 's') return false;
     char dash = 0, extra = 0;
+    float a = 0, b = 0;
     std::string body = word.substr(0, word.size() - 1);
-    return std::sscanf(body.c_str(), "%f%c%f%c", &lo, &dash, &hi, &extra) == 3 && dash == '-' &&
-           lo >= 0 && lo <= hi;
+    if (std::sscanf(body.c_str(), "%f%c%f%c", &a, &dash, &b, &extra) != 3 || dash != '-' || a < 0 || a > b) return false;
+    lo = a, hi = b;
+    return true;
 }
 
 // Parses one non-comment line; returns an error text or "".
@@ -46,6 +51,9 @@ std::string parseLine(const std::string& line, ManifestEntry& e) {
     bool hasRange = !hasSize && parseRange(last, e.minSec, e.maxSec);
     e.name = (hasSize || hasRange) ? head : line;
     e.kind = kindOfName(e.name);
+    // "A.png 0x10": a picture or sound name followed by a size or length that does not parse.
+    if (e.kind == ManifestEntry::Kind::File && cut != std::string::npos && kindOfName(head) != ManifestEntry::Kind::File)
+        return "bad size or length: " + line;
     switch (e.kind) {
         case ManifestEntry::Kind::Picture:
             return hasSize ? "" : "picture needs a size WxH: " + line;

@@ -344,8 +344,9 @@ void drawRateButton(cairo_t* cr, int w, int h) {
     t.size = h * 0.4;
     t.outline = darker(pal::green, 0.5);
     t.outlineWidth = 2;
-    glyph(cr, Glyph::Star, w * 0.2, h * 0.45, h * 0.5, pal::goldLight);
-    text(cr, "RATE US", w * 0.58, h * 0.45, t);
+    t.maxWidth = w * 0.58;
+    glyph(cr, Glyph::Star, w * 0.19, h * 0.45, h * 0.5, pal::goldLight);
+    text(cr, "RATE US", w * 0.6, h * 0.45, t);
 }
 
 // ---- Loading screen ----
