@@ -37,13 +37,12 @@ struct Emitter {
 };
 
 constexpr Rgba kNone{0, 0, 0, 0};
-constexpr Rgba kClear{1, 1, 1, 0};
 
 // clang-format off
 constexpr Emitter kEmitters[] = {
     // A trail of gold coins that shrink as they fly.
     {"CoinMoveParticle.plist", "particle_coin.png", 40, 80, -1, 0.5f, 0.15f, 40, 20, 90, 180, 0, -60, 6, 6,
-     34, 6, 14, 4, 0, 180, 360, 180, {1, 0.86f, 0.3f, 1}, {0, 0.1f, 0.1f, 0}, {1, 0.7f, 0.1f, 0}, kNone, false},
+     34, 6, 14, 4, 0, 180, 360, 180, {1, 1, 1, 1}, kNone, {1, 0.9f, 0.6f, 0}, kNone, false},
     // A fountain of stars, sparkles and petals that the game turns upside down so it pours.
     {"PhaseCompleteParticle.plist", "particle_star.png", 260, 160, 1.6f, 2.2f, 0.6f, 380, 120, 90, 40, 0, -420, 260, 10,
      34, 14, 18, 8, 0, 180, 360, 360, {1, 0.75f, 0.3f, 1}, {0, 0.25f, 0.35f, 0}, {1, 0.5f, 0.6f, 0.2f}, {0, 0.2f, 0.2f, 0.1f}, false},
