@@ -54,9 +54,12 @@ public:
     bool frame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx);
     // True once the application ended itself (e.g. the exit dialog's Yes).
     bool ended() const;
+    // Why the launch failed, "" when it did not.
+    const std::string& launchError() const { return launchError_; }
 
 private:
     std::ostringstream echo_;              // where `echo` writes
+    std::string launchError_;              // "" after a good launch
     std::unique_ptr<AppRunner> app_;       // engine, host and application
     std::unique_ptr<ScriptRunner> script_; // command interpreter
 };

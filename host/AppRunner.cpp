@@ -1,0 +1,193 @@
+#include "host/AppRunner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/HostCalls.h"
+#include "engine/Renderer.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sound.h"
+#include "engine/Texture.h"
+#include "engine/Util.h"
+#include "game/app/GameApp.h"
+#include "game/bridge/NativeEntry.h"
+#include "host/DemoApp.h"
+#include "host/HostOverlay.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+constexpr const char* kStoreFile = "settings.sqlite";
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string homeDir() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) : std::string();
+}
+
+uint64_t seedFromClock() {
+    std::random_device device;
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (static_cast<uint64_t>(device()) << 32) ^ static_cast<uint64_t>(ticks);
+}
+
+// "Vernolia_20240131_154500": a new gallery picture's name on the desktop.
+std::string timestampStem() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "Vernolia_%Y%m%d_%H%M%S", &local);
+    return buf;
+}
+
+NativeEntries gameNativeEntries() {
+    return {Java_org_mirvane_cpp_AppActivity_callSetRewardedVideoCompleted,
+            Java_org_mirvane_cpp_AppActivity_callBackOnKeyBack, Java_org_mirvane_cpp_AppActivity_callScaleMyView};
+}
+
+}  // namespace
+
+std::string defaultSaveDir() {
+    if (char* pref = SDL_GetPrefPath("mirvane", "Vernolia")) {
+        std::string dir = pref;
+        SDL_free(pref);
+        return withSlash(dir);
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return withSlash(std::string(xdg) + "/Vernolia");
+    if (!homeDir().empty()) return withSlash(homeDir() + "/.local/share/Vernolia");
+    return withSlash((fs::temp_directory_path() / "Vernolia").string());
+}
+
+AppRunner::AppRunner(Options opts, bool interactive) : opts_(std::move(opts)), interactive_(interactive) {
+    if (opts_.windowWidthPx <= 0 || opts_.windowHeightPx <= 0) {
+        opts_.windowWidthPx = kDefaultWindowWidthPx;
+        opts_.windowHeightPx = kDefaultWindowHeightPx;
+    }
+}
+
+AppRunner::~AppRunner() {
+    delete app_;
+    app_ = nullptr;
+    overlay_.reset();
+    eng::Director::get().reset();
+    eng::Director::get().setRenderer(nullptr);
+    renderer_.reset();
+    eng::HostCalls::get().clear();
+    eng::setMessageBoxHandler(nullptr);
+    eng::SettingsStore::get().close();
+    eng::SoundPlayer::get().end();
+}
+
+bool AppRunner::prepareWritableDir(std::string& error) {
+    writableDir_ = withSlash(opts_.saveDir.empty() ? defaultSaveDir() : opts_.saveDir);
+    std::error_code ec;
+    fs::create_directories(writableDir_, ec);
+    if (ec || !fs::is_directory(writableDir_)) {
+        error = "cannot use '" + writableDir_ + "' as the save directory" + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    return true;
+}
+
+HostConfig AppRunner::hostConfig() const {
+    HostConfig c;
+    c.interactive = interactive_;
+    c.online = !opts_.offline;
+    c.writableDir = writableDir_;
+    if (interactive_ && !homeDir().empty()) {
+        c.shareDir = homeDir() + "/Pictures/Vernolia/Shared";
+        c.galleryDir = homeDir() + "/Pictures/Vernolia";
+        c.galleryStem = timestampStem;
+    } else {
+        c.shareDir = writableDir_ + "share";
+        c.galleryDir = writableDir_ + "gallery";
+    }
+    return c;
+}
+
+void AppRunner::prepareEngine() {
+    eng::Director& d = eng::Director::get();
+    d.reset();
+    eng::EventLog::get().clear();
+    eng::HostCalls::get().clear();
+    d.setFrameSize(static_cast<float>(opts_.windowWidthPx), static_cast<float>(opts_.windowHeightPx));
+    eng::setWritablePath(writableDir_);
+    eng::SettingsStore::get().open(writableDir_ + kStoreFile);
+    eng::seedRandom(opts_.seed ? *opts_.seed : seedFromClock());
+    const char* override = std::getenv("VERNOLIA_RESOURCES");
+    eng::TextureCache::get().clear();
+    eng::TextureCache::get().setSearchPaths({override && *override ? override : VERNOLIA_RESOURCE_DIR});
+    eng::SoundPlayer::get().setBackend(interactive_ ? eng::createMixerSoundBackend() : eng::createNullSoundBackend());
+}
+
+bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& error) {
+    if (!prepareWritableDir(error)) return false;
+    prepareEngine();
+    renderer_ = renderer ? std::move(renderer) : eng::Renderer::createHeadless(opts_.windowWidthPx, opts_.windowHeightPx);
+    if (!renderer_) {
+        error = "cannot make a renderer";
+        return false;
+    }
+    eng::Director::get().setRenderer(renderer_.get());
+
+    HostHooks hooks;
+    hooks.enterBackground = [this] { enterBackground(); };
+    hooks.enterForeground = [this] { enterForeground(); };
+    hooks.endGame = [] { eng::Director::get().end(); };
+    hooks.entries = opts_.demo ? demoNativeEntries() : gameNativeEntries();
+    host_ = std::make_unique<HostActivity>(hostConfig(), hooks);
+    if (!opts_.noHost) host_->registerMethods();
+    eng::setMessageBoxHandler([this](const std::string& text, const std::string& title) {
+        host_->showMessageBox(text, title);
+    });
+    if (interactive_) {
+        overlay_ = std::make_unique<HostOverlay>(*host_);
+        overlay_->attach(*renderer_);
+    }
+
+    app_ = opts_.demo ? createDemoApplication() : createGameApplication();
+    app_->initGLContextAttrs();
+    if (!app_->applicationDidFinishLaunching()) {
+        error = "the application did not start";
+        return false;
+    }
+    return true;
+}
+
+void AppRunner::frame(float dtSec) {
+    host_->update(dtSec);
+    eng::Director::get().mainLoop(dtSec);
+}
+
+void AppRunner::enterBackground() {
+    if (background_ || !app_) return;
+    background_ = true;
+    eng::Director::get().getEventDispatcher().cancelAllTouches();
+    app_->applicationDidEnterBackground();
+}
+
+void AppRunner::enterForeground() {
+    if (!background_ || !app_) return;
+    background_ = false;
+    app_->applicationWillEnterForeground();
+}
+
+bool AppRunner::hasEnded() const { return eng::Director::get().hasEnded(); }
+
+}  // namespace host

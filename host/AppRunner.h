@@ -1,0 +1,65 @@
+// Sets up the engine for one run (frame size, writable directory, store, random seed, resources,
+// sound, host activity), creates the game or the demo, launches it, steps frames and tears it all
+// down again. The desktop loop and the headless session both run the application through this.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Renderer.h"
+#include "host/HostActivity.h"
+#include "host/Options.h"
+
+namespace eng {
+class Application;
+}
+
+namespace host {
+
+class HostOverlay;
+
+class AppRunner {
+public:
+    // interactive: the desktop (cards and dialogs, the SDL_mixer sound); else headless.
+    AppRunner(Options opts, bool interactive);
+    ~AppRunner();
+    AppRunner(const AppRunner&) = delete;
+    AppRunner& operator=(const AppRunner&) = delete;
+
+    // Prepares the engine and launches the application. A null renderer means headless: a
+    // software one of the window's size is made. False with a message on failure.
+    bool launch(std::unique_ptr<eng::Renderer> renderer, std::string& error);
+    // One frame of dtSec seconds: host cards, then the director.
+    void frame(float dtSec);
+
+    // The application goes to the background / comes back (each only once in a row).
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return background_; }
+
+    bool hasEnded() const;
+    HostActivity& hostActivity() { return *host_; }
+    eng::Renderer* renderer() const { return renderer_.get(); }
+    const Options& options() const { return opts_; }
+    const std::string& writableDir() const { return writableDir_; }
+
+private:
+    bool prepareWritableDir(std::string& error);
+    void prepareEngine();
+    HostConfig hostConfig() const;
+
+    Options opts_;
+    bool interactive_;                      // desktop rather than headless
+    std::string writableDir_;               // ends with '/'
+    std::unique_ptr<eng::Renderer> renderer_;
+    std::unique_ptr<HostActivity> host_;
+    std::unique_ptr<HostOverlay> overlay_;  // desktop only
+    eng::Application* app_ = nullptr;       // owned; deleted before the engine is reset
+    bool background_ = false;               // the application is in the background
+};
+
+// The per-user data directory (ends with '/'): SDL's preference path, else XDG_DATA_HOME or
+// ~/.local/share, under "Vernolia".
+std::string defaultSaveDir();
+
+}  // namespace host

@@ -1,0 +1,232 @@
+#include "host/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/Util.h"
+#include "host/AppRunner.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kTitle = "Vernolia";
+constexpr int kBackKey = 6;
+// A frame longer than this (a stall, a drag of the window) is counted as this long.
+constexpr double kMaxFrameSec = 0.1;
+constexpr double kFrameSec = 1.0 / 60.0;
+// The share of the display a default window takes.
+constexpr float kDisplayShare = 0.9f;
+
+// The default window: portrait 3:4 (the tablet design), as large as the display allows.
+void fitToDisplay(int& w, int& h) {
+    SDL_Rect usable{0, 0, kDefaultWindowWidthPx, kDefaultWindowHeightPx};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = static_cast<int>(usable.h * kDisplayShare);
+    w = h * 3 / 4;
+    if (w > usable.w * kDisplayShare) {
+        w = static_cast<int>(usable.w * kDisplayShare);
+        h = w * 4 / 3;
+    }
+    w = std::clamp(w, 1, kMaxWindowSidePx);
+    h = std::clamp(h, 1, kMaxWindowSidePx);
+}
+
+class DesktopLoop {
+public:
+    DesktopLoop(AppRunner& app, SDL_Window* window) : app_(app), window_(window) {}
+
+    void run() {
+        auto last = std::chrono::steady_clock::now();
+        while (!quit_ && !app_.hasEnded()) {
+            for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+            const auto now = std::chrono::steady_clock::now();
+            const double dt = std::min(kMaxFrameSec, std::chrono::duration<double>(now - last).count());
+            last = now;
+            app_.frame(static_cast<float>(dt));
+            app_.renderer()->renderFrame();
+            pace(now);
+        }
+    }
+
+private:
+    enum class Owner { None, Game, Host };
+
+    // Vsync paces a real display; without it (software drawing) the loop still keeps to 60 fps.
+    static void pace(std::chrono::steady_clock::time_point frameStart) {
+        const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+        if (used < kFrameSec) SDL_Delay(static_cast<Uint32>((kFrameSec - used) * 1000.0));
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT: window(e.window); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    pointerDown(float(e.button.x), float(e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointerMove(float(e.motion.x), float(e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    pointerUp(float(e.button.x), float(e.button.y));
+                break;
+            case SDL_FINGERDOWN: finger(e.tfinger, 0); break;
+            case SDL_FINGERMOTION: finger(e.tfinger, 1); break;
+            case SDL_FINGERUP: finger(e.tfinger, 2); break;
+            case SDL_KEYDOWN: keyDown(e.key); break;
+            case SDL_KEYUP: keyUp(e.key); break;
+            default: break;
+        }
+    }
+
+    void window(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                eng::Director::get().setFrameSize(float(w.data1), float(w.data2));
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: app_.enterBackground(); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (!app_.hostActivity().holdsBackground()) app_.enterForeground();
+                break;
+            default: break;
+        }
+    }
+
+    // Window coordinates → the overlay's pixels (y up).
+    eng::Vec2 overlayPoint(float x, float y, eng::Size& px) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        px = app_.renderer()->targetSizePx();
+        const float sx = px.width / float(std::max(1, ww)), sy = px.height / float(std::max(1, wh));
+        return {x * sx, px.height - y * sy};
+    }
+
+    void pointerDown(float x, float y) {
+        eng::Size px;
+        const eng::Vec2 p = overlayPoint(x, y, px);
+        if (app_.hostActivity().touchBegan(p, px)) {
+            owner_ = Owner::Host;
+            return;
+        }
+        owner_ = Owner::Game;
+        eng::Director::get().getEventDispatcher().touchBegan(0, {x, y});
+    }
+
+    void pointerMove(float x, float y) {
+        if (owner_ == Owner::Game && gameStillListens()) eng::Director::get().getEventDispatcher().touchMoved(0, {x, y});
+    }
+
+    void pointerUp(float x, float y) {
+        if (owner_ == Owner::Host) {
+            eng::Size px;
+            const eng::Vec2 p = overlayPoint(x, y, px);
+            app_.hostActivity().touchEnded(p, px);
+        } else if (owner_ == Owner::Game && gameStillListens()) {
+            eng::Director::get().getEventDispatcher().touchEnded(0, {x, y});
+        }
+        owner_ = Owner::None;
+    }
+
+    // A card that opened during a game touch takes the rest of it: the game's touch is cancelled.
+    bool gameStillListens() {
+        if (!app_.hostActivity().isModal()) return true;
+        eng::Director::get().getEventDispatcher().cancelAllTouches();
+        owner_ = Owner::None;
+        return false;
+    }
+
+    void finger(const SDL_TouchFingerEvent& f, int phase) {
+        if (phase == 0 && finger_ != -1) return;
+        if (phase != 0 && f.fingerId != finger_) return;
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const float x = f.x * ww, y = f.y * wh;
+        if (phase == 0) {
+            finger_ = f.fingerId;
+            pointerDown(x, y);
+        } else if (phase == 1) {
+            pointerMove(x, y);
+        } else {
+            finger_ = -1;
+            pointerUp(x, y);
+        }
+    }
+
+    static bool isBack(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+
+    void keyDown(const SDL_KeyboardEvent& k) {
+        if (k.repeat) return;
+        if (k.keysym.sym == SDLK_F11) {
+            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (k.keysym.sym == SDLK_F9) {
+            HostActivity& host = app_.hostActivity();
+            host.setOnline(!host.isOnline());
+            host.notify(host.isOnline() ? "Connectivity: online" : "Connectivity: offline");
+        } else if (isBack(k.keysym.sym) && !app_.hostActivity().isModal()) {
+            eng::Director::get().getEventDispatcher().keyPressed(kBackKey);
+        }
+    }
+
+    void keyUp(const SDL_KeyboardEvent& k) {
+        if (!isBack(k.keysym.sym)) return;
+        if (app_.hostActivity().backKey()) return;
+        eng::Director::get().getEventDispatcher().keyReleased(kBackKey);
+    }
+
+    AppRunner& app_;
+    SDL_Window* window_;
+    bool quit_ = false;            // the window was closed
+    Owner owner_ = Owner::None;    // who hears the current touch
+    SDL_FingerID finger_ = -1;     // the finger that acts as the mouse, -1 none
+};
+
+}  // namespace
+
+int runDesktop(Options opts) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "vernolia: cannot open a window (%s). Without a display, try `make tour`.\n",
+                     SDL_GetError());
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) eng::log("host: no audio (%s); playing silently", SDL_GetError());
+    if (opts.windowWidthPx <= 0) fitToDisplay(opts.windowWidthPx, opts.windowHeightPx);
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          opts.windowWidthPx, opts.windowHeightPx,
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        std::fprintf(stderr, "vernolia: cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GetWindowSize(window, &opts.windowWidthPx, &opts.windowHeightPx);
+    int status = 0;
+    {
+        AppRunner app(opts, true);
+        std::string error;
+        if (app.launch(eng::Renderer::createForWindow(window), error)) {
+            DesktopLoop(app, window).run();
+        } else {
+            std::fprintf(stderr, "vernolia: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace host

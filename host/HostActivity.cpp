@@ -1,0 +1,288 @@
+#include "host/HostActivity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Util.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+constexpr const char* kVoid = "()V";
+constexpr const char* kStringVoid = "(Ljava/lang/String;)V";
+// The most gallery names tried before giving up.
+constexpr int kMaxGalleryTries = 10000;
+
+std::string firstArg(const eng::HostArgs& args) { return args.empty() ? std::string() : args[0]; }
+
+}  // namespace
+
+// Each void method of the activity and what it does.
+struct HostMethodTable {
+    struct Row {
+        const char* name;
+        const char* signature;
+        void (*call)(HostActivity& host, const eng::HostArgs& args);
+    };
+    static const std::vector<Row>& rows();
+};
+
+const std::vector<HostMethodTable::Row>& HostMethodTable::rows() {
+    static const std::vector<Row> table = {
+        {"showBannerAd", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.setBanner(true); }},
+        {"hideBannerAd", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.setBanner(false); }},
+        {"ShowFullScreenAd", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.showFullScreenAd(); }},
+        {"requestFullScreenAd", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.adLoaded_ = true; }},
+        {"requestRewardedVideo", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.videoLoaded_ = true; }},
+        {"ShowRewardedVideo", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.showRewardedVideo(); }},
+        {"shareImage", kStringVoid,
+         [](HostActivity& h, const eng::HostArgs& a) { h.sharePicture(firstArg(a)); }},
+        {"openShare", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.sharePicture(kSharedPictureName); }},
+        {"saveToGallery", kStringVoid,
+         [](HostActivity& h, const eng::HostArgs& a) { h.saveToGallery(firstArg(a)); }},
+        {"moreApps", kVoid,
+         [](HostActivity& h, const eng::HostArgs&) { h.notify("More games would open in the store (no network here)"); }},
+        {"rateUs", kVoid,
+         [](HostActivity& h, const eng::HostArgs&) { h.notify("The store's rating page would open here (no network here)"); }},
+        {"exitGameAdPopup", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.showExitDialog(); }},
+    };
+    return table;
+}
+
+HostActivity::HostActivity(HostConfig config, HostHooks hooks)
+    : config_(std::move(config)), hooks_(std::move(hooks)), online_(config_.online) {}
+
+void HostActivity::registerMethods() {
+    eng::HostCalls& calls = eng::HostCalls::get();
+    for (const HostMethodTable::Row& row : HostMethodTable::rows()) {
+        auto call = row.call;
+        calls.registerVoid(kActivityClass, row.name, row.signature,
+                           [this, call](const eng::HostArgs& args) { call(*this, args); });
+    }
+    calls.registerBool(kConnectivityClass, "isConnectedToInternet", "()Z",
+                       [this](const eng::HostArgs&) { return online_; });
+}
+
+void HostActivity::showFullScreenAd() {
+    if (!config_.interactive) return;  // headless: recorded by the registry and closed at once
+    if (videoShowing_ || isModal()) {
+        eng::log("host: an advertisement was asked for while a card shows; skipped");
+        return;
+    }
+    adLoaded_ = false;
+    cards_.push_back({CardKind::FullScreenAd, "Advertisement", "A full-screen advertisement plays here."});
+    if (hooks_.enterBackground) hooks_.enterBackground();
+}
+
+void HostActivity::showRewardedVideo() {
+    if (videoShowing_) {
+        eng::log("host: a rewarded video is already showing");
+        return;
+    }
+    videoShowing_ = true;
+    videoLoaded_ = false;
+    if (config_.interactive) {
+        cards_.push_back({CardKind::RewardedVideo, "Rewarded video", "Watch to the end for your reward"});
+    }
+    if (hooks_.enterBackground) hooks_.enterBackground();
+}
+
+void HostActivity::videoComplete() {
+    if (hooks_.entries.videoCompleted) hooks_.entries.videoCompleted(nullptr, nullptr);
+    if (!videoShowing_) return;
+    videoShowing_ = false;
+    std::erase_if(cards_, [](const Card& c) { return c.kind == CardKind::RewardedVideo; });
+    pressed_ = -1;
+    if (hooks_.enterForeground) hooks_.enterForeground();
+}
+
+void HostActivity::videoClose() {
+    if (!videoShowing_) {
+        eng::log("host: no rewarded video is showing");
+        return;
+    }
+    videoShowing_ = false;
+    std::erase_if(cards_, [](const Card& c) { return c.kind == CardKind::RewardedVideo; });
+    pressed_ = -1;
+    if (hooks_.enterForeground) hooks_.enterForeground();
+}
+
+void HostActivity::hostBack() {
+    if (hooks_.entries.backKey) hooks_.entries.backKey(nullptr, nullptr);
+}
+
+void HostActivity::showExitDialog() {
+    if (!config_.interactive) return;  // headless: only recorded; the game goes on
+    cards_.push_back({CardKind::ExitDialog, "Leave Vernolia?", "Do you want to exit the game?"});
+}
+
+void HostActivity::showMessageBox(const std::string& text, const std::string& title) {
+    if (!config_.interactive) return;  // the engine records it in the event log
+    cards_.push_back({CardKind::MessageBox, title, text});
+}
+
+void HostActivity::notify(const std::string& text) {
+    eng::log("host: %s", text.c_str());
+    if (config_.interactive) notices_.push_back({text});
+}
+
+void HostActivity::setBanner(bool shown) { banner_ = shown; }
+
+// ---- desktop cards
+
+void HostActivity::update(float dtSec) {
+    for (Card& c : cards_) c.ageSec += dtSec;
+    for (Notice& n : notices_) n.leftSec -= dtSec;
+    std::erase_if(notices_, [](const Notice& n) { return n.leftSec <= 0.f; });
+    const bool videoDone = std::any_of(cards_.begin(), cards_.end(), [](const Card& c) {
+        return c.kind == CardKind::RewardedVideo && c.ageSec >= kVideoLengthSec;
+    });
+    if (videoDone) videoComplete();
+}
+
+bool HostActivity::holdsBackground() const {
+    return videoShowing_ || std::any_of(cards_.begin(), cards_.end(),
+                                        [](const Card& c) { return c.kind == CardKind::FullScreenAd; });
+}
+
+bool HostActivity::touchBegan(eng::Vec2 px, eng::Size windowPx) {
+    if (cards_.empty()) return false;
+    pressed_ = -1;
+    const CardLayout layout = layoutCard(cards_.back(), windowPx);
+    for (size_t i = 0; i < layout.buttons.size(); ++i) {
+        if (layout.buttons[i].enabled && layout.buttons[i].rect.containsPoint(px)) pressed_ = static_cast<int>(i);
+    }
+    return true;
+}
+
+void HostActivity::touchEnded(eng::Vec2 px, eng::Size windowPx) {
+    if (cards_.empty() || pressed_ < 0) return;
+    const CardLayout layout = layoutCard(cards_.back(), windowPx);
+    const int index = pressed_;
+    pressed_ = -1;
+    if (index >= static_cast<int>(layout.buttons.size())) return;
+    const CardLayout::Button& b = layout.buttons[static_cast<size_t>(index)];
+    if (b.enabled && b.rect.containsPoint(px)) press(b.id);
+}
+
+bool HostActivity::backKey() {
+    if (cards_.empty()) return false;
+    switch (cards_.back().kind) {
+        case CardKind::FullScreenAd:
+            if (cards_.back().ageSec >= kAdClosableAfterSec) press(CardButton::Close);
+            break;
+        case CardKind::RewardedVideo: press(CardButton::Close); break;
+        case CardKind::ExitDialog: press(CardButton::No); break;
+        case CardKind::MessageBox: press(CardButton::Ok); break;
+    }
+    return true;
+}
+
+void HostActivity::press(CardButton button) {
+    const CardKind kind = cards_.back().kind;
+    if (kind == CardKind::RewardedVideo) return videoClose();
+    closeTopCard();
+    if (kind == CardKind::FullScreenAd && hooks_.enterForeground) hooks_.enterForeground();
+    if (kind == CardKind::ExitDialog && button == CardButton::Yes && hooks_.endGame) hooks_.endGame();
+}
+
+void HostActivity::closeTopCard() {
+    cards_.pop_back();
+    pressed_ = -1;
+}
+
+CardLayout layoutCard(const Card& card, eng::Size windowPx) {
+    const float w = windowPx.width, h = windowPx.height;
+    const float pw = std::min(w * 0.84f, 640.f), ph = std::min(h * 0.5f, 420.f);
+    CardLayout l;
+    l.panel = eng::Rect((w - pw) * 0.5f, (h - ph) * 0.5f, pw, ph);
+    const float bw = std::min(pw * 0.4f, 220.f), bh = std::max(44.f, ph * 0.14f);
+    const float by = l.panel.getMinY() + ph * 0.08f;
+    auto centred = [&](float cx, CardButton id, std::string label, bool enabled) {
+        l.buttons.push_back({id, eng::Rect(cx - bw * 0.5f, by, bw, bh), std::move(label), enabled});
+    };
+    const float mid = l.panel.getMidX();
+    switch (card.kind) {
+        case CardKind::FullScreenAd: {
+            const bool open = card.ageSec >= kAdClosableAfterSec;
+            const int left = static_cast<int>(std::ceil(kAdClosableAfterSec - card.ageSec));
+            centred(mid, CardButton::Close, open ? "Close" : "Close in " + std::to_string(left) + " s", open);
+            break;
+        }
+        case CardKind::RewardedVideo: centred(mid, CardButton::Close, "Close (no reward)", true); break;
+        case CardKind::ExitDialog:
+            centred(mid - pw * 0.25f, CardButton::Yes, "Yes", true);
+            centred(mid + pw * 0.25f, CardButton::No, "No", true);
+            break;
+        case CardKind::MessageBox: centred(mid, CardButton::Ok, "OK", true); break;
+    }
+    return l;
+}
+
+eng::Rect bannerRect(eng::Size windowPx) {
+    return eng::Rect(0.f, 0.f, windowPx.width, std::max(50.f, windowPx.height * 0.07f));
+}
+
+// ---- pictures
+
+std::string HostActivity::fileInWritableDir(const std::string& path) const {
+    std::error_code ec;
+    const fs::path dir = fs::weakly_canonical(config_.writableDir, ec);
+    fs::path file = fs::path(path).is_absolute() ? fs::path(path) : fs::path(config_.writableDir) / path;
+    file = fs::weakly_canonical(file, ec);
+    if (ec || !fs::is_regular_file(file, ec)) return "";
+    // Only pictures the game wrote into its own folder leave it.
+    const auto [d, f] = std::mismatch(dir.begin(), dir.end(), file.begin(), file.end());
+    if (d != dir.end()) return "";
+    return file.string();
+}
+
+std::string HostActivity::sharePicture(const std::string& name) {
+    const bool plainName = !name.empty() && fs::path(name).filename() == fs::path(name);
+    const std::string source = plainName ? fileInWritableDir(name) : std::string();
+    if (source.empty()) {
+        notify("Nothing to share: '" + name + "' is not a picture in the game's folder");
+        return "";
+    }
+    std::error_code ec;
+    fs::create_directories(config_.shareDir, ec);
+    const fs::path target = fs::path(config_.shareDir) / fs::path(source).filename();
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        notify("Could not share the picture: " + ec.message());
+        return "";
+    }
+    notify("Shared picture copied to " + target.string());
+    return target.string();
+}
+
+std::string HostActivity::saveToGallery(const std::string& path) {
+    const std::string source = fileInWritableDir(path);
+    if (source.empty()) {
+        notify("Nothing to save: '" + path + "' is not a picture in the game's folder");
+        return "";
+    }
+    std::error_code ec;
+    fs::create_directories(config_.galleryDir, ec);
+    const std::string stem = config_.galleryStem ? config_.galleryStem() : std::string("Vernolia");
+    for (int i = 1; i <= kMaxGalleryTries; ++i) {
+        const std::string name = i == 1 ? stem + ".png" : stem + "_" + std::to_string(i) + ".png";
+        const fs::path target = fs::path(config_.galleryDir) / name;
+        ec.clear();
+        // copy_options::none fails when the target exists, so nothing is ever overwritten.
+        if (fs::copy_file(source, target, fs::copy_options::none, ec)) {
+            notify("Picture saved to " + target.string());
+            return target.string();
+        }
+        if (ec != std::errc::file_exists) break;
+    }
+    notify("Could not save the picture: " + (ec ? ec.message() : std::string("no free name")));
+    return "";
+}
+
+}  // namespace host

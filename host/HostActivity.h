@@ -1,0 +1,153 @@
+// The host activity stand-in: every host method the game looks up exists under the class paths
+// the game uses, and does what a phone host would. On the desktop it shows cards, dialogs and
+// notices over the game (drawn by HostOverlay); headless it only records (the engine's host-call
+// registry logs every call) and keeps the state a script can act on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/HostCalls.h"
+#include "engine/Types.h"
+
+namespace host {
+
+// The host activity's class path and the connectivity class's.
+inline constexpr const char* kActivityClass = "org/mirvane/cpp/AppActivity";
+inline constexpr const char* kConnectivityClass = "org/mirvane/cpp/Connectivity";
+// The picture the game writes into its writable directory for sharing.
+inline constexpr const char* kSharedPictureName = "imageNameToSave.png";
+// Desktop timings: the advertisement can be closed after this long; the video lasts this long.
+inline constexpr float kAdClosableAfterSec = 2.f;
+inline constexpr float kVideoLengthSec = 5.f;
+// How long a notice stays up.
+inline constexpr float kNoticeSec = 3.f;
+
+// The native entry points the host calls (the game's, or the demo's).
+struct NativeEntries {
+    void (*videoCompleted)(void* env, void* thiz) = nullptr;
+    void (*backKey)(void* env, void* thiz) = nullptr;
+    void (*scaleMyView)(void* env, void* thiz) = nullptr;
+};
+
+// What the host activity needs from the program around it.
+struct HostHooks {
+    std::function<void()> enterBackground;  // the application goes to the background
+    std::function<void()> enterForeground;  // ... and comes back
+    std::function<void()> endGame;          // end the game cleanly
+    NativeEntries entries;
+};
+
+struct HostConfig {
+    bool interactive = false;  // desktop: show cards and dialogs; headless: record and act at once
+    bool online = true;        // the connectivity query's first answer
+    std::string writableDir;   // where the game's picture is (ends with '/')
+    std::string shareDir;      // where shared pictures are copied
+    std::string galleryDir;    // where gallery copies go (never overwritten)
+    // Stem of a new gallery name; "" = "Vernolia" (headless names count up from there).
+    std::function<std::string()> galleryStem;
+};
+
+enum class CardKind { FullScreenAd, RewardedVideo, ExitDialog, MessageBox };
+enum class CardButton { Close, Yes, No, Ok };
+
+// A host card or dialog over the game (desktop only).
+struct Card {
+    CardKind kind;
+    std::string title;     // heading
+    std::string text;      // body
+    float ageSec = 0.f;    // how long it has been up
+};
+
+// A short notice at the top of the window (desktop only).
+struct Notice {
+    std::string text;
+    float leftSec = kNoticeSec;  // until it goes
+};
+
+// Where a card and its buttons sit, in window pixels with y up (the overlay's space).
+struct CardLayout {
+    eng::Rect panel;
+    struct Button {
+        CardButton id;
+        eng::Rect rect;
+        std::string label;
+        bool enabled;
+    };
+    std::vector<Button> buttons;
+};
+CardLayout layoutCard(const Card& card, eng::Size windowPx);
+// The banner strip along the bottom.
+eng::Rect bannerRect(eng::Size windowPx);
+
+class HostActivity {
+public:
+    HostActivity(HostConfig config, HostHooks hooks);
+    // Registers every host method in the engine's registry.
+    void registerMethods();
+
+    // ---- connectivity
+    void setOnline(bool on) { online_ = on; }
+    bool isOnline() const { return online_; }
+
+    // ---- the rewarded video
+    bool isVideoShowing() const { return videoShowing_; }
+    // Watched to the end: the completion entry point, then back from the background.
+    void videoComplete();
+    // Closed early: back from the background, no reward.
+    void videoClose();
+    // The host's Back key entry point.
+    void hostBack();
+
+    // ---- the message box (the engine's handler)
+    void showMessageBox(const std::string& text, const std::string& title);
+
+    // ---- desktop
+    // Advances cards and notices by real seconds.
+    void update(float dtSec);
+    // True while a card or dialog takes every touch from the game.
+    bool isModal() const { return !cards_.empty(); }
+    // True while the host keeps the game in the background (an advertisement or a video shows).
+    bool holdsBackground() const;
+    // A touch in window pixels, y up. Began returns true when the host takes the touch.
+    bool touchBegan(eng::Vec2 px, eng::Size windowPx);
+    void touchEnded(eng::Vec2 px, eng::Size windowPx);
+    // The Back key while a card shows: the card's way out (close when allowed, No, OK).
+    bool backKey();
+    void notify(const std::string& text);
+    bool isBannerShown() const { return banner_; }
+    const std::vector<Card>& cards() const { return cards_; }
+    const std::vector<Notice>& notices() const { return notices_; }
+
+    // ---- pictures
+    // Copies the named picture of the writable directory into the share folder; the copy's path
+    // or "" (with a log line) when there is nothing to share.
+    std::string sharePicture(const std::string& name);
+    // Copies the file into the gallery under a new name; never overwrites.
+    std::string saveToGallery(const std::string& path);
+
+private:
+    friend struct HostMethodTable;  // the table of host methods calls the handlers below
+    void setBanner(bool shown);
+    void showFullScreenAd();
+    void showRewardedVideo();
+    void showExitDialog();
+    void press(CardButton button);
+    void closeTopCard();
+    // Resolves a file the game names to a regular file inside the writable directory, or "".
+    std::string fileInWritableDir(const std::string& path) const;
+
+    HostConfig config_;
+    HostHooks hooks_;
+    bool online_ = true;          // connectivity answer
+    bool banner_ = false;         // banner strip shown
+    bool adLoaded_ = false;       // a full-screen advertisement was requested
+    bool videoLoaded_ = false;    // a rewarded video was requested
+    bool videoShowing_ = false;   // the game is in the background for a video
+    std::vector<Card> cards_;     // shown cards, top last
+    std::vector<Notice> notices_; // shown notices, oldest first
+    int pressed_ = -1;            // index of the button a touch began on, -1 none
+};
+
+}  // namespace host

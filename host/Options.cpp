@@ -1,0 +1,125 @@
+#include "host/Options.h"
+
+#include <charconv>
+#include <functional>
+
+namespace host {
+
+namespace {
+
+// A whole number in [lo, hi], the whole text and nothing else.
+template <typename T>
+bool parseWhole(const std::string& text, T lo, T hi, T& out) {
+    T v{};
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || text.empty() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+struct Flag {
+    const char* name;    // as typed
+    bool takesValue;     // the next argument is its value
+    // Applies the flag; false with error set when the value is bad.
+    std::function<bool(Options&, const std::string& value, std::string& error)> apply;
+};
+
+bool setTrue(bool Options::*field, Options& o) {
+    o.*field = true;
+    return true;
+}
+
+const std::vector<Flag>& flags() {
+    static const std::vector<Flag> table = {
+        {"--headless", false, [](Options& o, auto&, auto&) { return setTrue(&Options::headless, o); }},
+        {"--offline", false, [](Options& o, auto&, auto&) { return setTrue(&Options::offline, o); }},
+        {"--no-host", false, [](Options& o, auto&, auto&) { return setTrue(&Options::noHost, o); }},
+        {"--demo", false, [](Options& o, auto&, auto&) { return setTrue(&Options::demo, o); }},
+        {"--help", false, [](Options& o, auto&, auto&) { return setTrue(&Options::help, o); }},
+        {"--script", true,
+         [](Options& o, const std::string& v, std::string& e) {
+             if (v.empty()) return e = "--script needs a file name (or - for standard input)", false;
+             o.scriptPath = v;
+             return true;
+         }},
+        {"--save-dir", true,
+         [](Options& o, const std::string& v, std::string& e) {
+             if (v.empty()) return e = "--save-dir needs a directory", false;
+             o.saveDir = v;
+             return true;
+         }},
+        {"--window", true,
+         [](Options& o, const std::string& v, std::string& e) {
+             if (parseWindowSize(v, o.windowWidthPx, o.windowHeightPx)) return true;
+             e = "--window wants WxH with whole numbers from 1 to " + std::to_string(kMaxWindowSidePx) +
+                 ", not '" + v + "'";
+             return false;
+         }},
+        {"--seed", true,
+         [](Options& o, const std::string& v, std::string& e) {
+             uint64_t s = 0;
+             if (!parseWhole<uint64_t>(v, 0, UINT64_MAX, s)) {
+                 e = "--seed wants a non-negative whole number, not '" + v + "'";
+                 return false;
+             }
+             o.seed = s;
+             return true;
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool parseWindowSize(const std::string& text, int& widthPx, int& heightPx) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseWhole(text.substr(0, x), 1, kMaxWindowSidePx, w)) return false;
+    if (!parseWhole(text.substr(x + 1), 1, kMaxWindowSidePx, h)) return false;
+    widthPx = w;
+    heightPx = h;
+    return true;
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Flag* flag = nullptr;
+        for (const Flag& f : flags()) {
+            if (args[i] == f.name) flag = &f;
+        }
+        if (!flag) {
+            error = "unknown argument '" + args[i] + "'";
+            return false;
+        }
+        std::string value;
+        if (flag->takesValue) {
+            if (i + 1 >= args.size()) {
+                error = std::string(flag->name) + " needs a value";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (!flag->apply(o, value, error)) return false;
+    }
+    if (o.headless && o.scriptPath.empty() && !o.help) {
+        error = "--headless needs --script FILE (or --script - for standard input)";
+        return false;
+    }
+    if (!o.headless && !o.scriptPath.empty()) {
+        error = "--script runs only with --headless";
+        return false;
+    }
+    out = o;
+    return true;
+}
+
+std::string usageText() {
+    return "usage: vernolia [--window WxH] [--save-dir DIR] [--seed N] [--offline] [--no-host] [--demo]\n"
+           "       vernolia --headless --script FILE|- [--save-dir DIR] [--window WxH] [--seed N]\n"
+           "                [--offline] [--no-host] [--demo]\n";
+}
+
+}  // namespace host

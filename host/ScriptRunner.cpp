@@ -1,0 +1,359 @@
+#include "host/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/SettingsStore.h"
+#include "engine/Util.h"
+#include "host/AppRunner.h"
+#include "host/SceneDump.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+// How a command's arguments look.
+enum class Args { None, Numbers, OnOff, Seed, Set, Text, File };
+
+struct CommandRow {
+    const char* name;
+    Op op;
+    Args args;
+    int count;          // how many numbers
+    const char* usage;  // shown when the arguments are wrong
+};
+
+constexpr CommandRow kCommands[] = {
+    {"tap", Op::Tap, Args::Numbers, 2, "tap X Y"},
+    {"down", Op::Down, Args::Numbers, 2, "down X Y"},
+    {"move", Op::Move, Args::Numbers, 2, "move X Y"},
+    {"up", Op::Up, Args::Numbers, 2, "up X Y"},
+    {"drag", Op::Drag, Args::Numbers, 5, "drag X1 Y1 X2 Y2 S"},
+    {"wait", Op::Wait, Args::Numbers, 1, "wait S"},
+    {"back", Op::Back, Args::None, 0, "back"},
+    {"host-back", Op::HostBack, Args::None, 0, "host-back"},
+    {"video-complete", Op::VideoComplete, Args::None, 0, "video-complete"},
+    {"video-close", Op::VideoClose, Args::None, 0, "video-close"},
+    {"online", Op::Online, Args::OnOff, 0, "online on|off"},
+    {"background", Op::Background, Args::None, 0, "background"},
+    {"foreground", Op::Foreground, Args::None, 0, "foreground"},
+    {"seed", Op::Seed, Args::Seed, 0, "seed N"},
+    {"set", Op::Set, Args::Set, 0, "set KEY bool|int|float|double|string VALUE"},
+    {"echo", Op::Echo, Args::Text, 0, "echo TEXT"},
+    {"dump", Op::Dump, Args::File, 0, "dump FILE"},
+    {"screenshot", Op::Screenshot, Args::File, 0, "screenshot FILE"},
+    {"settings", Op::Settings, Args::File, 0, "settings FILE"},
+    {"log", Op::Log, Args::File, 0, "log FILE"},
+    {"kill", Op::Kill, Args::None, 0, "kill"},
+};
+
+struct TypeRow {
+    const char* name;
+    ValueType type;
+};
+constexpr TypeRow kTypes[] = {{"bool", ValueType::Bool},     {"int", ValueType::Int},
+                              {"float", ValueType::Float},   {"double", ValueType::Double},
+                              {"string", ValueType::String}};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Splits off the first word; `rest` is what follows after the whitespace behind it.
+std::string firstWord(const std::string& s, std::string& rest) {
+    size_t b = 0;
+    while (b < s.size() && isSpace(s[b])) ++b;
+    size_t e = b;
+    while (e < s.size() && !isSpace(s[e])) ++e;
+    size_t r = e;
+    if (r < s.size()) ++r;  // one separator: echo keeps the text's own spacing
+    rest = s.substr(r);
+    return s.substr(b, e - b);
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isSpace(s[b])) ++b;
+    while (e > b && isSpace(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+bool parseReal(const std::string& w, double& out) {
+    if (w.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(w.c_str(), &end);
+    if (end != w.c_str() + w.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+template <typename T>
+bool parseWhole(const std::string& w, T& out) {
+    const char* end = w.data() + w.size();
+    auto [p, ec] = std::from_chars(w.data(), end, out);
+    return !w.empty() && ec == std::errc() && p == end;
+}
+
+bool parseNumbers(const CommandRow& row, const std::string& rest, Command& cmd, std::string& error) {
+    const std::vector<std::string> ws = words(rest);
+    if (static_cast<int>(ws.size()) != row.count) {
+        error = std::string(row.name) + " wants " + std::to_string(row.count) + " number(s): " + row.usage;
+        return false;
+    }
+    for (const std::string& w : ws) {
+        double v = 0;
+        if (!parseReal(w, v) || std::fabs(v) > 1e7) {
+            error = "'" + w + "' is not a usable number: " + row.usage;
+            return false;
+        }
+        cmd.numbers.push_back(static_cast<float>(v));
+    }
+    if (row.op == Op::Wait || row.op == Op::Drag) {
+        const float sec = cmd.numbers.back();
+        if (sec < 0.f || sec > kMaxScriptSec) {
+            error = std::string(row.name) + ": seconds must be from 0 to " + std::to_string(int(kMaxScriptSec));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseValue(const std::string& valueText, Command& cmd, std::string& error) {
+    const std::string v = trimmed(valueText);
+    switch (cmd.type) {
+        case ValueType::String: cmd.text = valueText; return true;
+        case ValueType::Bool:
+            if (v == "true" || v == "1") return cmd.boolValue = true, true;
+            if (v == "false" || v == "0") return cmd.boolValue = false, true;
+            error = "a bool is true, false, 1 or 0, not '" + v + "'";
+            return false;
+        case ValueType::Int:
+            if (parseWhole(v, cmd.intValue)) return true;
+            error = "'" + v + "' is not a 32-bit whole number";
+            return false;
+        case ValueType::Float:
+        case ValueType::Double:
+            if (parseReal(v, cmd.realValue) &&
+                (cmd.type == ValueType::Double || std::isfinite(static_cast<float>(cmd.realValue)))) {
+                return true;
+            }
+            error = "'" + v + "' is not a finite number";
+            return false;
+    }
+    return false;
+}
+
+bool parseSet(const std::string& rest, Command& cmd, std::string& error) {
+    std::string afterKey, afterType;
+    cmd.key = firstWord(rest, afterKey);
+    const std::string type = firstWord(afterKey, afterType);
+    if (cmd.key.empty() || type.empty()) {
+        error = "set wants a key, a type and a value: set KEY bool|int|float|double|string VALUE";
+        return false;
+    }
+    const TypeRow* found = nullptr;
+    for (const TypeRow& t : kTypes) {
+        if (type == t.name) found = &t;
+    }
+    if (!found) {
+        error = "unknown type '" + type + "' (bool, int, float, double or string)";
+        return false;
+    }
+    cmd.type = found->type;
+    return parseValue(afterType, cmd, error);
+}
+
+bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std::string& error) {
+    const std::vector<std::string> ws = words(rest);
+    switch (row.args) {
+        case Args::None:
+            if (ws.empty()) return true;
+            error = std::string(row.name) + " takes no arguments";
+            return false;
+        case Args::Numbers: return parseNumbers(row, rest, cmd, error);
+        case Args::OnOff:
+            if (ws.size() == 1 && (ws[0] == "on" || ws[0] == "off")) return cmd.on = ws[0] == "on", true;
+            error = std::string("usage: ") + row.usage;
+            return false;
+        case Args::Seed:
+            if (ws.size() == 1 && parseWhole(ws[0], cmd.seed)) return true;
+            error = "seed wants one non-negative whole number: seed N";
+            return false;
+        case Args::Set: return parseSet(rest, cmd, error);
+        case Args::Text:
+            cmd.text = rest;
+            while (!cmd.text.empty() && (cmd.text.back() == '\r' || cmd.text.back() == '\n')) cmd.text.pop_back();
+            return true;
+        case Args::File:
+            cmd.text = trimmed(rest);
+            if (!cmd.text.empty()) return true;
+            error = std::string(row.name) + " wants a file name: " + row.usage;
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool parseCommand(const std::string& line, Command& cmd, std::string& error) {
+    cmd = Command{};
+    std::string rest;
+    const std::string name = firstWord(line, rest);
+    if (name.empty() || name[0] == '#') return true;
+    for (const CommandRow& row : kCommands) {
+        if (name != row.name) continue;
+        cmd.op = row.op;
+        if (parseArgs(row, rest, cmd, error)) return true;
+        cmd = Command{};
+        return false;
+    }
+    error = "unknown command '" + name + "'";
+    return false;
+}
+
+ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out) : app_(app), out_(out) {}
+
+void ScriptRunner::frames(int n) {
+    for (int i = 0; i < n && !app_.hasEnded(); ++i) app_.frame(kFrameSec);
+}
+
+void ScriptRunner::touch(Op phase, float x, float y) {
+    eng::Director& d = eng::Director::get();
+    const eng::Vec2 view = d.convertToUI({x, y});
+    eng::EventDispatcher& in = d.getEventDispatcher();
+    if (phase == Op::Down) in.touchBegan(0, view);
+    if (phase == Op::Move) in.touchMoved(0, view);
+    if (phase == Op::Up) in.touchEnded(0, view);
+}
+
+void ScriptRunner::drag(const Command& c) {
+    const float x1 = c.numbers[0], y1 = c.numbers[1], x2 = c.numbers[2], y2 = c.numbers[3];
+    const int steps = static_cast<int>(std::lround(c.numbers[4] * 60.f));
+    touch(Op::Down, x1, y1);
+    for (int i = 1; i <= steps && !app_.hasEnded(); ++i) {
+        frames(1);
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        touch(Op::Move, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+    }
+    touch(Op::Up, x2, y2);
+}
+
+void ScriptRunner::setValue(const Command& c) {
+    eng::SettingsStore& s = eng::SettingsStore::get();
+    switch (c.type) {
+        case ValueType::Bool: s.setBoolForKey(c.key, c.boolValue); break;
+        case ValueType::Int: s.setIntegerForKey(c.key, c.intValue); break;
+        case ValueType::Float: s.setFloatForKey(c.key, static_cast<float>(c.realValue)); break;
+        case ValueType::Double: s.setDoubleForKey(c.key, c.realValue); break;
+        case ValueType::String: s.setStringForKey(c.key, c.text); break;
+    }
+    s.flush();
+}
+
+bool ScriptRunner::writeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << bytes;
+    f.close();
+    if (!f) {
+        error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::screenshot(const std::string& path, std::string& error) {
+    eng::Renderer* r = app_.renderer();
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (!r || !r->readFrame(rgba, w, h) || !eng::savePng(path, rgba, w, h)) {
+        error = "cannot write the screenshot '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::execute(const Command& c, std::string& error) {
+    const auto json = [](const nlohmann::json& j) {
+        return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    };
+    switch (c.op) {
+        case Op::None: return true;
+        case Op::Tap:
+            touch(Op::Down, c.numbers[0], c.numbers[1]);
+            frames(1);
+            touch(Op::Up, c.numbers[0], c.numbers[1]);
+            return true;
+        case Op::Down:
+        case Op::Move:
+        case Op::Up: touch(c.op, c.numbers[0], c.numbers[1]); return true;
+        case Op::Drag: drag(c); return true;
+        case Op::Wait: frames(static_cast<int>(std::lround(c.numbers[0] * 60.f))); return true;
+        case Op::Back: eng::Director::get().getEventDispatcher().keyReleased(6); return true;
+        case Op::HostBack: app_.hostActivity().hostBack(); return true;
+        case Op::VideoComplete: app_.hostActivity().videoComplete(); return true;
+        case Op::VideoClose: app_.hostActivity().videoClose(); return true;
+        case Op::Online: app_.hostActivity().setOnline(c.on); return true;
+        case Op::Background: app_.enterBackground(); return true;
+        case Op::Foreground: app_.enterForeground(); return true;
+        case Op::Seed: eng::seedRandom(c.seed); return true;
+        case Op::Set: setValue(c); return true;
+        case Op::Echo: out_ << c.text << '\n' << std::flush; return true;
+        case Op::Dump: return writeFile(c.text, json(dumpScene()), error);
+        case Op::Screenshot: return screenshot(c.text, error);
+        case Op::Settings: return writeFile(c.text, json(dumpSettings()), error);
+        case Op::Log: return writeFile(c.text, eventLines(), error);
+        case Op::Kill:
+            out_ << std::flush;
+            std::raise(SIGKILL);
+            return true;
+    }
+    return true;
+}
+
+int ScriptRunner::runLine(const std::string& line, std::string& error) {
+    Command cmd;
+    if (!parseCommand(line, cmd, error)) return 2;
+    return execute(cmd, error) ? 0 : 1;
+}
+
+int ScriptRunner::runStream(std::istream& in, std::ostream& err) {
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::string error;
+        const int status = runLine(line, error);
+        if (status != 0) {
+            err << "vernolia: script line " << number << ": " << error << '\n';
+            return status;
+        }
+        if (app_.hasEnded()) {
+            err << "vernolia: the game ended at script line " << number << "; the rest was not run\n";
+            return 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace host

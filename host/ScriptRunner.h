@@ -1,0 +1,67 @@
+// The script commands of the automation interface: each line is checked whole before anything
+// of it is carried out, and carried out as soon as it is read.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class AppRunner;
+
+enum class Op {
+    None,  // blank line or comment
+    Tap, Down, Move, Up, Drag, Wait, Back, HostBack, VideoComplete, VideoClose, Online,
+    Background, Foreground, Seed, Set, Echo, Dump, Screenshot, Settings, Log, Kill,
+};
+
+enum class ValueType { Bool, Int, Float, Double, String };
+
+// One checked script line.
+struct Command {
+    Op op = Op::None;
+    std::vector<float> numbers;   // coordinates and seconds
+    bool on = false;              // online on/off
+    uint64_t seed = 0;            // seed N
+    std::string key;              // set: the key
+    ValueType type = ValueType::Int;
+    bool boolValue = false;
+    int intValue = 0;
+    double realValue = 0.0;       // float and double values
+    std::string text;             // echo text, string values, file names
+};
+
+// Parses one line; false with a message (without the line number) when it is bad.
+bool parseCommand(const std::string& line, Command& cmd, std::string& error);
+
+class ScriptRunner {
+public:
+    ScriptRunner(AppRunner& app, std::ostream& out);
+    // Carries the command out; false with a message when it failed (not a bad line).
+    bool execute(const Command& cmd, std::string& error);
+    // Parses and carries out one line: 0 done, 2 bad line, 1 failure (message in error).
+    int runLine(const std::string& line, std::string& error);
+    // Runs every line of the stream until its end or the game's; the exit status, messages on err.
+    int runStream(std::istream& in, std::ostream& err);
+    // Advances n frames of 1/60 s (stops early when the game ends).
+    void frames(int n);
+
+private:
+    void touch(Op phase, float x, float y);
+    void drag(const Command& cmd);
+    void setValue(const Command& cmd);
+    bool writeFile(const std::string& path, const std::string& bytes, std::string& error);
+    bool screenshot(const std::string& path, std::string& error);
+
+    AppRunner& app_;
+    std::ostream& out_;  // where echo writes
+};
+
+// One virtual frame, in seconds.
+inline constexpr float kFrameSec = 1.f / 60.f;
+// The longest wait or drag a line may ask for, in seconds.
+inline constexpr float kMaxScriptSec = 24.f * 3600.f;
+
+}  // namespace host

@@ -1,0 +1,49 @@
+// vernolia: plays the game in a window, or runs it headless under a script.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/AppRunner.h"
+#include "host/Desktop.h"
+#include "host/Options.h"
+#include "host/ScriptRunner.h"
+
+namespace {
+
+int runHeadless(const host::Options& opts) {
+    std::ifstream file;
+    if (opts.scriptPath != "-") {
+        file.open(opts.scriptPath);
+        if (!file) {
+            std::cerr << "vernolia: cannot read the script '" << opts.scriptPath << "'\n";
+            return 1;
+        }
+    }
+    host::AppRunner app(opts, false);
+    std::string error;
+    if (!app.launch(nullptr, error)) {
+        std::cerr << "vernolia: " << error << '\n';
+        return 1;
+    }
+    host::ScriptRunner script(app, std::cout);
+    return script.runStream(opts.scriptPath == "-" ? std::cin : file, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    host::Options opts;
+    std::string error;
+    if (!host::parseOptions(args, opts, error)) {
+        std::cerr << "vernolia: " << error << '\n' << host::usageText();
+        return 2;
+    }
+    if (opts.help) {
+        std::cout << host::usageText();
+        return 0;
+    }
+    return opts.headless ? runHeadless(opts) : host::runDesktop(opts);
+}
