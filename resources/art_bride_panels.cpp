@@ -17,9 +17,11 @@ struct Crop {
     double x, y, w, h;  // rectangle in layer space (y down)
 };
 
-// An ivory tile with a gold rim, and the crop drawn fitted inside it.
-void tileWith(cairo_t* cr, int w, int h, Rgb tint, const Crop& c, const Paint& paint) {
-    framedPanel(cr, 2, 2, w - 4, h - 4, 22, tint);
+constexpr Rgb kVelvet = hex(0x8E2440);
+
+// A tile with a gold rim, and the crop drawn fitted inside it.
+void tileWith(cairo_t* cr, int w, int h, bool velvet, const Crop& c, const Paint& paint) {
+    framedPanel(cr, 2, 2, w - 4, h - 4, 22, velvet ? kVelvet : pal::ivory);
     const double pad = 16, iw = w - 2 * pad, ih = h - 2 * pad - 4;
     const double s = std::min(iw / c.w, ih / c.h);
     cairo_save(cr);
@@ -61,6 +63,7 @@ void faceWith(cairo_t* cr, const Paint& extra) {
 // What each makeup tool's icons show: the crop and the drawing of item n.
 struct MakeupTool {
     Crop crop;                   // region of the bust
+    bool velvet;                 // jewellery lies on a dark velvet tile so gold and pearls show
     int iconH;                   // item icon height
     void (*item)(cairo_t*, int); // draws item n with its surroundings
 };
@@ -94,17 +97,17 @@ void lipItem(cairo_t* cr, int n) { drawFace(cr); drawLips(cr, n); }
 void blushItem(cairo_t* cr, int n) { faceWith(cr, [n](cairo_t* k) { drawBlush(k, n); }); }
 
 constexpr MakeupTool kMakeupTools[11] = {
-    {{222, 636, 240, 190}, 150, necklaceItem},
-    {{196, 670, 300, 300}, 220, longItem},
-    {{462, 448, 64, 110}, 150, earringItem},
-    {{300, 420, 120, 120}, 150, noseItem},
-    {{262, 250, 156, 130}, 150, bindiItem},
-    {{110, 30, 480, 640}, 150, hairItem},
-    {{370, 350, 120, 100}, 150, eyeItem},
-    {{370, 340, 130, 110}, 150, lashItem},
-    {{370, 336, 130, 110}, 150, shadowItem},
-    {{290, 500, 104, 70}, 150, lipItem},
-    {{180, 330, 330, 300}, 150, blushItem}};
+    {{222, 636, 240, 190}, true, 150, necklaceItem},
+    {{196, 670, 300, 300}, true, 220, longItem},
+    {{462, 448, 64, 110}, true, 150, earringItem},
+    {{300, 420, 120, 120}, false, 150, noseItem},
+    {{286, 262, 110, 96}, false, 150, bindiItem},
+    {{110, 30, 480, 640}, false, 150, hairItem},
+    {{370, 350, 120, 100}, false, 150, eyeItem},
+    {{370, 340, 130, 110}, false, 150, lashItem},
+    {{370, 336, 130, 110}, false, 150, shadowItem},
+    {{290, 500, 104, 70}, false, 150, lipItem},
+    {{180, 330, 330, 300}, false, 150, blushItem}};
 
 // The item a tool icon shows, and its button colour.
 constexpr int kToolSample[11] = {1, 1, 1, 3, 6, 1, 3, 5, 5, 1, 2};
@@ -118,13 +121,14 @@ void beltItem(cairo_t* cr, int n) { drawWaistBelt(cr, n); }
 
 struct DressTool {
     Crop crop;                   // region of the body layer
+    bool velvet;                 // shown on the dark velvet tile
     int iconH;                   // item icon height
     void (*item)(cairo_t*, int); // draws item n
 };
 constexpr DressTool kDressTools[3] = {
-    {{150, 200, 440, 800}, 230, dressItem},
-    {{250, 270, 66, 64}, 150, armletItem},
-    {{280, 376, 174, 56}, 150, beltItem}};
+    {{150, 200, 440, 800}, false, 230, dressItem},
+    {{250, 270, 66, 64}, false, 150, armletItem},
+    {{280, 376, 174, 56}, true, 150, beltItem}};
 
 // ---- Scenery ----
 
@@ -299,7 +303,7 @@ void registerPanels(Registry& r) {
         for (int n = 1; n <= 10; ++n) {
             r.picture("MV_panelItem_" + std::to_string(t) + "_" + std::to_string(n) + ".png", 150, tool.iconH,
                       [tool, n](cairo_t* cr, int w, int h) {
-                          tileWith(cr, w, h, pal::ivory, tool.crop, [&](cairo_t* k) { tool.item(k, n); });
+                          tileWith(cr, w, h, tool.velvet, tool.crop, [&](cairo_t* k) { tool.item(k, n); });
                       });
         }
     }
@@ -311,7 +315,7 @@ void registerPanels(Registry& r) {
         for (int n = 1; n <= 10; ++n) {
             r.picture("DV_panelItem" + std::to_string(t) + "_" + std::to_string(n) + ".png", 150, tool.iconH,
                       [tool, n](cairo_t* cr, int w, int h) {
-                          tileWith(cr, w, h, pal::ivory, tool.crop, [&](cairo_t* k) { tool.item(k, n); });
+                          tileWith(cr, w, h, tool.velvet, tool.crop, [&](cairo_t* k) { tool.item(k, n); });
                       });
         }
     }
