@@ -11,6 +11,20 @@ namespace enginetest {
 
 constexpr float kFrameSec = 1.f / 60.f;
 
+// A node that tells when its memory is released.
+class Probe : public eng::Node {
+public:
+    static Probe* create(bool* gone) {
+        auto* p = new Probe();
+        p->gone_ = gone;
+        return p;
+    }
+    ~Probe() override { *gone_ = true; }
+
+private:
+    bool* gone_ = nullptr;  // set on destruction
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

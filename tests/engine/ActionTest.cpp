@@ -1,0 +1,283 @@
+#include <functional>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Easing.h"
+#include "tests/engine/Fixture.h"
+
+using namespace eng;
+using enginetest::EngineTest;
+using enginetest::Probe;
+
+namespace {
+
+class ActionTest : public EngineTest {
+protected:
+    // The frame number (from 1) at which fn first returns true, or -1 within maxFrames.
+    int firstFrameWhen(const std::function<bool()>& fn, int maxFrames = 1000) {
+        for (int f = 1; f <= maxFrames; ++f) {
+            frames(1);
+            if (fn()) return f;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ActionTest, FadeInFrom254KeepsTheGateClosedUntilItsEnd) {
+    for (float d : {0.1f, 0.5f, 1.f, 2.5f}) {
+        Node* n = addNode();
+        n->setOpacity(254);
+        n->runAction(fadeIn(d));
+        const int endFrame = static_cast<int>(d * 60.f + 0.5f);
+        for (int f = 1; f < endFrame; ++f) {
+            frames(1);
+            ASSERT_EQ(n->getOpacity(), 254) << "d " << d << " frame " << f;
+        }
+        frames(1);
+        EXPECT_EQ(n->getOpacity(), 255) << "d " << d;
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+    }
+}
+
+TEST_F(ActionTest, InterpolatedOpacityTruncates) {
+    Node* n = addNode();
+    n->runAction(fadeOut(1.f));
+    frames(30);  // half way: 127.5 shows as 127
+    EXPECT_EQ(n->getOpacity(), 127);
+    Node* m = addNode();
+    m->setOpacity(0);
+    m->runAction(fadeTo(1.f, 100));
+    frames(59);  // 98.33
+    EXPECT_EQ(m->getOpacity(), 98);
+}
+
+TEST_F(ActionTest, SequenceHandsLeftoverTimeToTheNextStep) {
+    struct Case {
+        std::vector<float> stepsSec;
+        int doneFrame;  // frames of 1/60 s until the last step has finished
+    };
+    const Case cases[] = {
+        {{0.15f, 0.15f, 0.15f, 0.15f}, 36},
+        {{0.025f, 0.025f}, 3},               // a frame lost between steps would make it 4
+        {{0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.01f}, 4},
+        {{0.f, 0.f, 0.5f}, 30},
+    };
+    for (const Case& c : cases) {
+        Node* n = addNode();
+        bool done = false;
+        std::vector<ActionPtr> steps;
+        for (float s : c.stepsSec) steps.push_back(delay(s));
+        steps.push_back(callFunc([&] { done = true; }));
+        n->runAction(sequence(std::move(steps)));
+        EXPECT_EQ(firstFrameWhen([&] { return done; }), c.doneFrame) << c.stepsSec.size() << " steps";
+    }
+}
+
+TEST_F(ActionTest, ChainOfMovesLandsExactlyOnItsTotal) {
+    Node* n = addNode();
+    n->runAction(sequence(moveBy(0.15f, {10, 0}), moveBy(0.15f, {10, 0}), moveBy(0.15f, {0, 10})));
+    frames(18);  // 0.3 s: two moves done, the third not begun
+    EXPECT_NEAR(n->getPositionX(), 20.f, 1e-3f);
+    EXPECT_NEAR(n->getPositionY(), 0.f, 1e-3f);
+    frames(9);
+    EXPECT_NEAR(n->getPositionY(), 10.f, 1e-3f);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, SpawnRunsPartsTogetherAsLongAsTheLongest) {
+    Node* n = addNode();
+    bool after = false;
+    n->runAction(sequence(spawn(moveTo(0.5f, {100, 0}), fadeOut(1.f)), callFunc([&] { after = true; })));
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 100.f, 1e-3f);
+    EXPECT_EQ(n->getOpacity(), 127);
+    EXPECT_FALSE(after);
+    frames(30);
+    EXPECT_EQ(n->getOpacity(), 0);
+    EXPECT_TRUE(after);
+}
+
+TEST_F(ActionTest, RepeatCountsRoundsAndForeverNeverEnds) {
+    Node* n = addNode();
+    int rounds = 0, forever = 0;
+    n->runAction(repeat(sequence(delay(0.1f), callFunc([&] { ++rounds; })), 3));
+    n->runAction(repeatForever(sequence(delay(0.1f), callFunc([&] { ++forever; }))));
+    frames(6);
+    EXPECT_EQ(rounds, 1);
+    frames(600);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_EQ(forever, 101);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1);
+    // A forever loop of instants runs once a frame, not endlessly.
+    int instants = 0;
+    n->runAction(repeatForever(callFunc([&] { ++instants; })));
+    frames(5);
+    EXPECT_EQ(instants, 5);
+}
+
+TEST_F(ActionTest, ClosureRemovingItsOwnNodeEndsTheSequenceAndFreesAtFrameEnd) {
+    bool gone = false, later = false, seenAlive = false;
+    Probe* p = Probe::create(&gone);
+    scene->addChild(p);
+    p->runAction(sequence(delay(0.1f), callFunc([&] {
+                              p->removeFromParent();
+                              seenAlive = !gone;  // still valid inside the frame
+                              p->setPosition(1, 1);
+                          }),
+                          callFunc([&] { later = true; })));
+    frames(6);
+    EXPECT_TRUE(seenAlive);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(later);
+}
+
+TEST_F(ActionTest, RemoveSelfEndsAFadeSequence) {
+    bool gone = false;
+    Probe* p = Probe::create(&gone);
+    scene->addChild(p);
+    p->runAction(sequence(fadeOut(0.2f), removeSelf()));
+    frames(11);
+    EXPECT_FALSE(gone);
+    frames(1);
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+TEST_F(ActionTest, EveryEasingStartsAtZeroAndEndsAtOne) {
+    const struct {
+        const char* name;
+        float (*f)(float);
+    } curves[] = {
+        {"linear", ease::linear},
+        {"elasticIn", [](float t) { return ease::elasticIn(t, 0.3f); }},
+        {"elasticOut", [](float t) { return ease::elasticOut(t, 0.3f); }},
+        {"elasticOutLongPeriod", [](float t) { return ease::elasticOut(t, 0.9f); }},
+        {"backIn", ease::backIn},
+        {"backOut", ease::backOut},
+        {"exponentialIn", ease::exponentialIn},
+        {"exponentialOut", ease::exponentialOut},
+        {"sineIn", ease::sineIn},
+        {"sineOut", ease::sineOut},
+        {"sineInOut", ease::sineInOut},
+    };
+    for (const auto& c : curves) {
+        EXPECT_NEAR(c.f(0.f), 0.f, 1e-6f) << c.name;
+        EXPECT_NEAR(c.f(1.f), 1.f, 1e-6f) << c.name;
+    }
+    EXPECT_LT(ease::backIn(0.3f), 0.f);   // the back curves overshoot
+    EXPECT_GT(ease::backOut(0.7f), 1.f);
+}
+
+TEST_F(ActionTest, EasedActionsLandOnTheirTargets) {
+    using Wrap = ActionPtr (*)(ActionPtr);
+    const Wrap wraps[] = {
+        [](ActionPtr a) { return easeElasticIn(std::move(a)); },
+        [](ActionPtr a) { return easeElasticOut(std::move(a), 0.5f); },
+        easeBackIn, easeBackOut, easeExponentialIn, easeExponentialOut, easeSineInOut,
+        // Easing a sequence eases the whole chain.
+        [](ActionPtr a) { return easeBackOut(sequence(delay(0.2f), std::move(a))); },
+    };
+    for (Wrap w : wraps) {
+        Node* n = addNode();
+        n->runAction(w(moveTo(0.5f, {100, 40})));
+        frames(42);
+        EXPECT_NEAR(n->getPositionX(), 100.f, 1e-3f);
+        EXPECT_NEAR(n->getPositionY(), 40.f, 1e-3f);
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+    }
+}
+
+TEST_F(ActionTest, CardinalSplinePassesThroughItsControlPoints) {
+    const std::vector<Vec2> pts{{0, 0}, {100, 50}, {200, -30}, {260, 90}, {300, 300}};
+    for (float tension : {0.f, 0.5f, 1.f}) {
+        Node* n = addNode();
+        n->runAction(cardinalSplineTo(2.f, pts, tension));  // half a second per segment
+        for (size_t k = 1; k < pts.size(); ++k) {
+            frames(30);
+            EXPECT_NEAR(n->getPositionX(), pts[k].x, 0.05f) << "tension " << tension << " point " << k;
+            EXPECT_NEAR(n->getPositionY(), pts[k].y, 0.05f) << "tension " << tension << " point " << k;
+        }
+    }
+}
+
+TEST_F(ActionTest, PropertyActionsReachTheirEnds) {
+    Node* n = addNode();
+    n->setRotation(350);
+    n->runAction(spawn(rotateTo(0.5f, 10), scaleTo(0.5f, 2, 3), tintTo(0.5f, {10, 20, 30}),
+                       jumpBy(0.5f, {50, 0}, 40, 2)));
+    frames(8);
+    EXPECT_GT(n->getRotation(), 355.f);  // the short way round, through 360
+    EXPECT_GT(n->getPositionY(), 39.f);  // in the air near the top of the first arc
+    frames(22);
+    EXPECT_FLOAT_EQ(n->getRotation(), 10.f);
+    EXPECT_FLOAT_EQ(n->getScaleX(), 2.f);
+    EXPECT_FLOAT_EQ(n->getScaleY(), 3.f);
+    EXPECT_EQ(n->getColor(), (Color3B{10, 20, 30}));
+    EXPECT_NEAR(n->getPositionX(), 50.f, 1e-3f);
+    EXPECT_NEAR(n->getPositionY(), 0.f, 1e-3f);
+}
+
+TEST_F(ActionTest, ConcurrentMovesAddUp) {
+    Node* n = addNode();
+    n->runAction(moveBy(0.5f, {100, 0}));
+    n->runAction(moveBy(0.5f, {0, 60}));
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 100.f, 1e-3f);
+    EXPECT_NEAR(n->getPositionY(), 60.f, 1e-3f);
+}
+
+TEST_F(ActionTest, ActionsWaitForTheRunningSceneAndStopOnRequest) {
+    Node* loose = Node::create();
+    loose->runAction(moveBy(0.5f, {100, 0}));
+    Node* holder = addNode();
+    holder->setVisible(false);
+    holder->addChild(loose);  // invisible nodes still run their actions
+    frames(30);
+    EXPECT_NEAR(loose->getPositionX(), 100.f, 1e-3f);
+
+    Node* n = addNode();
+    Action* a = n->runAction(moveBy(1.f, {60, 0}));
+    a->setTag(7);
+    n->runAction(fadeOut(1.f));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 2);
+    EXPECT_EQ(n->getActionByTag(7), a);
+    frames(30);
+    n->stopActionByTag(7);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1);
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 30.f, 1e-3f);
+    n->runAction(moveBy(1.f, {60, 0}));
+    n->stopAllActions();
+    frames(10);
+    EXPECT_NEAR(n->getPositionX(), 30.f, 1e-3f);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, ActionStartedByAClosureStepsFromTheNextFrame) {
+    Node* n = addNode();
+    Node* other = addNode();
+    n->runAction(sequence(delay(0.1f), callFunc([&] { other->runAction(moveBy(1.f, {60, 0})); })));
+    frames(6);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 0.f);
+    frames(1);
+    EXPECT_NEAR(other->getPositionX(), 1.f, 1e-3f);
+}
+
+TEST_F(ActionTest, InstantsShowHideAndBlinkRestoresVisibility) {
+    Node* n = addNode();
+    n->runAction(sequence(hide(), delay(0.1f), show()));
+    frames(1);
+    EXPECT_FALSE(n->isVisible());
+    frames(5);
+    EXPECT_TRUE(n->isVisible());
+    n->runAction(blink(1.f, 4));
+    std::vector<bool> seen;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        seen.push_back(n->isVisible());
+    }
+    EXPECT_NE(std::count(seen.begin(), seen.end(), false), 0);
+    EXPECT_TRUE(n->isVisible());
+}
+
+}  // namespace
