@@ -12,8 +12,6 @@ using namespace draw;
 using pal::black;
 using pal::white;
 
-constexpr double kPi = 3.14159265358979;
-
 // Colours of the food.
 constexpr Rgb kBatter = hex(0xF6EDD6);
 constexpr Rgb kBatterEdge = hex(0xE2D0A8);
@@ -749,14 +747,7 @@ void drawGaugeFill(cairo_t* cr, int w, int h, bool hot) {
     glint(cr, c - r * 0.35, c - r * 0.4, r * 0.35, r * 0.2, 0.45);
 }
 
-// Picture name, size and drawing of each food picture.
-struct FoodPicture {
-    const char* name;
-    int w, h;
-    void (*draw)(cairo_t*, int, int);
-};
-
-constexpr FoodPicture kFood[] = {
+constexpr Art kFood[] = {
     {"PnlThumbDhosa.png", 150, 120, drawDosaSource},
     {"PnlThumbMenduVada.png", 160, 110, drawVadaSource},
     {"PnlThumbIdli.png", 150, 116, drawIdliSource},
@@ -804,7 +795,7 @@ constexpr FoodPicture kFood[] = {
 }  // namespace
 
 void registerFood(Registry& r) {
-    for (const FoodPicture& p : kFood) r.picture(p.name, p.w, p.h, p.draw);
+    registerArt(r, kFood);
 }
 
 }  // namespace res::kitchen

@@ -13,8 +13,6 @@ using namespace draw;
 using pal::black;
 using pal::white;
 
-constexpr double kPi = 3.14159265358979;
-
 // Kitchen counter, picture rows (y down) of the 768 × 1024 front: the serving counter where the
 // plates stand, and the cooking platform nearer the player.
 constexpr double kCounterTopY = 405;   // hides the customers below their chests
@@ -380,15 +378,21 @@ void drawSpotlight(cairo_t* cr, int w, int h) {
     circlePath(cr, cx, cy, kSpotR + 14);
     fill(cr, withAlpha(black, 0.62));
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Clear up to the ring, then a soft step into the dimming.
+    cairo_pattern_t* edge = cairo_pattern_create_radial(cx, cy, kSpotR - 6, cx, cy, kSpotR + 14);
+    cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 0.62);
     circlePath(cr, cx, cy, kSpotR + 14);
-    fillRadial(cr, cx, cy, kSpotR + 14, withAlpha(black, 0), withAlpha(black, 0.62));
+    cairo_set_source(cr, edge);
+    cairo_fill(cr);
+    cairo_pattern_destroy(edge);
     cairo_set_dash(cr, nullptr, 0, 0);
     const double dash[] = {14, 9};
     cairo_set_dash(cr, dash, 2, 0);
     circlePath(cr, cx, cy, kSpotR);
     stroke(cr, pal::goldLight, 5);
     cairo_set_dash(cr, nullptr, 0, 0);
-    pointingHand(cr, cx + 40, cy + 40, 100);
+    pointingHand(cr, cx + 48, cy + 48, 100);  // the fingertip stays outside the tap gate
 }
 
 void drawNextButton(cairo_t* cr, int w, int h) {
@@ -458,13 +462,7 @@ void drawFullStar(cairo_t* cr, int w, int h) {
     twinkle(cr, w * 0.78, h * 0.2, 10, white);
 }
 
-struct ScreenPicture {
-    const char* name;
-    int w, h;
-    void (*draw)(cairo_t*, int, int);
-};
-
-constexpr ScreenPicture kScreens[] = {
+constexpr Art kScreens[] = {
     {"Cook_BG.png", 1024, 1024, drawKitchenWall},
     {"Cook_BgFront.png", 768, 1024, drawCounterFront},
     {"CookingTopPanel.png", 500, 96, drawTopPanel},
@@ -487,7 +485,7 @@ constexpr ScreenPicture kScreens[] = {
 }  // namespace
 
 void registerScreens(Registry& r) {
-    for (const ScreenPicture& p : kScreens) r.picture(p.name, p.w, p.h, p.draw);
+    registerArt(r, kScreens);
 }
 
 }  // namespace res::kitchen

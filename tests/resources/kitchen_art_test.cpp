@@ -1,0 +1,179 @@
+// The kitchen's pictures fit each other where the scene stacks them: blinks close the eyes of
+// every customer of their group, cooked food covers the raw food it fades in over, the kadai's
+// lip sits on its rim, and the tutorial's spotlight leaves the tap gate clear.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "resources/Registry.h"
+
+namespace {
+
+// A rendered picture with straight (not premultiplied) colour access.
+class Image {
+public:
+    explicit Image(const res::Picture& p)
+        : w(p.width), h(p.height),
+          surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height), cairo_surface_destroy) {
+        cairo_t* cr = cairo_create(surface_.get());
+        p.draw(cr, p.width, p.height);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_.get());
+    }
+    int alpha(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : pixel(x, y) >> 24; }
+    // Channel c (0 red, 1 green, 2 blue) of an opaque-enough pixel, un-premultiplied.
+    int channel(int x, int y, int c) const {
+        const uint32_t px = pixel(x, y);
+        const int a = static_cast<int>(px >> 24);
+        const int v = static_cast<int>((px >> (16 - 8 * c)) & 0xff);
+        return a == 0 ? 0 : std::min(255, v * 255 / a);
+    }
+    bool nearWhite(int x, int y) const {
+        return alpha(x, y) > 200 && channel(x, y, 0) > 235 && channel(x, y, 1) > 235 && channel(x, y, 2) > 235;
+    }
+
+    const int w, h;
+
+private:
+    uint32_t pixel(int x, int y) const {
+        const unsigned char* row = cairo_image_surface_get_data(surface_.get()) +
+                                   y * cairo_image_surface_get_stride(surface_.get());
+        return reinterpret_cast<const uint32_t*>(row)[x];
+    }
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
+};
+
+class KitchenArt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registry_ = new res::Registry;
+        res::registerKitchen(*registry_);
+    }
+    static void TearDownTestSuite() {
+        delete registry_;
+        registry_ = nullptr;
+    }
+    static Image render(const std::string& name) {
+        for (const res::Picture& p : registry_->pictures) {
+            if (p.name == name) return Image(p);
+        }
+        ADD_FAILURE() << name << " is not registered";
+        return Image(res::Picture{name, 1, 1, [](cairo_t*, int, int) {}});
+    }
+    static res::Registry* registry_;
+};
+
+res::Registry* KitchenArt::registry_ = nullptr;
+
+// Customers 0–4 blink with the men's picture, 5–9 with the women's; the blink is drawn at the
+// customer's centre, so both pictures share one frame.
+TEST_F(KitchenArt, BlinkClosesTheEyesOfEveryCustomerOfItsGroup) {
+    for (int v = 0; v < 10; ++v) {
+        SCOPED_TRACE("customer " + std::to_string(v));
+        const Image face = render("Customer_" + std::to_string(v) + ".png");
+        const Image blink = render(v > 4 ? "GirlEyeBlink.png" : "BoyEyeBlink.png");
+        ASSERT_EQ(face.w, blink.w);
+        ASSERT_EQ(face.h, blink.h);
+        int x0 = blink.w, y0 = blink.h, x1 = -1, y1 = -1, lidPixels = 0, offFace = 0;
+        int edge = 0, edgeMatches = 0;
+        for (int y = 0; y < blink.h; ++y) {
+            for (int x = 0; x < blink.w; ++x) {
+                if (blink.alpha(x, y) < 250) continue;
+                ++lidPixels;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                if (face.alpha(x, y) < 250) ++offFace;
+                // At the rim of a lid the face underneath is skin: the lid must be that skin.
+                const bool rim = blink.alpha(x - 1, y) == 0 || blink.alpha(x + 1, y) == 0 ||
+                                 blink.alpha(x, y - 1) == 0 || blink.alpha(x, y + 1) == 0;
+                if (rim) {
+                    ++edge;
+                    int diff = 0;
+                    for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(face.channel(x, y, c) - blink.channel(x, y, c)));
+                    if (diff < 24) ++edgeMatches;
+                }
+            }
+        }
+        ASSERT_GT(lidPixels, 200);
+        EXPECT_EQ(offFace, 0) << "a lid hangs off the face";
+        EXPECT_GE(edgeMatches * 4, edge * 3) << edgeMatches << " of " << edge << " lid rim pixels match the skin";
+        // No eye white may peek out around the closed lids.
+        int peeking = 0;
+        for (int y = std::max(0, y0 - 4); y <= std::min(face.h - 1, y1 + 4); ++y) {
+            for (int x = std::max(0, x0 - 4); x <= std::min(face.w - 1, x1 + 4); ++x) {
+                if (face.nearWhite(x, y) && blink.alpha(x, y) < 250) ++peeking;
+            }
+        }
+        EXPECT_EQ(peeking, 0) << "eye white outside the blink";
+    }
+}
+
+// The scene keeps the earlier picture of a station and fades the next one in over it (raw vada
+// under fried under burnt, idli batter under steamed idlis), or cross-fades the dosa: the later
+// picture must hide the earlier one.
+TEST_F(KitchenArt, LaterCookingStageCoversTheEarlierOne) {
+    const std::pair<const char*, const char*> stacks[] = {
+        {"FrieMenduVada_0.png", "FrieMenduVada_1.png"},
+        {"FrieMenduVada_1.png", "FrieMenduVada_2.png"},
+        {"FrieIdli_0.png", "FrieIdli_1.png"},
+        {"FrieDhosa_0.png", "FrieDhosa_1.png"},
+        {"FrieDhosa_1.png", "FrieDhosa_2.png"},
+    };
+    for (const auto& [under, over] : stacks) {
+        SCOPED_TRACE(std::string(under) + " under " + over);
+        const Image a = render(under), b = render(over);
+        ASSERT_EQ(a.w, b.w);
+        ASSERT_EQ(a.h, b.h);
+        int shown = 0, hidden = 0;
+        for (int y = 0; y < a.h; ++y) {
+            for (int x = 0; x < a.w; ++x) {
+                if (a.alpha(x, y) < 128) continue;
+                ++shown;
+                if (b.alpha(x, y) >= 128) ++hidden;
+            }
+        }
+        ASSERT_GT(shown, 100);
+        EXPECT_GE(hidden * 100, shown * 99) << hidden << " of " << shown;
+    }
+}
+
+// The kadai's lip is a sprite placed 8 points higher than the kadai; drawn there, every pixel of
+// it must land on the kadai's own rim and body.
+TEST_F(KitchenArt, KadaiLipLandsOnTheKadaiWhenRaisedEightPoints) {
+    const Image body = render("MenduVada_Kadai_0.png"), lip = render("MenduVada_Kadai_1.png");
+    ASSERT_EQ(body.w, lip.w);
+    ASSERT_EQ(body.h, lip.h);
+    int lipPixels = 0, offBody = 0;
+    for (int y = 0; y < lip.h; ++y) {
+        for (int x = 0; x < lip.w; ++x) {
+            if (lip.alpha(x, y) < 128) continue;
+            ++lipPixels;
+            if (body.alpha(x, y - 8) < 128) ++offBody;
+        }
+    }
+    ASSERT_GT(lipPixels, 300);
+    EXPECT_EQ(offBody, 0);
+}
+
+// Only taps within 50 points of the mark count in the tutorial, so that circle must be clear
+// while the rest of the screen is dimmed.
+TEST_F(KitchenArt, SpotlightLeavesTheTapGateClear) {
+    const Image spot = render("DemoTransparent.png");
+    const int cx = spot.w / 2, cy = spot.h / 2;
+    for (int y = cy - 50; y <= cy + 50; ++y) {
+        for (int x = cx - 50; x <= cx + 50; ++x) {
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > 50 * 50) continue;
+            ASSERT_LT(spot.alpha(x, y), 16) << "at " << x - cx << ", " << y - cy;
+        }
+    }
+    // Wherever the mark moves on the 1024-point screen, the overlay still reaches every edge dimmed.
+    for (const auto& [x, y] : {std::pair{cx - 1023, cy}, {cx + 1023, cy}, {cx, cy - 1023}, {cx, cy + 1023}}) {
+        EXPECT_GT(spot.alpha(x, y), 120) << x << ", " << y;
+    }
+}
+
+}  // namespace
