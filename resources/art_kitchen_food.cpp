@@ -206,7 +206,8 @@ void vada(cairo_t* cr, double cx, double cy, double rx, Fry state, uint32_t seed
     if (state != Fry::Burnt) glint(cr, cx - rx * 0.45, cy - ry * 0.45, rx * 0.3, ry * 0.2, 0.5);
 }
 
-// Three vadas floating in the oil of the kadai.
+// Three vadas floating in the oil of the kadai. The picture is taller than the vadas: the
+// scene taps the frying pan through this picture's box, so it spans the whole pan.
 void drawVadas(cairo_t* cr, int w, int h, Fry state) {
     const double cy = h / 2.0;
     const double rx = w * 0.17;
@@ -316,7 +317,8 @@ void drawSteamerBody(cairo_t* cr, int w, int h) {
 constexpr double kCupX[4] = {-20, 20, -33, 33};
 constexpr double kCupY[4] = {-6, -6, 5, 5};
 
-// The idli batter in its cups, or the steamed idlis risen above them.
+// The idli batter in its cups, or the steamed idlis risen above them; the picture's box is the
+// steamer's tap area, so it reaches over the lid and body.
 void drawIdlis(cairo_t* cr, int w, int h, bool steamed) {
     const double cx = w / 2.0, cy = h / 2.0;
     const int order[4] = {0, 1, 2, 3};
@@ -763,13 +765,13 @@ constexpr Art kFood[] = {
     {"MenduVada_Kadai_0.png", 170, 120, drawKadaiBody},
     {"MenduVada_Kadai_1.png", 170, 120, drawKadaiLip},
     {"MenduVada_Kadai_2.png", 170, 120, drawKadaiHandles},
-    {"FrieMenduVada_0.png", 130, 56, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Raw); }},
-    {"FrieMenduVada_1.png", 130, 56, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Fried); }},
-    {"FrieMenduVada_2.png", 130, 56, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Burnt); }},
+    {"FrieMenduVada_0.png", 130, 90, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Raw); }},
+    {"FrieMenduVada_1.png", 130, 90, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Fried); }},
+    {"FrieMenduVada_2.png", 130, 90, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Burnt); }},
     {"IdliMachine_0.png", 150, 150, drawSteamerBody},
     {"IdliMachine_1.png", 150, 150, drawSteamerLid},
-    {"FrieIdli_0.png", 110, 44, [](cairo_t* c, int w, int h) { drawIdlis(c, w, h, false); }},
-    {"FrieIdli_1.png", 110, 44, [](cairo_t* c, int w, int h) { drawIdlis(c, w, h, true); }},
+    {"FrieIdli_0.png", 120, 90, [](cairo_t* c, int w, int h) { drawIdlis(c, w, h, false); }},
+    {"FrieIdli_1.png", 120, 90, [](cairo_t* c, int w, int h) { drawIdlis(c, w, h, true); }},
     {"PnlThumbSambhar_0.png", 150, 112, [](cairo_t* c, int w, int h) { drawSambharPot(c, w, h, kSambhar[0]); }},
     {"PnlThumbSambhar_1.png", 150, 112, [](cairo_t* c, int w, int h) { drawSambharPot(c, w, h, kSambhar[1]); }},
     {"ServeSambhar_0.png", 62, 46, [](cairo_t* c, int w, int h) { drawSambharBowl(c, w, h, kSambhar[0]); }},
