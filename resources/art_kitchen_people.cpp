@@ -13,7 +13,6 @@ using namespace draw;
 using pal::black;
 using pal::white;
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kFaceRX = 47;            // half the face's width
 constexpr double kForeheadY = 60;         // top of the face
 constexpr double kChinY = 178;            // bottom of the chin
