@@ -105,7 +105,7 @@ bool SettingsStore::openFile(std::string& why) {
     sqlite3_busy_timeout(d, kBusyTimeoutMs);
     std::string mode, check, appId, tables;
     const bool ok = queryText(d, "PRAGMA journal_mode=WAL", mode, why) && mode == "wal" &&
-                    exec(d, "PRAGMA synchronous=FULL", why) &&
+                    exec(d, "PRAGMA synchronous=NORMAL", why) &&
                     queryText(d, "PRAGMA quick_check", check, why) && check == "ok" &&
                     queryText(d, "PRAGMA application_id", appId, why) &&
                     queryText(d, "SELECT count(*) FROM sqlite_master", tables, why);

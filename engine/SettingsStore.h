@@ -2,8 +2,9 @@
 //
 // Sets go to memory and to an open write transaction; `flush` commits it, so every earlier set is
 // durable once flush returns. A kill at any instant loses at most the unflushed sets and never
-// leaves a file that fails to open. A damaged or foreign file is renamed aside (with a log line)
-// and the store starts empty. Each value keeps its type; reading it as another type converts
+// leaves a file that fails to open. Commits reach the operating system before flush returns but
+// are not forced to the disk one by one, so a power cut may lose the last flushes, never the file.
+// A damaged or foreign file is renamed aside (with a log line) and the store starts empty. Each value keeps its type; reading it as another type converts
 // honestly (a bool read as an int is 0 or 1, an int read as a float is that number).
 #pragma once
 
