@@ -128,7 +128,10 @@ TEST(Manifest, ListsEveryResourceTheGameNames) {
     res::Manifest m = projectManifest();
     std::set<std::string> listed;
     for (const auto& e : m.entries) listed.insert(e.name);
+    // Files the game writes itself at run time, not resources it reads.
+    const std::set<std::string> written = {"imageNameToSave.png"};
     for (const std::string& name : gameResourceLiterals()) {
+        if (written.count(name)) continue;
         if (name.find('%') == std::string::npos) {
             EXPECT_TRUE(listed.count(name)) << "the game names " << name << " but the manifest lacks it";
             continue;
