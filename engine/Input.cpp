@@ -11,9 +11,17 @@ namespace eng {
 
 Vec2 Touch::getLocation() const { return Director::get().convertToGL(view_); }
 
+namespace {
+// The listeners that claimed one finger, in the order they claimed it, and where it was last.
+struct Claim {
+    std::vector<std::shared_ptr<TouchListener>> listeners;
+    Vec2 lastView;  // window pixels
+};
+using Claims = std::map<int, Claim>;
+}  // namespace
+
 struct EventDispatcher::Impl {
-    // The listeners that claimed each finger, in the order they claimed it.
-    std::map<int, std::vector<std::shared_ptr<TouchListener>>> claims;
+    Claims claims;  // by finger id
 };
 
 EventDispatcher::EventDispatcher() : impl_(std::make_unique<Impl>()) {}
@@ -88,7 +96,7 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPoint) {
         claimed.push_back(l);
         if (l->isSwallowTouches()) break;
     }
-    if (!claimed.empty()) impl_->claims[id] = std::move(claimed);
+    if (!claimed.empty()) impl_->claims[id] = {std::move(claimed), viewPoint};
 }
 
 namespace {
@@ -106,14 +114,15 @@ std::function<void(Touch*)>& callbackFor(TouchListener& l, Phase p) {
 
 // Tells the listeners that claimed the finger; the end of a touch releases its claims first, so a
 // callback that starts a new touch with the same id is not confused with this one.
-static void deliver(std::map<int, std::vector<std::shared_ptr<TouchListener>>>& claims, bool on,
-                    int id, Vec2 viewPoint, Phase phase) {
+static void deliver(Claims& claims, bool on, int id, Vec2 viewPoint, Phase phase) {
     auto it = claims.find(id);
     if (it == claims.end()) return;
     std::vector<std::shared_ptr<TouchListener>> listeners;
-    if (phase == Phase::Moved) listeners = it->second;
-    else {
-        listeners = std::move(it->second);
+    if (phase == Phase::Moved) {
+        listeners = it->second.listeners;
+        it->second.lastView = viewPoint;
+    } else {
+        listeners = std::move(it->second.listeners);
         claims.erase(it);
     }
     if (!on) return;
@@ -142,8 +151,8 @@ void EventDispatcher::touchCancelled(int id, Vec2 viewPoint) {
 
 void EventDispatcher::cancelAllTouches() {
     while (!impl_->claims.empty()) {
-        const int id = impl_->claims.begin()->first;
-        deliver(impl_->claims, enabled_, id, {}, Phase::Cancelled);
+        const auto& [id, claim] = *impl_->claims.begin();
+        deliver(impl_->claims, enabled_, id, claim.lastView, Phase::Cancelled);
     }
 }
 

@@ -169,3 +169,26 @@ TEST_F(InputTest, TouchLocationIsInDesignPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, SceneChangeCancelsClaimedTouchesWhereTheyLastWere) {
+    Node* n = nodeAtZ(0);
+    auto l = listen(n, "old", true, true);
+    Vec2 cancelledAt;
+    l->onTouchCancelled = [&](Touch* t) { journal.push_back("old:cancelled"); cancelledAt = t->getLocationInView(); };
+    dispatcher().touchBegan(1, {10, 10});
+    dispatcher().touchMoved(1, {30, 40});
+    Scene* next = Scene::create();
+    Node* m = Node::create();
+    next->addChild(m);
+    listen(m, "new", true, true);
+    Director::get().replaceScene(next);
+    frames(1);
+    dispatcher().touchMoved(1, {50, 50});
+    dispatcher().touchEnded(1, {50, 50});
+    EXPECT_EQ(journal, (std::vector<std::string>{"old:began", "old:moved", "old:cancelled"}));
+    EXPECT_EQ(cancelledAt, Vec2(30, 40));
+}
+
+}  // namespace
