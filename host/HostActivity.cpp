@@ -18,6 +18,9 @@ constexpr const char* kStringVoid = "(Ljava/lang/String;)V";
 // The most gallery names tried before giving up.
 constexpr int kMaxGalleryTries = 10000;
 
+// The advertisement's close button works from 2 s on.
+bool adIsClosable(const Card& c) { return c.ageSec >= kAdClosableAfterSec - kTimeSlackSec; }
+
 std::string firstArg(const eng::HostArgs& args) { return args.empty() ? std::string() : args[0]; }
 
 }  // namespace
@@ -140,7 +143,7 @@ void HostActivity::update(float dtSec) {
     for (Notice& n : notices_) n.leftSec -= dtSec;
     std::erase_if(notices_, [](const Notice& n) { return n.leftSec <= 0.f; });
     const bool videoDone = std::any_of(cards_.begin(), cards_.end(), [](const Card& c) {
-        return c.kind == CardKind::RewardedVideo && c.ageSec >= kVideoLengthSec;
+        return c.kind == CardKind::RewardedVideo && c.ageSec >= kVideoLengthSec - kTimeSlackSec;
     });
     if (videoDone) videoComplete();
 }
@@ -174,7 +177,7 @@ bool HostActivity::backKey() {
     if (cards_.empty()) return false;
     switch (cards_.back().kind) {
         case CardKind::FullScreenAd:
-            if (cards_.back().ageSec >= kAdClosableAfterSec) press(CardButton::Close);
+            if (adIsClosable(cards_.back())) press(CardButton::Close);
             break;
         case CardKind::RewardedVideo: press(CardButton::Close); break;
         case CardKind::ExitDialog: press(CardButton::No); break;
@@ -209,7 +212,7 @@ CardLayout layoutCard(const Card& card, eng::Size windowPx) {
     const float mid = l.panel.getMidX();
     switch (card.kind) {
         case CardKind::FullScreenAd: {
-            const bool open = card.ageSec >= kAdClosableAfterSec;
+            const bool open = adIsClosable(card);
             const int left = static_cast<int>(std::ceil(kAdClosableAfterSec - card.ageSec));
             centred(mid, CardButton::Close, open ? "Close" : "Close in " + std::to_string(left) + " s", open);
             break;

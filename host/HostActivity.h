@@ -21,6 +21,8 @@ inline constexpr const char* kSharedPictureName = "imageNameToSave.png";
 // Desktop timings: the advertisement can be closed after this long; the video lasts this long.
 inline constexpr float kAdClosableAfterSec = 2.f;
 inline constexpr float kVideoLengthSec = 5.f;
+// A timer that is this close to its end counts as ended (sums of frame times round).
+inline constexpr float kTimeSlackSec = 1e-4f;
 // How long a notice stays up.
 inline constexpr float kNoticeSec = 3.f;
 

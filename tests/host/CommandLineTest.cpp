@@ -1,0 +1,176 @@
+// The command line and the script line parser: what is accepted, and what is refused with a reason.
+#include <gtest/gtest.h>
+
+#include "host/Options.h"
+#include "host/ScriptRunner.h"
+
+namespace {
+
+std::vector<std::string> split(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+TEST(Options, AcceptsEveryFlag) {
+    host::Options o;
+    std::string error;
+    ASSERT_TRUE(host::parseOptions(split("--headless --script s.txt --save-dir /tmp/x --window 1080x1920 "
+                                         "--seed 18446744073709551615 --offline --no-host --demo"),
+                                   o, error))
+        << error;
+    EXPECT_TRUE(o.headless && o.offline && o.noHost && o.demo);
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(o.saveDir, "/tmp/x");
+    EXPECT_EQ(o.windowWidthPx, 1080);
+    EXPECT_EQ(o.windowHeightPx, 1920);
+    EXPECT_EQ(o.seed, UINT64_MAX);
+}
+
+TEST(Options, DefaultsLeaveTheWindowAndSeedOpen) {
+    host::Options o;
+    std::string error;
+    ASSERT_TRUE(host::parseOptions({}, o, error));
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.windowWidthPx, 0);
+    EXPECT_FALSE(o.seed.has_value());
+}
+
+TEST(Options, RefusesBadCommandLines) {
+    const struct {
+        const char* args;
+        const char* why;  // a piece of the message
+    } cases[] = {
+        {"--bogus", "unknown argument"},
+        {"--window", "needs a value"},
+        {"--window 0x100", "--window"},
+        {"--window 100", "--window"},
+        {"--window 100x-5", "--window"},
+        {"--window 9000x100", "--window"},
+        {"--window 10x10x10", "--window"},
+        {"--seed -1", "--seed"},
+        {"--seed 12abc", "--seed"},
+        {"--seed 99999999999999999999", "--seed"},
+        {"--headless", "needs --script"},
+        {"--script s.txt", "only with --headless"},
+        {"--headless --script", "needs a value"},
+    };
+    for (const auto& c : cases) {
+        host::Options o;
+        std::string error;
+        EXPECT_FALSE(host::parseOptions(split(c.args), o, error)) << c.args;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.args << " -> " << error;
+    }
+}
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    const struct {
+        const char* line;
+        host::Op op;
+        std::vector<float> numbers;
+    } cases[] = {
+        {"tap 10 20.5", host::Op::Tap, {10.f, 20.5f}},
+        {"  down -3 4", host::Op::Down, {-3.f, 4.f}},
+        {"move 1e2 2", host::Op::Move, {100.f, 2.f}},
+        {"up 0 0", host::Op::Up, {0.f, 0.f}},
+        {"drag 1 2 3 4 0.5", host::Op::Drag, {1.f, 2.f, 3.f, 4.f, 0.5f}},
+        {"wait 0", host::Op::Wait, {0.f}},
+        {"back", host::Op::Back, {}},
+        {"host-back", host::Op::HostBack, {}},
+        {"video-complete", host::Op::VideoComplete, {}},
+        {"video-close", host::Op::VideoClose, {}},
+        {"online off", host::Op::Online, {}},
+        {"background", host::Op::Background, {}},
+        {"foreground", host::Op::Foreground, {}},
+        {"seed 42", host::Op::Seed, {}},
+        {"set k int 3", host::Op::Set, {}},
+        {"echo", host::Op::Echo, {}},
+        {"dump a.json", host::Op::Dump, {}},
+        {"screenshot a.png", host::Op::Screenshot, {}},
+        {"settings a.json", host::Op::Settings, {}},
+        {"log a.jsonl", host::Op::Log, {}},
+        {"kill", host::Op::Kill, {}},
+        {"", host::Op::None, {}},
+        {"   ", host::Op::None, {}},
+        {"# tap 1 2", host::Op::None, {}},
+    };
+    for (const auto& c : cases) {
+        host::Command cmd;
+        std::string error;
+        ASSERT_TRUE(host::parseCommand(c.line, cmd, error)) << c.line << ": " << error;
+        EXPECT_EQ(cmd.op, c.op) << c.line;
+        EXPECT_EQ(cmd.numbers, c.numbers) << c.line;
+    }
+}
+
+TEST(ScriptParse, KeepsTextAndTypedValues) {
+    host::Command cmd;
+    std::string error;
+    ASSERT_TRUE(host::parseCommand("echo  two  spaces ", cmd, error));
+    EXPECT_EQ(cmd.text, " two  spaces ");
+    ASSERT_TRUE(host::parseCommand("set title string Bride of the year", cmd, error));
+    EXPECT_EQ(cmd.key, "title");
+    EXPECT_EQ(cmd.type, host::ValueType::String);
+    EXPECT_EQ(cmd.text, "Bride of the year");
+    ASSERT_TRUE(host::parseCommand("set ok bool false", cmd, error));
+    EXPECT_FALSE(cmd.boolValue);
+    ASSERT_TRUE(host::parseCommand("set n int -2147483648", cmd, error));
+    EXPECT_EQ(cmd.intValue, INT32_MIN);
+    ASSERT_TRUE(host::parseCommand("online on", cmd, error));
+    EXPECT_TRUE(cmd.on);
+    ASSERT_TRUE(host::parseCommand("seed 18446744073709551615", cmd, error));
+    EXPECT_EQ(cmd.seed, UINT64_MAX);
+    ASSERT_TRUE(host::parseCommand("dump  out dir/a b.json ", cmd, error));
+    EXPECT_EQ(cmd.text, "out dir/a b.json");
+}
+
+TEST(ScriptParse, RefusesBadLinesWithAReason) {
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"jump 1 2", "unknown command"},
+        {"TAP 1 2", "unknown command"},
+        {"tap 1", "2 number"},
+        {"tap 1 2 3", "2 number"},
+        {"tap x 2", "not a usable number"},
+        {"tap nan 2", "not a usable number"},
+        {"tap inf 2", "not a usable number"},
+        {"tap 1e30 2", "not a usable number"},
+        {"drag 1 2 3 4", "5 number"},
+        {"drag 1 2 3 4 -1", "seconds"},
+        {"wait", "1 number"},
+        {"wait -0.5", "seconds"},
+        {"wait 1e6", "seconds"},
+        {"back now", "no arguments"},
+        {"kill -9", "no arguments"},
+        {"online maybe", "online on|off"},
+        {"online", "online on|off"},
+        {"seed -1", "seed"},
+        {"seed 1.5", "seed"},
+        {"seed", "seed"},
+        {"set", "key, a type"},
+        {"set k", "key, a type"},
+        {"set k long 3", "unknown type"},
+        {"set k int 1.5", "whole number"},
+        {"set k int 2147483648", "whole number"},
+        {"set k bool yes", "a bool"},
+        {"set k float abc", "finite"},
+        {"set k float 1e39", "finite"},
+        {"set k double nan", "finite"},
+        {"dump", "file name"},
+        {"screenshot   ", "file name"},
+        {"settings", "file name"},
+        {"log", "file name"},
+    };
+    for (const auto& c : cases) {
+        host::Command cmd;
+        std::string error;
+        EXPECT_FALSE(host::parseCommand(c.line, cmd, error)) << c.line;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.line << " -> " << error;
+        EXPECT_EQ(cmd.op, host::Op::None) << c.line;
+    }
+}
+
+}  // namespace

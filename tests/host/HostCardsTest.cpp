@@ -1,0 +1,188 @@
+// The desktop host's cards and dialogs: timings on the clock the host is given, the buttons, the
+// Back key, and what they do to the game (background, foreground, reward, end).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/HostActivity.h"
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;  // what the hooks and entry points saw
+
+void noteVideoCompleted(void*, void*) { journal->push_back("reward"); }
+
+class HostCards : public testing::Test {
+protected:
+    void SetUp() override {
+        seen.clear();
+        journal = &seen;
+        host::HostConfig config;
+        config.interactive = true;
+        host::HostHooks hooks;
+        hooks.enterBackground = [this] { seen.push_back("background"); };
+        hooks.enterForeground = [this] { seen.push_back("foreground"); };
+        hooks.endGame = [this] { seen.push_back("end"); };
+        hooks.entries.videoCompleted = noteVideoCompleted;
+        activity = std::make_unique<host::HostActivity>(config, hooks);
+    }
+    void TearDown() override { journal = nullptr; }
+
+    // Presses the top card's button by tapping its centre.
+    void tap(host::CardButton id) {
+        const host::CardLayout l = host::layoutCard(activity->cards().back(), kWindow);
+        for (const auto& b : l.buttons) {
+            if (b.id != id) continue;
+            const eng::Vec2 c(b.rect.getMidX(), b.rect.getMidY());
+            ASSERT_TRUE(activity->touchBegan(c, kWindow));
+            activity->touchEnded(c, kWindow);
+            return;
+        }
+        FAIL() << "no such button";
+    }
+    void advance(float sec) {
+        for (int i = 0; i < static_cast<int>(sec * 60.f + 0.5f); ++i) activity->update(1.f / 60.f);
+    }
+
+    static constexpr eng::Size kWindow{768, 1024};
+    std::vector<std::string> seen;
+    std::unique_ptr<host::HostActivity> activity;
+};
+
+TEST_F(HostCards, FullScreenAdClosesOnlyAfterTwoSeconds) {
+    activity->registerMethods();
+    eng::HostMethodInfo info;
+    ASSERT_TRUE(eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, "ShowFullScreenAd", "()V"));
+    eng::HostCalls::get().callStaticVoidMethod(info);
+    ASSERT_EQ(activity->cards().size(), 1u);
+    EXPECT_TRUE(activity->holdsBackground());
+    advance(1.9f);
+    tap(host::CardButton::Close);
+    activity->backKey();
+    EXPECT_EQ(activity->cards().size(), 1u);
+    advance(0.1f);
+    tap(host::CardButton::Close);
+    EXPECT_TRUE(activity->cards().empty());
+    EXPECT_EQ(seen, (std::vector<std::string>{"background", "foreground"}));
+    eng::HostCalls::get().clear();
+}
+
+TEST_F(HostCards, RewardedVideoEndsWithOrWithoutTheReward) {
+    const struct {
+        const char* name;
+        float watchSec;
+        bool closeEarly;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"watched to the end", 5.f, false, {"background", "reward", "foreground"}},
+        {"closed at 4.9 s", 4.9f, true, {"background", "foreground"}},
+        {"closed at once", 0.f, true, {"background", "foreground"}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        activity->registerMethods();
+        eng::HostMethodInfo info;
+        eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, "ShowRewardedVideo", "()V");
+        eng::HostCalls::get().callStaticVoidMethod(info);
+        eng::HostCalls::get().callStaticVoidMethod(info);  // a second ask while it shows changes nothing
+        advance(c.watchSec);
+        if (c.closeEarly) tap(host::CardButton::Close);
+        EXPECT_EQ(seen, c.want) << c.name;
+        advance(1.f);  // nothing more happens afterwards
+        EXPECT_EQ(seen, c.want) << c.name;
+        EXPECT_TRUE(activity->cards().empty()) << c.name;
+        EXPECT_FALSE(activity->isVideoShowing()) << c.name;
+        eng::HostCalls::get().clear();
+    }
+}
+
+TEST_F(HostCards, ExitDialogAndMessageBoxAnswers) {
+    const struct {
+        const char* name;
+        bool exitDialog;
+        host::CardButton press;  // pressed, or Close = the Back key
+        std::vector<std::string> want;
+    } cases[] = {
+        {"exit, Yes", true, host::CardButton::Yes, {"end"}},
+        {"exit, No", true, host::CardButton::No, {}},
+        {"exit, Back", true, host::CardButton::Close, {}},
+        {"message, OK", false, host::CardButton::Ok, {}},
+        {"message, Back", false, host::CardButton::Close, {}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.exitDialog) {
+            activity->registerMethods();
+            eng::HostMethodInfo info;
+            eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, "exitGameAdPopup", "()V");
+            eng::HostCalls::get().callStaticVoidMethod(info);
+            eng::HostCalls::get().clear();
+        } else {
+            activity->showMessageBox("SLOW or NO INTERNET", "Whoops!");
+            EXPECT_EQ(activity->cards().back().title, "Whoops!");
+        }
+        ASSERT_TRUE(activity->isModal()) << c.name;
+        EXPECT_FALSE(activity->holdsBackground()) << c.name;  // the game loop goes on
+        if (c.press == host::CardButton::Close) {
+            EXPECT_TRUE(activity->backKey());
+        } else {
+            tap(c.press);
+        }
+        EXPECT_FALSE(activity->isModal()) << c.name;
+        EXPECT_EQ(seen, c.want) << c.name;
+    }
+}
+
+TEST_F(HostCards, TouchesOutsideButtonsAreTakenButDoNothing) {
+    EXPECT_FALSE(activity->touchBegan({10, 10}, kWindow));  // no card: the game's touch
+    activity->showMessageBox("text", "title");
+    const host::CardLayout l = host::layoutCard(activity->cards().back(), kWindow);
+    const eng::Vec2 ok(l.buttons[0].rect.getMidX(), l.buttons[0].rect.getMidY());
+    EXPECT_TRUE(activity->touchBegan({5, 5}, kWindow));
+    activity->touchEnded(ok, kWindow);  // began off the button: no press
+    EXPECT_TRUE(activity->isModal());
+    EXPECT_TRUE(activity->touchBegan(ok, kWindow));
+    activity->touchEnded({5, 5}, kWindow);  // slid off the button: no press
+    EXPECT_TRUE(activity->isModal());
+    EXPECT_TRUE(activity->backKey());
+    EXPECT_FALSE(activity->isModal());
+    EXPECT_FALSE(activity->backKey());  // nothing left to close: the game's Back
+}
+
+TEST_F(HostCards, NoticesStayThreeSecondsAndTheBannerFollowsShowAndHide) {
+    activity->notify("Picture saved");
+    advance(2.9f);
+    EXPECT_EQ(activity->notices().size(), 1u);
+    advance(0.2f);
+    EXPECT_TRUE(activity->notices().empty());
+    activity->registerMethods();
+    for (const auto& [method, shown] : {std::pair{"showBannerAd", true}, {"hideBannerAd", false}}) {
+        eng::HostMethodInfo info;
+        eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, method, "()V");
+        eng::HostCalls::get().callStaticVoidMethod(info);
+        EXPECT_EQ(activity->isBannerShown(), shown) << method;
+    }
+    eng::HostCalls::get().clear();
+}
+
+TEST_F(HostCards, CardsFitEveryWindowShape) {
+    for (const eng::Size w : {eng::Size{768, 1024}, eng::Size{1080, 1920}, eng::Size{1024, 768}, eng::Size{320, 240}}) {
+        for (host::CardKind k : {host::CardKind::FullScreenAd, host::CardKind::RewardedVideo,
+                                 host::CardKind::ExitDialog, host::CardKind::MessageBox}) {
+            const host::CardLayout l = host::layoutCard({k, "t", "x", 3.f}, w);
+            EXPECT_GE(l.panel.getMinX(), 0.f);
+            EXPECT_LE(l.panel.getMaxX(), w.width);
+            EXPECT_GE(l.panel.getMinY(), 0.f);
+            EXPECT_LE(l.panel.getMaxY(), w.height);
+            for (size_t i = 0; i < l.buttons.size(); ++i) {
+                const eng::Rect& b = l.buttons[i].rect;
+                EXPECT_TRUE(l.panel.containsPoint(b.origin) &&
+                            l.panel.containsPoint({b.getMaxX(), b.getMaxY()}));
+                for (size_t j = i + 1; j < l.buttons.size(); ++j) EXPECT_FALSE(b.intersectsRect(l.buttons[j].rect));
+            }
+        }
+    }
+}
+
+}  // namespace
