@@ -169,6 +169,7 @@ void SettingsStore::closeFile() {
     if (db_) sqlite3_close(db(db_));
     db_ = nullptr;
     inTransaction_ = false;
+    rewriteAll_ = false;
 }
 
 // Moves a damaged or foreign file (with its log) out of the way so a fresh store can be made.
@@ -259,13 +260,16 @@ void SettingsStore::setStringForKey(const std::string& key, const std::string& v
 
 void SettingsStore::write(const std::string& key, const Value& v) {
     values_[key] = v;
-    if (!db_) return;
+    if (db_ && !writeRow(key, v)) {
+        log("engine: settings store cannot write %s: %s", key.c_str(), sqlite3_errmsg(db(db_)));
+        rewriteAll_ = true;
+    }
+}
+
+bool SettingsStore::writeRow(const std::string& key, const Value& v) {
     std::string why;
     if (!inTransaction_) {
-        if (!exec(db(db_), "BEGIN IMMEDIATE", why)) {
-            log("engine: settings store cannot write %s: %s", key.c_str(), why.c_str());
-            return;
-        }
+        if (!exec(db(db_), "BEGIN IMMEDIATE", why)) return false;
         inTransaction_ = true;
     }
     sqlite3_stmt* s = stmt(upsert_);
@@ -281,19 +285,26 @@ void SettingsStore::write(const std::string& key, const Value& v) {
         sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
     }
     }
-    if (sqlite3_step(s) != SQLITE_DONE)
-        log("engine: settings store cannot write %s: %s", key.c_str(), sqlite3_errmsg(db(db_)));
+    const bool ok = sqlite3_step(s) == SQLITE_DONE;
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+    return ok;
 }
 
 void SettingsStore::flush() {
     EventLog::get().record("store", {{"op", "flush"}});
-    if (!db_ || !inTransaction_) return;
+    if (!db_) return;
+    if (rewriteAll_) {
+        // An earlier commit was lost (disk full, I/O error): write everything the game holds.
+        for (const auto& [key, v] : values_) writeRow(key, v);
+        rewriteAll_ = false;
+    }
+    if (!inTransaction_) return;
     std::string why;
     if (!exec(db(db_), "COMMIT", why)) {
-        log("engine: settings store flush failed: %s", why.c_str());
+        log("engine: settings store flush failed (%s); the next flush writes every key again", why.c_str());
         exec(db(db_), "ROLLBACK", why);
+        rewriteAll_ = true;
     }
     inTransaction_ = false;
 }

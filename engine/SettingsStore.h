@@ -51,6 +51,7 @@ public:
 
 private:
     void write(const std::string& key, const Value& v);
+    bool writeRow(const std::string& key, const Value& v);  // into the open transaction
     bool openFile(std::string& why);        // opens path_ as our store; why = what is wrong
     bool loadValues(std::string& why);      // reads every row into values_
     void closeFile();                       // releases the statement and the handle
@@ -60,6 +61,7 @@ private:
     void* db_ = nullptr;                  // sqlite3*
     void* upsert_ = nullptr;              // prepared statement
     bool inTransaction_ = false;          // a write transaction is open
+    bool rewriteAll_ = false;             // a commit failed: the next flush writes every key again
     std::map<std::string, Value> values_; // every key, typed
 };
 

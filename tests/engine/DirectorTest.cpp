@@ -143,6 +143,19 @@ TEST_F(DirectorTest, OrphansAreFreedAtTheEndOfTheFrame) {
     EXPECT_TRUE(readded);
 }
 
+TEST_F(DirectorTest, ShowingTheShownSceneAgainIsRefused) {
+    Director& d = Director::get();
+    Node* n = Node::create();
+    scene->addChild(n);
+    d.replaceScene(scene, 0.5f);
+    d.pushScene(scene);
+    frames(1);
+    EXPECT_EQ(d.getRunningScene(), scene);
+    EXPECT_EQ(d.getSceneStackDepth(), 1);
+    EXPECT_FALSE(d.isTransitioning());
+    EXPECT_EQ(scene->getChildren().size(), 1u);  // still alive and whole
+}
+
 TEST_F(DirectorTest, PoppingTheLastSceneEndsTheGame) {
     Director::get().popScene();
     frames(1);
