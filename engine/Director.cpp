@@ -55,13 +55,15 @@ Director::Director() : impl_(std::make_unique<Impl>()) {}
 Director::~Director() { reset(); }
 
 void Director::reset() {
-    dispatcher_.cancelAllTouches();
+    dispatcher_.forgetAllTouches();
     Impl& im = *impl_;
     std::vector<Node*> roots(im.stack.begin(), im.stack.end());
     if (im.fade.outgoing) roots.push_back(im.fade.outgoing);
     for (const auto& p : im.pending)
         if (p.scene) roots.push_back(p.scene);
     roots.insert(roots.end(), im.doomed.begin(), im.doomed.end());
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());  // a scene asked for twice
     im.stack.clear();
     im.pending.clear();
     im.fade = {};

@@ -156,6 +156,8 @@ void EventDispatcher::cancelAllTouches() {
     }
 }
 
+void EventDispatcher::forgetAllTouches() { impl_->claims.clear(); }
+
 void EventDispatcher::keyPressed(int keyCode) {
     Director& d = Director::get();
     if (!enabled_ || d.isTransitioning()) return;

@@ -91,6 +91,8 @@ public:
     void keyReleased(int keyCode);
     // Ends every claimed touch as cancelled (scene changes, going to the background).
     void cancelAllTouches();
+    // Forgets every claimed touch without calling anyone (the director's reset and shutdown).
+    void forgetAllTouches();
 
     struct Impl;
     EventDispatcher();

@@ -154,6 +154,8 @@ TEST_F(DirectorTest, ShowingTheShownSceneAgainIsRefused) {
     EXPECT_EQ(d.getSceneStackDepth(), 1);
     EXPECT_FALSE(d.isTransitioning());
     EXPECT_EQ(scene->getChildren().size(), 1u);  // still alive and whole
+    d.replaceScene(scene);
+    d.reset();  // a scene both running and asked for is deleted once
 }
 
 TEST_F(DirectorTest, PoppingTheLastSceneEndsTheGame) {
