@@ -65,8 +65,9 @@ void HostOverlay::drawCards(eng::Renderer& r, eng::Size px) {
     fillRect(r, l.panel, kPanelEdge);
     fillRect(r, inset(l.panel, 4.f), kPanel);
     const float unit = l.panel.size.height;
-    text(r, card.title, unit * 0.09f, l.panel.getMidX(), l.panel.getMaxY() - unit * 0.14f, kInk);
-    text(r, card.text, unit * 0.06f, l.panel.getMidX(), l.panel.getMaxY() - unit * 0.32f, kInk);
+    const float room = l.panel.size.width - 24.f;
+    text(r, card.title, unit * 0.09f, l.panel.getMidX(), l.panel.getMaxY() - unit * 0.14f, kInk, room);
+    text(r, card.text, unit * 0.06f, l.panel.getMidX(), l.panel.getMaxY() - unit * 0.32f, kInk, room);
     if (card.kind == CardKind::RewardedVideo) {
         const float done = std::min(1.f, card.ageSec / kVideoLengthSec);
         const eng::Rect bar(l.panel.getMinX() + 30, l.panel.getMidY() - 10, l.panel.size.width - 60, 20);
@@ -77,7 +78,7 @@ void HostOverlay::drawCards(eng::Renderer& r, eng::Size px) {
     }
     for (const CardLayout::Button& b : l.buttons) {
         fillRect(r, b.rect, b.enabled ? kButton : kButtonOff);
-        text(r, b.label, b.rect.size.height * 0.42f, b.rect.getMidX(), b.rect.getMidY(), kWhite);
+        text(r, b.label, b.rect.size.height * 0.42f, b.rect.getMidX(), b.rect.getMidY(), kWhite, b.rect.size.width - 8.f);
     }
 }
 
@@ -87,7 +88,7 @@ void HostOverlay::drawNotices(eng::Renderer& r, eng::Size px) {
     for (const Notice& n : activity_.notices()) {
         const eng::Rect box(px.width * 0.04f, top - h, px.width * 0.92f, h);
         fillRect(r, box, kNotice);
-        text(r, n.text, h * 0.42f, box.getMidX(), box.getMidY(), kWhite);
+        text(r, n.text, h * 0.42f, box.getMidX(), box.getMidY(), kWhite, box.size.width - 16.f);
         top -= h + 8.f;
     }
 }
@@ -101,7 +102,8 @@ void HostOverlay::fillRect(eng::Renderer& r, const eng::Rect& rect, eng::Color4B
     r.drawTriangles(nullptr, v, 6);
 }
 
-void HostOverlay::text(eng::Renderer& r, const std::string& s, float sizePt, float cx, float cy, eng::Color4B color) {
+void HostOverlay::text(eng::Renderer& r, const std::string& s, float sizePt, float cx, float cy, eng::Color4B color,
+                       float maxWidth) {
     if (nextLabel_ == labels_.size()) {
         eng::Label* label = eng::Label::createWithSystemFont(s, kFont, sizePt);
         labelRoot_->addChild(label);
@@ -118,9 +120,11 @@ void HostOverlay::text(eng::Renderer& r, const std::string& s, float sizePt, flo
     }
     if (label->getTextColor() != color) label->setTextColor(color);
     const eng::Size size = label->getContentSize();
+    const float scale = maxWidth > 0.f && size.width > maxWidth ? maxWidth / size.width : 1.f;
     eng::Affine at;
-    at.tx = std::round(cx - size.width * 0.5f);
-    at.ty = std::round(cy - size.height * 0.5f);
+    at.a = at.d = scale;
+    at.tx = std::round(cx - size.width * scale * 0.5f);
+    at.ty = std::round(cy - size.height * scale * 0.5f);
     label->draw(r, at, 255);
 }
 

@@ -32,8 +32,10 @@ private:
     void drawCards(eng::Renderer& r, eng::Size px);
     void drawNotices(eng::Renderer& r, eng::Size px);
     void fillRect(eng::Renderer& r, const eng::Rect& rect, eng::Color4B color);
-    // Text centred at (cx, cy); labels are reused frame to frame in drawing order.
-    void text(eng::Renderer& r, const std::string& s, float sizePt, float cx, float cy, eng::Color4B color);
+    // Text centred at (cx, cy), shrunk to maxWidth when wider (0 = any width); labels are reused
+    // frame to frame in drawing order.
+    void text(eng::Renderer& r, const std::string& s, float sizePt, float cx, float cy, eng::Color4B color,
+              float maxWidth = 0.f);
 
     const HostActivity& activity_;
     eng::Renderer* renderer_ = nullptr;   // attached to, not owned
