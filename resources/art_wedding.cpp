@@ -361,6 +361,23 @@ void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
 
 bool outfitHasFoldedHands(int n) { return n == 4 || n == 8 || n == 10; }
 
+void roundIcon(cairo_t* cr, int w, int h, Rgb base, double cx, double cy, double span,
+               const std::function<void(cairo_t*)>& paint) {
+    const double r = std::min(w, h) / 2.0;
+    roundButton(cr, w / 2.0, h / 2.0, r - 2, base);
+    scoped(cr, [&] {
+        circlePath(cr, w / 2.0, h / 2.0, r * 0.8);
+        fillRadial(cr, w / 2.0, h / 2.0 - r * 0.3, r, pal::ivory, pal::cream);
+        circlePath(cr, w / 2.0, h / 2.0, r * 0.8);
+        cairo_clip(cr);
+        const double s = r * 1.5 / span;
+        cairo_translate(cr, w / 2.0, h / 2.0);
+        cairo_scale(cr, s, s);
+        cairo_translate(cr, -cx, -cy);
+        paint(cr);
+    });
+}
+
 void drawGroomHead(cairo_t* cr) {
     const double x = kGroomX;
     roundedRectPath(cr, x - 21, 200, 42, 56, 10);
@@ -452,23 +469,6 @@ void drawFoldedHands(cairo_t* cr, int n) {
 
 namespace {
 
-void groomIcon(cairo_t* cr, int w, int h, Rgb base, double cx, double cy, double span,
-               const std::function<void(cairo_t*)>& paint) {
-    const double r = std::min(w, h) / 2.0;
-    roundButton(cr, w / 2.0, h / 2.0, r - 2, base);
-    scoped(cr, [&] {
-        circlePath(cr, w / 2.0, h / 2.0, r * 0.8);
-        fillRadial(cr, w / 2.0, h / 2.0 - r * 0.3, r, pal::ivory, pal::cream);
-        circlePath(cr, w / 2.0, h / 2.0, r * 0.8);
-        cairo_clip(cr);
-        const double s = r * 1.5 / span;
-        cairo_translate(cr, w / 2.0, h / 2.0);
-        cairo_scale(cr, s, s);
-        cairo_translate(cr, -cx, -cy);
-        paint(cr);
-    });
-}
-
 void groomRoom(cairo_t* cr, int w, int h) {
     verticalBackdrop(cr, w, h, hex(0x5A1830), hex(0x8E2440));
     // Three carved arches with teal niches behind the groom.
@@ -533,10 +533,10 @@ void registerGroom(Registry& r) {
         });
     }
     r.picture("MDV_Panel_item_1.png", 150, 150, [](cairo_t* cr, int w, int h) {
-        groomIcon(cr, w, h, pal::maroon, kGroomX, 470, 470, [](cairo_t* c) { drawOutfit(c, 2); });
+        roundIcon(cr, w, h, pal::maroon, kGroomX, 470, 470, [](cairo_t* c) { drawOutfit(c, 2); });
     });
     r.picture("MDV_Panel_item_2.png", 150, 150, [](cairo_t* cr, int w, int h) {
-        groomIcon(cr, w, h, pal::teal, kGroomX, 340, 280, [](cairo_t* c) { drawNeckPiece(c, 1); });
+        roundIcon(cr, w, h, pal::teal, kGroomX, 340, 280, [](cairo_t* c) { drawNeckPiece(c, 1); });
     });
 }
 

@@ -3,6 +3,8 @@
 // his face, outfits and hands line up at the positions his layer gives them.
 #pragma once
 
+#include <functional>
+
 #include "resources/Draw.h"
 #include "resources/Registry.h"
 
@@ -25,6 +27,11 @@ void drawNeckPiece(cairo_t* cr, int n);
 void drawFoldedHands(cairo_t* cr, int n);
 // True for the outfits whose hands are a picture of their own.
 bool outfitHasFoldedHands(int n);
+
+// A round glossy icon of colour base showing the square of side span around (cx, cy) of the
+// space paint draws in.
+void roundIcon(cairo_t* cr, int w, int h, draw::Rgb base, double cx, double cy, double span,
+               const std::function<void(cairo_t*)>& paint);
 
 // Registration of each group of pictures.
 void registerGroom(Registry& r);   // face, outfits, neck pieces, hands, tool icons, his room
