@@ -1,0 +1,52 @@
+// The one table from SceneId to the screen it creates. A row without a factory is a screen that
+// is not built yet: it shows as a placeholder carrying the screen's class name.
+#include <array>
+
+#include "game/app/PlaceholderScreen.h"
+#include "game/app/Router.h"
+#include "game/app/SceneId.h"
+
+namespace {
+
+struct SceneRow {
+    int id;
+    const char* className;
+    FrameKind kind;                // decides the placeholder's Back key
+    eng::Scene* (*create)();       // nullptr: not built yet
+};
+
+constexpr std::array<SceneRow, 13> kScenes = {{
+    {SCENE_MAIN, "MainScreen", FrameKind::A1, nullptr},
+    {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, nullptr},
+    {SCENE_MAKEUP, "MakeupView", FrameKind::A2, nullptr},
+    {SCENE_GAJRA, "Gajra", FrameKind::A2, nullptr},
+    {SCENE_DRESSUP, "DressupView", FrameKind::A2, nullptr},
+    {SCENE_HAND_ORNAMENT, "HandOrnament", FrameKind::A2, nullptr},
+    {SCENE_HAND_ORNAMENT_2, "HandOrnament", FrameKind::A2, nullptr},
+    {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, nullptr},
+    {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, nullptr},
+    {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, nullptr},
+    {SCENE_COOKING, "CookingServing", FrameKind::B, nullptr},
+    {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, nullptr},
+    {SCENE_LEVELS, "LevelScreen", FrameKind::A1, nullptr},
+}};
+
+const SceneRow* rowFor(int sceneId) {
+    for (const SceneRow& row : kScenes) {
+        if (row.id == sceneId) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+eng::Scene* createSceneForId(int sceneId) {
+    const SceneRow* row = rowFor(sceneId);
+    if (!row) return nullptr;
+    return row->create ? row->create() : PlaceholderScreen::createScene(row->className, row->kind);
+}
+
+const char* sceneClassForId(int sceneId) {
+    const SceneRow* row = rowFor(sceneId);
+    return row ? row->className : nullptr;
+}

@@ -1,0 +1,40 @@
+#include "game/app/LoadingScreen.h"
+
+#include "engine/Director.h"
+#include "engine/SettingsStore.h"
+#include "game/app/Router.h"
+#include "game/app/SceneFrame.h"
+#include "game/bridge/BridgeClass.h"
+#include "game/progress/StoredKeys.h"
+
+namespace {
+constexpr float kFadeSec = 1.f;
+}
+
+eng::Scene* LoadingScreen::createScene(int sceneId, bool withAd) {
+    auto* layer = new LoadingScreen();
+    eng::Scene* scene = wrapInScene(layer);
+    layer->init();
+    const bool showAd = withAd && BridgeClass::isConnectedToInternet();
+    layer->setMessage(showAd ? "Ad is" : "Resources are");
+    layer->setWithAd(showAd);
+    layer->setTarget(sceneId);
+    return scene;
+}
+
+void LoadingScreen::removeLoadingScreen() {
+    if (!eng::SettingsStore::get().getBoolForKey(key::isTrakingPermissionShown)) {
+        storeBool(key::isTrakingPermissionShown, true);
+        BridgeClass::requestTrakingPermission();
+    }
+    if (withAd()) BridgeClass::showFullScreenAd();
+    finishThen(&LoadingScreen::switchToTarget);
+}
+
+void LoadingScreen::switchToTarget(LoadingLayout* layout) {
+    if (layout->withAd()) {
+        BridgeClass::showBannerAd();
+        BridgeClass::requestFullScreenAd();
+    }
+    if (eng::Scene* next = createSceneForId(layout->target())) eng::Director::get().replaceScene(next, kFadeSec);
+}

@@ -1,0 +1,50 @@
+#include "game/app/PlaceholderScreen.h"
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/Globals.h"
+#include "game/app/LoadingScreen.h"
+#include "game/app/SceneId.h"
+#include "game/app/SharedFunctions.h"
+
+namespace {
+constexpr float kTitleFontPt = 44.f;
+// Where the activity map keeps its home button, so the way back sits in the same place.
+constexpr eng::Vec2 kHomeLandscape{55, 713}, kHomePortrait{55, 969};
+}
+
+eng::Scene* PlaceholderScreen::createScene(const char* className, FrameKind kind) {
+    auto* layer = new PlaceholderScreen(className, kind);
+    eng::Scene* scene = wrapInScene(layer);
+    layer->init();
+    return scene;
+}
+
+bool PlaceholderScreen::init() {
+    if (!SceneFrame::init()) return false;
+    applyPhoneFit(this);
+    createSpriteBG(this, "Levelbg.png", designCentre(), 0);
+    eng::Label* title = eng::Label::createWithSystemFont(getClassName() + " \u2014 coming soon", "arial", kTitleFontPt);
+    title->setAlignment(eng::TextHAlign::Center, eng::TextVAlign::Center);
+    title->setTextColor({90, 20, 40, 255});
+    title->setPosition(designCentre());
+    addChild(title, 1);
+    homeButton_ = createSprite(this, "home.png", byOrientation(kHomeLandscape, kHomePortrait) + eng::Vec2(0, phonePosChange), 3);
+    setTouchRegister();
+    return true;
+}
+
+bool PlaceholderScreen::onTouchesBegan(eng::Touch*) {
+    if (!gateOpen(homeButton_) || !homeButton_->getBoundingBox().containsPoint(touchPoint())) return true;
+    closeGate(homeButton_);
+    TapButton();
+    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, false), 1.f);
+    return true;
+}
+
+void PlaceholderScreen::onBackKey() {
+    if (kind() == FrameKind::A2) backToActivityMap(homeButton_);
+}

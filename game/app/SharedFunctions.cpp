@@ -1,0 +1,128 @@
+#include "game/app/SharedFunctions.h"
+
+#include <array>
+
+#include "engine/Action.h"
+#include "engine/Node.h"
+#include "engine/Particles.h"
+#include "engine/Sound.h"
+#include "engine/Sprite.h"
+#include "engine/Util.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/Globals.h"
+
+namespace {
+
+// The sparkle sound by random number, for a big and a small burst.
+struct SparkleSound {
+    const char* big;
+    const char* small;
+};
+constexpr std::array<SparkleSound, 4> kSparkleSounds = {{
+    {"Sparkle93.mp3", "sparkle.mp3"},
+    {"Sparkle73.mp3", "Sparkle68.mp3"},
+    {"Sparkle95.mp3", "Sparkle72.mp3"},
+    {"Sparkle73.mp3", "Sparkle77.mp3"},
+}};
+
+constexpr std::array<const char*, 11> kGirlNames = {"Aadarshini", "Aadhya", "Adhira",   "Babita",
+                                                    "Bhagyashri", "Chandni", "Himani",  "Indira",
+                                                    "Jayshree",   "Madhavi", "Minaxi"};
+constexpr std::array<const char*, 11> kBoyNames = {"Aadesh",  "Aaditya",  "Aamir",    "Balbir",
+                                                   "Chandran", "Chirag",  "Dharmesh", "Dipesh",
+                                                   "Jayanand", "Karthik", "Nalin"};
+
+// How far above the design area's top edge the big burst is centred, in points.
+constexpr float kBigBurstAboveTopPt = 120.f;
+
+unsigned playOnce(const std::string& file) { return eng::SoundPlayer::get().playEffect(file, false, 1.f, 0.f, 1.f); }
+
+// A mirrored copy of the background's picture, moved into one of the bands.
+void addBandCopy(eng::Sprite* main, const std::string& fileName, eng::Vec2 at, bool mirrorX) {
+    eng::Sprite* copy = createSprite(main, fileName, designCentre(), 0, 1.f, 1.f);
+    copy->setPosition(at);
+    if (mirrorX) {
+        copy->setFlippedX(true);
+    } else {
+        copy->setFlippedY(true);
+    }
+}
+
+}  // namespace
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
+                          unsigned int zOrder, float scaleX, float scaleY) {
+    eng::Sprite* sprite = fileName.empty() ? eng::Sprite::create() : eng::Sprite::create(fileName);
+    parent->addChild(sprite, static_cast<int>(zOrder));
+    sprite->setPosition(position);
+    sprite->setScale(scaleX, scaleY);
+    return sprite;
+}
+
+eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
+                            unsigned int zOrder, float scaleX, float scaleY) {
+    eng::Sprite* main = createSprite(parent, fileName, position, zOrder, scaleX, scaleY);
+    const eng::Size s = main->getContentSize();
+    const float w = s.width, h = s.height;
+    if (isLandscapeDesign()) {
+        addBandCopy(main, fileName, {-w / 2, h / 2}, true);
+        addBandCopy(main, fileName, {w + w / 2, h / 2}, true);
+    } else {
+        addBandCopy(main, fileName, {w / 2, -h / 2}, false);
+        addBandCopy(main, fileName, {w / 2, h + h / 2}, false);
+    }
+    return main;
+}
+
+void TapItem() { playOnce("TapButton63.mp3"); }
+void TapButton() { playOnce("buttonup.mp3"); }
+void serveTapButton() { playOnce("common tap.mp3"); }
+void playSound(const std::string& name) { playOnce(name); }
+
+void playSFX(const std::string& name) {
+    eng::SoundPlayer::get().stopEffect(SFX);
+    SFX = playOnce(name);
+}
+
+void TapEffect(eng::Node* node) {
+    const float s = node->getScaleX();
+    node->runAction(eng::sequence(eng::scaleTo(0.2f, s + 0.1f), eng::scaleTo(0.2f, s)));
+}
+
+void jellyEffect(eng::Node* node) {
+    const float sx = node->getScaleX(), sy = node->getScaleY();
+    node->runAction(eng::sequence(eng::scaleTo(0.15f, sx - 0.1f, sy + 0.1f),
+                                  eng::scaleTo(0.15f, sx + 0.1f, sy - 0.1f), eng::scaleTo(0.15f, sx, sy)));
+}
+
+void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to) {
+    eng::ParticleSystem* coins = eng::ParticleSystem::create("CoinMoveParticle.plist");
+    parent->addChild(coins, kParticleZ);
+    coins->setPosition(from);
+    coins->resetSystem();
+    coins->runAction(eng::sequence(eng::moveTo(0.5f, to), eng::callFunc([] { playOnce("Coin.mp3"); }),
+                                   eng::removeSelf()));
+}
+
+const char* sparkleSoundFor(unsigned r, bool big) {
+    const SparkleSound& row = kSparkleSounds[r & 3u];
+    return big ? row.big : row.small;
+}
+
+void setParticle(eng::Node* parent, eng::Vec2 position, bool big) {
+    playOnce(sparkleSoundFor(eng::random32() & 3u, big));
+    if (big) {
+        eng::ParticleSystem* burst = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
+        parent->addChild(burst, kParticleZ);
+        burst->setScaleY(-1.f);
+        const eng::Size s = designSize();
+        burst->setPosition(s.width * 0.5f, s.height + kBigBurstAboveTopPt);
+        return;
+    }
+    eng::ParticleSystem* burst = eng::ParticleSystem::create("ToolCompleteParticle.plist");
+    parent->addChild(burst, kParticleZ);
+    burst->setPosition(position);
+}
+
+std::string girlName() { return kGirlNames[eng::random32() % kGirlNames.size()]; }
+std::string boyName() { return kBoyNames[eng::random32() % kBoyNames.size()]; }

@@ -1,0 +1,50 @@
+// The functions every screen uses to place pictures, play the standard sounds, bounce touched
+// elements, celebrate with particle bursts and pick the competition's names.
+#pragma once
+
+#include <string>
+
+#include "engine/Types.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}
+
+// ---- sprites
+// A sprite of the picture (an empty one for ""), added to parent at z with position and scales.
+eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
+                          unsigned int zOrder, float scaleX = 1.f, float scaleY = 1.f);
+// A full-screen background with two mirrored copies of its picture in the phone-fit bands.
+eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
+                            unsigned int zOrder, float scaleX = 1.f, float scaleY = 1.f);
+
+// ---- sounds (each plays once; none looks at Music, muting works through the volumes)
+void TapItem();
+void TapButton();
+void serveTapButton();
+void playSound(const std::string& name);
+// Cuts the effect it started last, so at most one of its effects sounds at a time.
+void playSFX(const std::string& name);
+
+// ---- bounces
+// Grows by 0.1 and back, 0.2 s each way.
+void TapEffect(eng::Node* node);
+// Squashes and stretches by 0.1 and back, three steps of 0.15 s.
+void jellyEffect(eng::Node* node);
+
+// ---- particles
+// A coin trail from `from` to `to` over 0.5 s, then the coin sound; the emitter then goes.
+void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to);
+// A celebration burst with a random sparkle sound: big pours from above the top centre, small
+// sits at position.
+void setParticle(eng::Node* parent, eng::Vec2 position, bool big);
+// The sparkle sound for a random number r (0-3) and the size of the burst.
+const char* sparkleSoundFor(unsigned r, bool big);
+
+// ---- names
+std::string girlName();
+std::string boyName();
+
+// z-order of particle bursts above everything in a scene.
+inline constexpr int kParticleZ = 1000;

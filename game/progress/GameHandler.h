@@ -1,0 +1,44 @@
+// The game's façade over the settings store for the player's progress: first-run defaults, the
+// star currency, the reached cooking level and its stars, the cooking tutorials and the living
+// room's decoration. It holds nothing itself; the store is the only state.
+#pragma once
+
+class GameHandler {
+public:
+    // The one instance, made on first use and never destroyed.
+    static GameHandler* get();
+
+    // First-run defaults (once per install) and the groom-tool re-lock (every launch).
+    void initGame();
+
+    // add: one star more (count unused); else count fewer, never below 0.
+    void setStar(bool add, int count);
+    int getStar();
+    void setLevel(int level);
+    int getLevel();
+    // Stores the stars of the reached level, overwriting what was there.
+    void setLevelStar(int stars);
+    int getLevelStar(int level);
+    void setDemoPlayed(int n);
+    bool getDemoPlayed(int n);
+    void setDecoUnlockItm(int item);
+    bool getDecoUnlockItm(int item);
+    void setDecoItem(int item, int choice);
+    // The variant placed for the item; -1 for none.
+    int getDecoItem(int item);
+    void setDecoSubThumbOpen(int item, int thumb);
+    bool getDecoSubThumbOpen(int item, int thumb);
+    void setDecoDemoPlayed();
+    bool getDecoDemoPlayed();
+    void setExtraWindowOpen();
+    bool getExtraWindowOpen();
+    void setExtraWindowItem(int item);
+    int getExtraWindowItem(int unused);
+
+private:
+    GameHandler() = default;
+    void writeFirstRunDefaults();
+    void relockGroomTools();
+
+    static GameHandler* _handler;  // the singleton
+};

@@ -1,0 +1,110 @@
+// The game launched headless inside the test process, on a save folder of its own, driven by
+// script lines on the virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.h"
+#include "host/Headless.h"
+#include "tests/host/HostFixture.h"
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+using hosttest::findNode;
+using hosttest::freshDir;
+
+// Every node of a dump whose field has the value, in drawing order.
+inline void findAll(const json& node, const std::string& field, const json& value, std::vector<const json*>& out) {
+    if (node.contains(field) && node[field] == value) out.push_back(&node);
+    if (!node.contains("children")) return;
+    for (const json& child : node["children"]) findAll(child, field, value, out);
+}
+
+class GameSession : public testing::Test {
+protected:
+    void SetUp() override { saveDir = freshDir("save"); }
+    void TearDown() override { session.reset(); }
+
+    // Launches (again) on the same save folder: a second call is the next launch of the install.
+    void launch(host::Options opts = {}) {
+        session.reset();
+        opts.saveDir = saveDir.string();
+        if (!opts.seed) opts.seed = 1;
+        session = std::make_unique<host::HeadlessSession>(opts);
+        ASSERT_EQ(session->launchError(), "");
+    }
+    // Runs script lines that must all succeed.
+    void ok(const std::string& lines) { ASSERT_EQ(session->runScript(lines), "") << lines; }
+    void waitSec(double s) { ok("wait " + std::to_string(s)); }
+    std::string running() const { return session->dump()["running"].get<std::string>(); }
+    json root() const { return session->dump()["root"]; }
+    json globals() const { return session->dump()["globals"]; }
+    double now() const { return eng::Director::get().getTotalTime(); }
+    // A copy of the first node of the running scene whose field has the value; null when none.
+    json find(const std::string& field, const json& value) const {
+        const json r = root();
+        const json* n = findNode(r, field, value);
+        return n ? *n : json();
+    }
+    // Copies of every node of the running scene whose field has the value.
+    std::vector<json> findEvery(const std::string& field, const json& value) const {
+        const json r = root();
+        std::vector<const json*> hits;
+        findAll(r, field, value, hits);
+        std::vector<json> out;
+        for (const json* h : hits) out.push_back(*h);
+        return out;
+    }
+    // The node showing the picture, asserted present.
+    json node(const std::string& picture) const {
+        json n = find("picture", picture);
+        EXPECT_FALSE(n.is_null()) << "no node shows " << picture;
+        return n;
+    }
+    // Taps the centre of the node showing the picture.
+    void tapPicture(const std::string& picture) {
+        const json n = node(picture);
+        if (n.is_null()) return;
+        tapAt(n["wx"].get<float>(), n["wy"].get<float>());
+    }
+    void tapAt(float x, float y) { ok("tap " + std::to_string(x) + " " + std::to_string(y)); }
+    // Waits until the named screen runs with no transition, at most maxSec.
+    bool waitFor(const std::string& className, double maxSec = 6.0) {
+        for (int i = 0; i < static_cast<int>(maxSec * 60); ++i) {
+            const json d = session->dump();
+            if (d["running"] == className && !d["transition"].get<bool>()) return true;
+            session->frames(1);
+        }
+        return false;
+    }
+    // Events of one kind (and, for host events, one method) since `since` seconds.
+    std::vector<json> events(const std::string& kind, const std::string& method = "", double since = -1) const {
+        std::vector<json> out;
+        for (const json& e : session->events()) {
+            if (e["kind"] != kind || e["t"].get<double>() < since) continue;
+            if (!method.empty() && e.value("method", e.value("op", "")) != method) continue;
+            out.push_back(e);
+        }
+        return out;
+    }
+    std::vector<json> hostCalls(const std::string& method, double since = -1) const {
+        return events("host", method, since);
+    }
+    json settings() const { return session->settings(); }
+
+    fs::path saveDir;
+    std::unique_ptr<host::HeadlessSession> session;
+};
+
+}  // namespace gametest

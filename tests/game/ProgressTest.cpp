@@ -1,0 +1,72 @@
+// The progress store's rules over the settings store.
+#include "engine/SettingsStore.h"
+#include "game/progress/GameHandler.h"
+#include "tests/game/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+using ProgressTest = GameSession;
+
+TEST_F(ProgressTest, StarsAddOneOrSpendDownToZero) {
+    launch();
+    struct Case {
+        int balance;
+        bool add;
+        int count;
+        int after;
+    };
+    const Case cases[] = {{3, false, 5, 0}, {3, true, 10, 4}, {3, false, 2, 1}, {0, false, 1, 0}, {0, true, 0, 1}};
+    GameHandler* h = GameHandler::get();
+    for (const Case& c : cases) {
+        ok("set collectStar int " + std::to_string(c.balance));
+        const size_t flushes = events("store").size();
+        h->setStar(c.add, c.count);
+        EXPECT_EQ(h->getStar(), c.after) << c.balance << (c.add ? " + " : " - ") << c.count;
+        EXPECT_EQ(settings()["collectStar"], c.after);
+        EXPECT_EQ(events("store").size(), flushes + 1) << "the write is flushed";
+    }
+}
+
+TEST_F(ProgressTest, LevelStarsGoToTheReachedLevelAndOverwrite) {
+    launch();
+    GameHandler* h = GameHandler::get();
+    h->setLevel(5);
+    h->setLevelStar(3);
+    h->setLevelStar(1);
+    EXPECT_EQ(h->getLevelStar(5), 1) << "a later result overwrites, it keeps no maximum";
+    EXPECT_EQ(settings()["levelStar_5"], 1);
+    EXPECT_EQ(h->getLevelStar(4), 0);
+    EXPECT_EQ(h->getLevelStar(42), 0) << "a key never written reads 0";
+}
+
+TEST_F(ProgressTest, DecorationAndTutorialKeysRoundTrip) {
+    launch();
+    GameHandler* h = GameHandler::get();
+    EXPECT_EQ(h->getDecoItem(7), -1);
+    h->setDecoItem(7, 3);
+    h->setDecoUnlockItm(7);
+    h->setDecoSubThumbOpen(4, 2);
+    h->setDemoPlayed(2);
+    h->setDecoDemoPlayed();
+    h->setExtraWindowOpen();
+    h->setExtraWindowItem(6);
+    const json s = settings();
+    EXPECT_EQ(s["whichItmUsedInDeco_7"], 3);
+    EXPECT_EQ(s["unlockDecoItem_7"], true);
+    EXPECT_EQ(s["isDecoThumbUnlock_4_2"], true);
+    EXPECT_EQ(s["isDecoThumbUnlock_2_4"], false);
+    EXPECT_EQ(s["isDemoPlay_2"], true);
+    EXPECT_EQ(s["isDecoDemoPlay"], true);
+    EXPECT_EQ(s["isExtraWindowOpn"], true);
+    EXPECT_EQ(s["whichWindowItmUsed"], 6);
+    EXPECT_TRUE(h->getDecoUnlockItm(7));
+    EXPECT_FALSE(h->getDecoUnlockItm(8));
+    EXPECT_TRUE(h->getDecoSubThumbOpen(4, 2));
+    EXPECT_TRUE(h->getDemoPlayed(2));
+    EXPECT_FALSE(h->getDemoPlayed(3));
+    EXPECT_EQ(h->getExtraWindowItem(99), 6);
+}
+
+}  // namespace
+}  // namespace gametest

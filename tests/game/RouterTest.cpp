@@ -1,0 +1,224 @@
+// The loading screens: labels, timings, targets, advertisements, the rewarded-video exchange and
+// the tracking request.
+#include "engine/Director.h"
+#include "engine/SettingsStore.h"
+#include "game/app/LoadingScreen.h"
+#include "game/app/LoadingVideo.h"
+#include "game/app/Router.h"
+#include "game/app/SceneId.h"
+#include "game/bridge/BridgeClass.h"
+#include "tests/game/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class RouterTest : public GameSession {
+protected:
+    // Launches, reaches the title screen and replaces it at once by a loading screen.
+    double showLoading(int sceneId, bool withAd, bool online = true) {
+        launch();
+        EXPECT_TRUE(waitFor("MainScreen"));
+        if (!online) ok("online off");
+        eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, withAd));
+        session->frames(1);
+        EXPECT_EQ(running(), "LoadingScreen");
+        return now();
+    }
+    std::string labelText() const {
+        const json label = find("type", "Label");
+        return label.is_null() ? std::string() : label["text"].get<std::string>();
+    }
+    // The time of the first scene change to `className` after `since`, or -1.
+    double replacedAt(const std::string& className, double since) const {
+        for (const json& e : events("scene", "replace", since)) {
+            if (e["class"] == className) return e["t"].get<double>();
+        }
+        return -1;
+    }
+};
+
+struct RouteCase {
+    int sceneId;
+    bool withAd;
+    bool online;
+    const char* label;
+    const char* target;
+    double switchAfterSec;  // since the loading screen was shown
+};
+
+class RouteTest : public RouterTest, public testing::WithParamInterface<RouteCase> {};
+
+TEST_P(RouteTest, LabelTimingAndTarget) {
+    const RouteCase c = GetParam();
+    const double t0 = showLoading(c.sceneId, c.withAd, c.online);
+    EXPECT_EQ(labelText(), c.label);
+    waitSec(c.switchAfterSec + 1.5);
+    const double at = replacedAt(c.target, t0);
+    ASSERT_GE(at, 0) << "never switched to " << c.target;
+    EXPECT_NEAR(at - t0, c.switchAfterSec, 2 * kFrame);
+    EXPECT_TRUE(waitFor(c.target));
+    const std::vector<json> ads = hostCalls("ShowFullScreenAd", t0);
+    const bool adShown = c.withAd && c.online;
+    ASSERT_EQ(ads.size(), adShown ? 1u : 0u);
+    EXPECT_EQ(hostCalls("showBannerAd", t0).size(), adShown ? 1u : 0u);
+    EXPECT_EQ(hostCalls("requestFullScreenAd", t0).size(), adShown ? 1u : 0u);
+    if (adShown) {
+        EXPECT_NEAR(ads[0]["t"].get<double>() - t0, 1.0, 2 * kFrame);
+        EXPECT_NEAR(hostCalls("showBannerAd", t0)[0]["t"].get<double>(), at, kFrame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RouteTest,
+    testing::Values(RouteCase{SCENE_LEVELS, false, true, "Resources are", "LevelScreen", 2.0},
+                    RouteCase{SCENE_COOKING, true, true, "Ad is", "CookingServing", 1.08},
+                    RouteCase{SCENE_COOKING, true, false, "Resources are", "CookingServing", 2.0},
+                    RouteCase{SCENE_HAND_ORNAMENT, false, true, "Resources are", "HandOrnament", 2.0},
+                    RouteCase{SCENE_HAND_ORNAMENT_2, false, true, "Resources are", "HandOrnament", 2.0},
+                    RouteCase{SCENE_MAIN, false, true, "Resources are", "MainScreen", 2.0}));
+
+TEST_F(RouterTest, UnknownNumbersKeepTheLoadingScreen) {
+    for (int id : {12, 49, -1, 100000}) {
+        const double t0 = showLoading(id, true);
+        waitSec(5);
+        EXPECT_EQ(running(), "LoadingScreen") << id;
+        EXPECT_TRUE(events("scene", "replace", t0 + kFrame).empty()) << id;
+        EXPECT_EQ(sceneClassForId(id), nullptr);
+    }
+}
+
+TEST_F(RouterTest, TheAdvertisementHidesTheLoadingScreen) {
+    showLoading(SCENE_COOKING, true);
+    waitSec(1.02);
+    std::vector<const json*> shown;
+    const json r = root();
+    for (const json& child : r["children"][0]["children"]) {
+        if (child["visible"].get<bool>()) shown.push_back(&child);
+    }
+    EXPECT_TRUE(shown.empty()) << "every child hides while the advertisement shows";
+}
+
+TEST_F(RouterTest, DotsBlinkOneAfterAnother) {
+    showLoading(SCENE_LEVELS, false);
+    // Which of the three dots shows at each tenth of the 0.8 s cycle (offset by half a step).
+    const bool expected[8][3] = {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0},
+                                 {1, 1, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 1}};
+    waitSec(0.05);
+    for (const auto& row : expected) {
+        const std::vector<json> dots = findEvery("picture", "LoadingTextDot.png");
+        ASSERT_EQ(dots.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(dots[i]["visible"].get<bool>(), row[i]) << "dot " << i;
+        waitSec(0.1);
+    }
+}
+
+TEST_F(RouterTest, TrackingRequestOncePerInstall) {
+    launch();
+    EXPECT_FALSE(settings().contains("isTrakingPermissionShown"));
+    EXPECT_TRUE(waitFor("MainScreen"));
+    EXPECT_EQ(settings()["isTrakingPermissionShown"], true);
+    EXPECT_EQ(events("store").size(), 257u) << "the launch's 256 writes and the request's";
+    launch();
+    EXPECT_TRUE(waitFor("MainScreen"));
+    EXPECT_EQ(events("store").size(), 116u) << "no second request on the same install";
+}
+
+TEST_F(RouterTest, TheVideoScreenNeverMakesTheTrackingRequest) {
+    launch();
+    ok("set isTrakingPermissionShown bool false");
+    eng::Director::get().pushScene(LoadingVideo::createScene(kVideoBackToCaller, false));
+    waitSec(0.5);
+    EXPECT_EQ(running(), "LoadingVideo");
+    waitSec(1.7);
+    EXPECT_EQ(settings()["isTrakingPermissionShown"], false);
+}
+
+class VideoTest : public RouterTest {
+protected:
+    // The title screen with the video screen pushed over it.
+    double pushVideo() {
+        eng::Director::get().pushScene(LoadingVideo::createScene(kVideoBackToCaller, true));
+        session->frames(1);
+        EXPECT_EQ(running(), "LoadingVideo");
+        return now();
+    }
+};
+
+TEST_F(VideoTest, OnlineCompletionGrantsAndReturnsToTheCaller) {
+    launch();
+    ASSERT_TRUE(waitFor("MainScreen"));
+    ok("set isVideoCompleted bool true");
+    const double t0 = pushVideo();
+    waitSec(1.1);
+    ASSERT_EQ(hostCalls("ShowRewardedVideo", t0).size(), 1u);
+    EXPECT_EQ(settings()["isVideoCompleted"], false) << "cleared before the video starts";
+    EXPECT_TRUE(eng::Director::get().isPaused()) << "the game is in the background during the video";
+    ok("wait 3\nvideo-complete");
+    EXPECT_TRUE(BridgeClass::checkRewardedVideoCompleted());
+    waitSec(0.1);
+    EXPECT_EQ(running(), "MainScreen");
+    EXPECT_EQ(events("scene", "pop", t0).size(), 1u);
+    EXPECT_EQ(hostCalls("showBannerAd", t0).size(), 1u);
+    EXPECT_EQ(hostCalls("requestRewardedVideo", t0).size(), 1u);
+    EXPECT_TRUE(events("messagebox").empty());
+}
+
+TEST_F(VideoTest, ClosedEarlyGrantsNothing) {
+    launch();
+    ASSERT_TRUE(waitFor("MainScreen"));
+    pushVideo();
+    ok("wait 1.1\nvideo-close\nwait 0.2");
+    EXPECT_EQ(running(), "MainScreen");
+    EXPECT_FALSE(BridgeClass::checkRewardedVideoCompleted());
+}
+
+TEST_F(VideoTest, OfflineTellsThePlayerAndGrantsNothingEvenAfterAnEarlierVideo) {
+    launch();
+    ASSERT_TRUE(waitFor("MainScreen"));
+    ok("set isVideoCompleted bool true\nonline off");
+    const double t0 = pushVideo();
+    const std::vector<json> boxes = events("messagebox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]["title"], "Whoops!");
+    EXPECT_EQ(boxes[0]["text"], "SLOW or NO INTERNET\nPlease check your internet connection and try again...");
+    EXPECT_FALSE(BridgeClass::checkRewardedVideoCompleted());
+    EXPECT_EQ(labelText(), "Video Ad is");
+    waitSec(1.9);
+    EXPECT_EQ(running(), "LoadingVideo");
+    waitSec(0.2);
+    EXPECT_EQ(running(), "MainScreen");
+    EXPECT_TRUE(hostCalls("ShowRewardedVideo", t0).empty());
+    EXPECT_FALSE(BridgeClass::checkRewardedVideoCompleted());
+}
+
+TEST_F(RouterTest, MissingHostSkipsEveryCallAndTheGameGoesOn) {
+    host::Options opts;
+    opts.noHost = true;
+    launch(opts);
+    ASSERT_TRUE(waitFor("MainScreen"));
+    BridgeClass::showBannerAd();
+    BridgeClass::hideBannerAd();
+    BridgeClass::showFullScreenAd();
+    BridgeClass::requestFullScreenAd();
+    BridgeClass::requestRewardedVideo();
+    BridgeClass::showRewardedVideo();
+    BridgeClass::shareImage();
+    BridgeClass::saveToGallery("x.png");
+    BridgeClass::moreApps();
+    BridgeClass::rateUs();
+    BridgeClass::exitGameAdPopup();
+    BridgeClass::openShare();
+    EXPECT_FALSE(BridgeClass::isConnectedToInternet());
+    for (const json& e : events("host")) EXPECT_FALSE(e["found"].get<bool>()) << e.dump();
+    EXPECT_EQ(hostCalls("shareImage").size(), 1u);
+    EXPECT_FALSE(eng::Director::get().isPaused());
+    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, true));
+    session->frames(1);
+    EXPECT_EQ(labelText(), "Resources are") << "no connectivity class: no advertisement";
+    EXPECT_TRUE(waitFor("LevelScreen"));
+}
+
+}  // namespace
+}  // namespace gametest

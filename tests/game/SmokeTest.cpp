@@ -1,0 +1,45 @@
+// Every scene the router knows runs for a few seconds headless without a warning or an error.
+#include <tuple>
+
+#include "engine/Director.h"
+#include "game/app/LoadingScreen.h"
+#include "game/app/Router.h"
+#include "game/app/SceneId.h"
+#include "tests/game/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+constexpr int kSceneIds[] = {SCENE_MAIN,          SCENE_ROOM_DECORATION, SCENE_MAKEUP,          SCENE_GAJRA,
+                             SCENE_DRESSUP,       SCENE_HAND_ORNAMENT,   SCENE_HAND_ORNAMENT_2, SCENE_MEN_DRESSUP,
+                             SCENE_PHOTO_SHOOT,   SCENE_COOKING_LEVELS,  SCENE_COOKING,         SCENE_COMPETITION,
+                             SCENE_LEVELS};
+
+class SmokeTest : public GameSession, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(SmokeTest, SceneRunsCleanly) {
+    const auto [sceneId, landscape] = GetParam();
+    host::Options opts;
+    // A phone-shaped landscape window and a tablet-shaped portrait one.
+    opts.windowWidthPx = landscape ? 1920 : 768;
+    opts.windowHeightPx = landscape ? 1080 : 1024;
+    launch(opts);
+    ASSERT_TRUE(waitFor("MainScreen"));
+    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, false), 1.f);
+    ASSERT_TRUE(waitFor(sceneClassForId(sceneId), 5));
+    ok("wait 4\ntap 384 400\nwait 1\ntap 100 100\nwait 1");
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(session->frame(rgba, w, h));
+    for (const json& e : events("log")) ADD_FAILURE() << sceneClassForId(sceneId) << ": " << e["text"];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest,
+                         testing::Combine(testing::ValuesIn(kSceneIds), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return std::string(sceneClassForId(std::get<0>(info.param))) + "_" +
+                                    std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_landscape" : "_portrait");
+                         });
+
+}  // namespace
+}  // namespace gametest
