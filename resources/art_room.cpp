@@ -162,12 +162,13 @@ void drawPlusMarker(cairo_t* cr, int w, int h) {
 }
 
 void drawStarPanel(cairo_t* cr, int w, int h) {
-    softShadow(cr, [=](cairo_t* k) { roundedRectPath(k, 30, 10, w - 36, h - 20, (h - 20) / 2.0); }, 0, 4, 6);
-    roundedRectPath(cr, 30, 10, w - 36, h - 20, (h - 20) / 2.0);
-    fillLinear(cr, 0, 10, pal::vermilion, 0, h - 10, pal::maroon);
-    roundedRectPath(cr, 30, 10, w - 36, h - 20, (h - 20) / 2.0);
+    const PathFn body = [=](cairo_t* k) { roundedRectPath(k, 30, 12, w - 46, h - 26, (h - 26) / 2.0); };
+    softShadow(cr, body, 0, 3, 4);
+    body(cr);
+    fillLinear(cr, 0, 12, pal::vermilion, 0, h - 14, pal::maroon);
+    body(cr);
     stroke(cr, pal::gold, 5);
-    roundedRectPath(cr, 100, 24, w - 86, h - 48, (h - 48) / 2.0);
+    roundedRectPath(cr, 100, 26, w - 124, h - 52, (h - 52) / 2.0);
     fill(cr, withAlpha(pal::black, 0.25));
     goldStar(cr, 52, h / 2.0, 46);
 }
@@ -193,6 +194,7 @@ void drawCookButton(cairo_t* cr, int w, int h) {
 void drawHintHand(cairo_t* cr, int w, int h) {
     scoped(cr, [&] {
         cairo_translate(cr, 6, 6);
+        cairo_scale(cr, 0.85, 0.85);
         cairo_rotate(cr, -kPi / 5);
         const Rgb skin = pal::skin, line = pal::skinShade;
         auto shape = [](cairo_t* k) {
@@ -226,14 +228,13 @@ void drawBottomPanel(cairo_t* cr, int w, int h) {
     framedPanel(cr, 4, 4, w - 8, h - 4, 26, pal::ivory);
     roundedRectPath(cr, 14, 12, w - 28, 78, 18);
     fillLinear(cr, 0, 12, pal::vermilion, 0, 90, darker(pal::vermilion, 0.25));
-    festoon(cr, 30, w - 150, 90, 10, 14, pal::marigold);
+    festoon(cr, 24, w - 24, 90, 10, 18, pal::marigold);
     TextStyle t;
     t.size = 34;
     t.align = Align::Left;
     t.outline = pal::maroon;
     t.outlineWidth = 3;
     text(cr, "Choose a style", 40, 50, t);
-    goldStar(cr, w - 160, 50, 20);
 }
 
 void drawDoneButton(cairo_t* cr, int w, int h) {

@@ -697,8 +697,8 @@ void drawArchInside(cairo_t* cr, int v, double x, double y, double w, double h) 
                     starPath(cr, tx + 15, ty + 15, 12, 6, 4, 45);
                     fill(cr, withAlpha(pal::teal, 0.75));
                 }
-            rect(cr, x + 20, y + h - 40, w - 40, 14, kTeak);
-            ellipsePath(cr, cx, y + h - 76, 40, 36);
+            rect(cr, x + 20, y + h * 0.6, w - 40, 14, kTeak);
+            ellipsePath(cr, cx, y + h * 0.6 - 34, 40, 36);
             fillLinear(cr, cx - 40, 0, pal::goldLight, cx + 40, 0, pal::goldDark);
             break;
         }
@@ -772,7 +772,7 @@ void drawWallArch(cairo_t* cr, int w, int h, int v) {
 
 void drawCeiling(cairo_t* cr, int w, int h, int v) {
     const double band = 150;  // the ceiling proper, above the cornice
-    const Rgb ceilings[kVariants] = {kWalnut, pal::ivory, pal::tealDark, hex(0xF6E3CF), pal::ivory};
+    const Rgb ceilings[kVariants] = {kWalnut, hex(0xF9D7DC), pal::tealDark, hex(0xF6E3CF), hex(0xD3ECF5)};
     const Rgb c = ceilings[v];
     rect(cr, 0, 0, w, band, c);
     switch (v) {
