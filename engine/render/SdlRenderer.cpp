@@ -64,6 +64,41 @@ bool turnsAQuarter(const SDL_Vertex* t) {
     return false;
 }
 
+// SDL's software renderer also reads outside the picture when it copies a mirrored rectangle that
+// reaches past the target's edge (seen with the mirrored background bands on tall windows). An
+// axis-aligned textured rectangle is therefore cut to the target here, its texture coordinates
+// following, and handed over with its corners in one fixed order. Returns false when nothing of it
+// is inside the target. Corners of other shapes, or of mixed colours, are left as they are.
+bool clipRectangle(SDL_Vertex* q, float widthPx, float heightPx) {
+    const float xa = std::min({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+    const float xb = std::max({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+    const float ya = std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+    const float yb = std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+    if (!(xb > xa) || !(yb > ya)) return true;
+    const SDL_Vertex* at[2][2] = {};  // [x is xb][y is yb]
+    for (int i = 0; i < 4; ++i) {
+        const bool right = q[i].position.x == xb, top = q[i].position.y == yb;
+        if ((!right && q[i].position.x != xa) || (!top && q[i].position.y != ya)) return true;
+        if (at[right][top]) return true;
+        at[right][top] = &q[i];
+        const SDL_Color& c = q[i].color;
+        if (c.r != q[0].color.r || c.g != q[0].color.g || c.b != q[0].color.b || c.a != q[0].color.a) return true;
+    }
+    const SDL_FPoint t00 = at[0][0]->tex_coord, t10 = at[1][0]->tex_coord, t01 = at[0][1]->tex_coord;
+    const float cxa = std::max(xa, 0.f), cxb = std::min(xb, widthPx);
+    const float cya = std::max(ya, 0.f), cyb = std::min(yb, heightPx);
+    if (!(cxb > cxa) || !(cyb > cya)) return false;
+    const auto texAt = [&](float x, float y) {
+        const float fx = (x - xa) / (xb - xa), fy = (y - ya) / (yb - ya);
+        return SDL_FPoint{t00.x + fx * (t10.x - t00.x) + fy * (t01.x - t00.x),
+                          t00.y + fx * (t10.y - t00.y) + fy * (t01.y - t00.y)};
+    };
+    const SDL_Color c = q[0].color;
+    const float xs[4] = {cxa, cxb, cxb, cxa}, ys[4] = {cya, cya, cyb, cyb};
+    for (int i = 0; i < 4; ++i) q[i] = SDL_Vertex{{xs[i], ys[i]}, c, texAt(xs[i], ys[i])};
+    return true;
+}
+
 bool sameCorner(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
            a.a == b.a;
@@ -145,9 +180,13 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         const int base = static_cast<int>(batch_.size());
         if (i + 6 <= count && sameCorner(vertices[i], vertices[i + 3]) && sameCorner(vertices[i + 2], vertices[i + 4])) {
             for (int k : {0, 1, 2, 5}) batch_.push_back(toSdl(vertices[i + k]));
+            i += 6;
+            if (tex && !clipRectangle(&batch_[base], v.widthPx, v.heightPx)) {
+                batch_.resize(base);
+                continue;
+            }
             indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
             if (tex && turnsAQuarter(&batch_[base])) batch_[base + 1].position.x += kQuarterTurnNudgePx;
-            i += 6;
         } else {
             for (int k = 0; k < 3; ++k) batch_.push_back(toSdl(vertices[i + k]));
             indices_.insert(indices_.end(), {base, base + 1, base + 2});
@@ -183,7 +222,7 @@ void SdlRenderer::drawScene() {
     const Size px = targetSizePx();
     const Size design = d.getWinSize();
     // Exact fit: each axis is stretched on its own, so the design area fills the target.
-    view_ = {px.width / design.width, -px.height / design.height, 0.f, px.height};
+    view_ = {px.width / design.width, -px.height / design.height, 0.f, px.height, px.width, px.height};
     const Color4B c = d.getClearColor();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
@@ -193,7 +232,7 @@ void SdlRenderer::drawScene() {
     flush();
     drawVeil(d.getTransitionVeil());
     if (overlay_) {
-        view_ = {1.f, -1.f, 0.f, px.height};
+        view_ = {1.f, -1.f, 0.f, px.height, px.width, px.height};
         overlay_(*this, overlayUser_);
         flush();
     }
@@ -246,7 +285,7 @@ bool SdlRenderer::captureNode(Node* node, int width, int height, const Affine& t
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
     SDL_RenderClear(sdl_);
-    view_ = {1.f, -1.f, 0.f, static_cast<float>(height)};
+    view_ = {1.f, -1.f, 0.f, static_cast<float>(height), static_cast<float>(width), static_cast<float>(height)};
     const Node* parent = node->getParent();
     const Affine parentWorld = parent ? parent->getNodeToWorldTransform() : Affine::identity();
     node->visit(*this, transform.concat(parentWorld), 255);

@@ -36,6 +36,7 @@ private:
     // Where a design (or pixel) point lands in the current target: px = x·sx + ox, py = y·sy + oy.
     struct View {
         float sx = 1.f, sy = -1.f, ox = 0.f, oy = 0.f;
+        float widthPx = 0.f, heightPx = 0.f;  // the target's size, for clipping rectangles
     };
     void drawScene();
     void drawVeil(uint8_t veil);

@@ -157,3 +157,41 @@ TEST_F(RenderTest, TheFrameShowsTheVeilAndThenTheHostOverlayInWindowPixels) {
 }
 
 }  // namespace
+
+// Mirrored copies of a background reaching past the target's edges (the bands above and below the
+// design area on a tall window) draw the part that is inside, mirrored as asked.
+TEST_F(RenderTest, MirroredPicturesReachingPastTheEdgesDrawTheirInsidePart) {
+    auto r = eng::Renderer::createHeadless(1080, 1920);
+    ASSERT_TRUE(r);
+    eng::Director& d = eng::Director::get();
+    d.setRenderer(r.get());
+    d.setFrameSize(1080, 1920);
+    // Top half red, bottom half blue.
+    eng::TextureCache::get().addImage("halves.png", makePixels(1024, 1024, [](int, int y) {
+                                          return y < 512 ? kRed : kBlue;
+                                      }), 1024, 1024);
+    eng::Scene* scene = eng::Scene::create();
+    eng::Sprite* main = eng::Sprite::create("halves.png");
+    main->setPosition(384, 512);
+    main->setScale(1.f, 0.75f);  // squeezed as the phone fit does
+    scene->addChild(main);
+    for (float y : {-512.f, 1024.f + 512.f}) {
+        eng::Sprite* band = eng::Sprite::create("halves.png");
+        band->setPosition(512, y);
+        band->setFlippedY(true);
+        main->addChild(band);
+    }
+    d.runWithScene(scene);
+    d.mainLoop(1.f / 60.f);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(r->readFrame(rgba, w, h));
+    // Window rows, top first. The main picture covers rows 240..1680 (red above blue); the band
+    // above it is mirrored, so its red half meets the main red half, and the band below is blue.
+    const std::pair<int, eng::Color4B> rows[] = {{300, kRed}, {1600, kBlue}, {200, kRed}, {20, kRed},
+                                                 {1720, kBlue}, {1900, kBlue}};
+    for (const auto& [row, want] : rows) {
+        EXPECT_TRUE(near(pixelAt(rgba, w, 540, row), want)) << row << " " << str(pixelAt(rgba, w, 540, row));
+    }
+    d.setRenderer(renderer_.get());
+}
