@@ -244,6 +244,15 @@ constexpr Jewel kJewels[11] = {
     {0xE8B530, 0x6A2C91, 0xFFD45C}, {0xE8B530, 0xD6246E, 0x1E8449}, {0xC0C6CF, 0xC8102E, 0xFFF6E0},
     {0xE8B530, 0x138D90, 0xFFA21F}};
 
+// A metal line along the current path: a dark rim under the metal (the path is consumed).
+void metalLine(cairo_t* cr, const Jewel& j, double width) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    stroke(cr, darker(hex(j.metal), 0.3), width + 4);
+    cairo_append_path(cr, path);
+    stroke(cr, hex(j.metal), width);
+    cairo_path_destroy(path);
+}
+
 // A metal band across a finger or toe at t along it, with a stone on top.
 void digitRing(cairo_t* cr, const Seg& s, double t, const Jewel& j, double stoneR) {
     const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, len = std::hypot(dx, dy);
@@ -251,10 +260,7 @@ void digitRing(cairo_t* cr, const Seg& s, double t, const Jewel& j, double stone
     const double bx = s.x0 + dx * t, by = s.y0 + dy * t;
     cairo_move_to(cr, bx - nx * hw, by - ny * hw);
     cairo_line_to(cr, bx + nx * hw, by + ny * hw);
-    stroke(cr, darker(hex(j.metal), 0.3), 10);
-    cairo_move_to(cr, bx - nx * hw, by - ny * hw);
-    cairo_line_to(cr, bx + nx * hw, by + ny * hw);
-    stroke(cr, hex(j.metal), 6);
+    metalLine(cr, j, 6);
     if (stoneR > 0) {
         circlePath(cr, bx, by, stoneR + 3);
         fill(cr, hex(j.metal));
@@ -290,20 +296,17 @@ void drawBangles(cairo_t* cr, int n) {
         const double cx = 290 - ax * i * 15, cy = 560 - ay * i * 15;
         const bool broad = std::abs(i) == 3;
         const Rgb c = broad ? hex(j.metal) : hex(i % 2 ? j.stone : j.metal);
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, 0.11);
-        cairo_scale(cr, 1, 0.2);
-        cairo_arc(cr, 0, 0, 96, 0.05, M_PI - 0.05);
-        cairo_restore(cr);
-        stroke(cr, darker(c, 0.35), broad ? 15 : 10);
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, 0.11);
-        cairo_scale(cr, 1, 0.2);
-        cairo_arc(cr, 0, 0, 96, 0.1, M_PI - 0.1);
-        cairo_restore(cr);
-        stroke(cr, lighter(c, 0.15), broad ? 10 : 6);
+        // The front half of the ring, a dark rim under a lighter band.
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, 0.11);
+            cairo_scale(cr, 1, 0.2);
+            cairo_arc(cr, 0, 0, 96, 0.05 * (pass + 1), M_PI - 0.05 * (pass + 1));
+            cairo_restore(cr);
+            if (pass == 0) stroke(cr, darker(c, 0.35), broad ? 15 : 10);
+            else stroke(cr, lighter(c, 0.15), broad ? 10 : 6);
+        }
         if (broad) {
             for (int k = -3; k <= 3; ++k) gem(cr, cx + k * 24, cy + 17 - std::abs(k) * 2.2, 4, hex(j.stone));
         }
@@ -327,10 +330,7 @@ void drawHandChain(cairo_t* cr, int n) {
     const double mx = 396, my = 405;
     cairo_move_to(cr, 222, 492);
     cairo_curve_to(cr, 270, 512, 330, 516, 382, 500);
-    stroke(cr, darker(hex(j.metal), 0.3), 11);
-    cairo_move_to(cr, 222, 492);
-    cairo_curve_to(cr, 270, 512, 330, 516, 382, 500);
-    stroke(cr, hex(j.metal), 7);
+    metalLine(cr, j, 7);
     for (double x : {250.0, 302.0, 354.0}) chain(cr, x, 506, mx, my, j);
     for (int f = 0; f < 4; ++f) {
         const Seg& s = kFingers[f];
@@ -341,22 +341,26 @@ void drawHandChain(cairo_t* cr, int n) {
     medallion(cr, mx, my, 38, j, n);
 }
 
-// Leg piece 2: the anklet with its little bells.
+// Leg piece 2: the anklet, hung with bells (odd designs) or stone drops (even designs); the
+// later designs add a row of beads above the chain.
 void drawAnklet(cairo_t* cr, int n) {
     const Jewel& j = kJewels[n];
     cairo_move_to(cr, 452, 220);
     cairo_curve_to(cr, 490, 246, 560, 250, 610, 232);
-    stroke(cr, darker(hex(j.metal), 0.3), 9);
-    cairo_move_to(cr, 452, 220);
-    cairo_curve_to(cr, 490, 246, 560, 250, 610, 232);
-    stroke(cr, hex(j.metal), 5);
+    metalLine(cr, j, 5);
+    if (n > 5) chain(cr, 456, 210, 606, 222, {j.metal, j.stone, j.bead});
     for (int k = 0; k < 9; ++k) {
         const double t = (k + 0.5) / 9, bx = 452 + t * 158, by = 222 + std::sin(t * M_PI) * 22 + t * 10;
         cairo_move_to(cr, bx, by);
         cairo_line_to(cr, bx, by + 10);
         stroke(cr, hex(j.metal), 2);
-        circlePath(cr, bx, by + 16, 6.5);
-        fillRadial(cr, bx - 2, by + 14, 8, lighter(hex(j.metal), 0.5), darker(hex(j.metal), 0.2));
+        if (n % 2) {
+            circlePath(cr, bx, by + 16, 6.5);
+            fillRadial(cr, bx - 2, by + 14, 8, lighter(hex(j.metal), 0.5), darker(hex(j.metal), 0.2));
+        } else {
+            paisleyPath(cr, bx, by + 18, 14, 180);
+            fillStroke(cr, hex(k % 2 ? j.bead : j.stone), darker(hex(j.metal), 0.3), 1.2);
+        }
         if (k % 2 == 0) gem(cr, bx, by + 2, 4, hex(k % 4 ? j.bead : j.stone));
     }
 }

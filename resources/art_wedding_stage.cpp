@@ -1,8 +1,448 @@
-// Photo shoot, competition stage, scoring and the star popup.
+// The photo shoot (five backdrops, the camera and backdrop buttons), the competition stage
+// (stage, curtains, the "VS" bolt and letters, score panels, trophies and their rays, the winner
+// banner) and the star popup with its compete button.
 #include "resources/art_wedding.h"
 
-namespace res::wedding {
+#include <array>
+#include <cmath>
+#include <string>
 
-void registerStage(Registry& r) {}
+#include "resources/art_bride.h"
+
+namespace res::wedding {
+namespace {
+
+using namespace draw;
+
+// ---- Photo shoot backdrops (1024 x 1024; the figures stand on the lower part) ----
+
+void groundBand(cairo_t* cr, int w, int h, double top, Rgb near, Rgb far) {
+    cairo_rectangle(cr, 0, top, w, h - top);
+    fillLinear(cr, 0, top, far, 0, h, near);
+}
+
+void mandapBackdrop(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0xFFD9A0), hex(0xF59E6B));
+    for (double x : {200.0, 824.0}) {  // carved pillars wound with flowers
+        roundedRectPath(cr, x - 34, 160, 68, 720, 10);
+        fillLinear(cr, x - 34, 0, hex(0xFFF1CC), x + 34, 0, hex(0xE8B530));
+        for (int k = 0; k < 14; ++k) marigold(cr, x + (k % 2 ? 26 : -26), 190 + k * 50, 16, k % 3 ? pal::marigold : pal::vermilion);
+    }
+    cairo_move_to(cr, 140, 170);
+    cairo_curve_to(cr, 300, 40, 724, 40, 884, 170);
+    cairo_line_to(cr, 884, 200);
+    cairo_curve_to(cr, 724, 80, 300, 80, 140, 200);
+    cairo_close_path(cr);
+    fillStroke(cr, pal::magenta, pal::gold, 5);
+    for (int s = 0; s < 9; ++s) {  // strings of marigolds hanging from the canopy
+        const double x = 250 + s * 66;
+        for (int k = 0; k < 4 + (s % 3); ++k) marigold(cr, x, 150 + k * 34, 13, k % 2 ? pal::marigold : pal::goldLight);
+    }
+    groundBand(cr, w, h, 860, hex(0xA3161E), hex(0xD7262E));
+    dotBorder(cr, 120, 880, 784, 120, 20, 30, 5, pal::goldLight);
+}
+
+void palaceBackdrop(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0xF7A072), hex(0xB34A7A));
+    circlePath(cr, 512, 520, 150);
+    fillRadial(cr, 512, 520, 150, hex(0xFFE9A8), hex(0xFFB060, 0.0));
+    // A palace silhouette with domes against the sunset.
+    const Rgb wall = hex(0x6B2D5C);
+    cairo_rectangle(cr, 0, 600, w, 300);
+    fill(cr, wall);
+    for (int i = 0; i < 5; ++i) {
+        const double x = 112 + i * 200, r = (i == 2) ? 110 : 60, base = 600;
+        cairo_move_to(cr, x - r, base);
+        cairo_curve_to(cr, x - r, base - r * 1.4, x, base - r * 1.6, x, base - r * 2.1);
+        cairo_curve_to(cr, x, base - r * 1.6, x + r, base - r * 1.4, x + r, base);
+        cairo_close_path(cr);
+        fill(cr, wall);
+        for (int k = 0; k < 3; ++k) {
+            roundedRectPath(cr, x - 40 + k * 30, 660, 20, 60, 10);
+            fill(cr, hex(0xFFC76B));
+        }
+    }
+    for (int i = 0; i < 12; ++i) {  // hanging lanterns
+        const double x = 40 + i * 86, y = 90 + (i % 3) * 40;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, y);
+        stroke(cr, pal::goldDark, 2);
+        ellipsePath(cr, x, y + 26, 20, 28);
+        fillRadial(cr, x, y + 26, 30, pal::goldLight, pal::marigold);
+    }
+    groundBand(cr, w, h, 880, hex(0x4A1E3A), hex(0x8A4A6A));
+}
+
+void flowerWallBackdrop(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0xFBE3EC), hex(0xF5C0D2));
+    Prng rnd(11);
+    for (int row = 0; row < 20; ++row) {
+        for (int col = 0; col < 22; ++col) {
+            const double x = col * 48 + (row % 2) * 24, y = row * 46;
+            const uint32_t c[4] = {0xF48FB1, 0xFFFFFF, 0xD6246E, 0xFFA21F};
+            flower(cr, x, y, 22, 8, hex(c[(row * 3 + col) % 4]), pal::goldLight, rnd.uniform(0, 45));
+        }
+    }
+    // A gold heart frame the couple stands in.
+    heartPath(cr, 512, 470, 620);
+    stroke(cr, pal::gold, 16);
+    heartPath(cr, 512, 470, 586);
+    stroke(cr, pal::goldLight, 4);
+    groundBand(cr, w, h, 900, hex(0xC8A27A), hex(0xF2DCC0));
+}
+
+void nightGardenBackdrop(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0x1B1446), hex(0x3B2A6E));
+    circlePath(cr, 780, 170, 70);
+    fillRadial(cr, 760, 150, 80, hex(0xFFFBE6), hex(0xF2E2A8));
+    Prng rnd(5);
+    for (int i = 0; i < 60; ++i) twinkle(cr, rnd.uniform(0, w), rnd.uniform(0, 500), rnd.uniform(3, 8), pal::white);
+    for (int s = 0; s < 5; ++s) {  // strings of fairy lights
+        const double y = 260 + s * 90;
+        for (int k = 0; k < 24; ++k) {
+            const double x = k * 44, yy = y + 40 * std::sin(k * 0.5 + s);
+            circlePath(cr, x, yy, 12);
+            fillRadial(cr, x, yy, 12, withAlpha(pal::goldLight, 0.9), withAlpha(pal::goldLight, 0));
+            circlePath(cr, x, yy, 3.5);
+            fill(cr, pal::goldLight);
+        }
+    }
+    for (int i = 0; i < 9; ++i) {  // hedges and trees
+        circlePath(cr, i * 130, 840, 120);
+        fill(cr, hex(0x1F4D3A));
+    }
+    groundBand(cr, w, h, 880, hex(0x12332A), hex(0x2E6B4E));
+}
+
+void lakeBackdrop(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0x9ED8F0), hex(0xE6F5FA));
+    for (int i = 0; i < 4; ++i) {  // clouds
+        for (int k = 0; k < 4; ++k) circlePath(cr, 150 + i * 240 + k * 36, 150 + (i % 2) * 60 - (k % 2) * 20, 38);
+        fill(cr, withAlpha(pal::white, 0.85));
+    }
+    cairo_rectangle(cr, 0, 520, w, 360);
+    fillLinear(cr, 0, 520, hex(0x3FA7C8), 0, 880, hex(0x1D7FA0));
+    for (int i = 0; i < 8; ++i) {  // lotus pads and flowers on the water
+        const double x = 70 + i * 130, y = 640 + (i % 3) * 70;
+        ellipsePath(cr, x, y, 50, 14);
+        fill(cr, pal::green);
+        flower(cr, x, y - 12, 22, 8, pal::pink, pal::goldLight);
+    }
+    // A pavilion on the far shore.
+    cairo_rectangle(cr, 430, 400, 164, 120);
+    fill(cr, pal::ivory);
+    cairo_move_to(cr, 410, 400);
+    cairo_curve_to(cr, 440, 300, 584, 300, 614, 400);
+    cairo_close_path(cr);
+    fillStroke(cr, pal::marigold, pal::goldDark, 3);
+    groundBand(cr, w, h, 880, hex(0xB58A5A), hex(0xE8CFA0));
+}
+
+void (*const kBackdrops[5])(cairo_t*, int, int) = {mandapBackdrop, palaceBackdrop, flowerWallBackdrop,
+                                                  nightGardenBackdrop, lakeBackdrop};
+
+// The backdrop button: a little framed landscape with a turning arrow.
+void backdropButton(cairo_t* cr, int w, int h) {
+    roundButton(cr, w / 2.0, h / 2.0, w / 2.0 - 3, pal::teal);
+    const double x = w * 0.26, y = h * 0.3, fw = w * 0.48, fh = h * 0.36;
+    roundedRectPath(cr, x, y, fw, fh, 4);
+    fillStroke(cr, pal::sky, pal::white, 4);
+    polygonPath(cr, std::array<double, 6>{x + 4, y + fh - 2, x + fw * 0.4, y + fh * 0.3, x + fw * 0.7, y + fh - 2}.data(), 3);
+    fill(cr, pal::green);
+    circlePath(cr, x + fw * 0.75, y + fh * 0.3, fh * 0.14);
+    fill(cr, pal::goldLight);
+    glyph(cr, Glyph::Next, w * 0.5, h * 0.8, w * 0.26, pal::white);
+}
+
+// ---- Competition stage ----
+
+void stageBackground(cairo_t* cr, int w, int h) {
+    verticalBackdrop(cr, w, h, hex(0x2A0E2E), hex(0x5C1A4A));
+    for (int i = 0; i < 5; ++i) {  // spotlight beams from above
+        const double x = 112 + i * 200;
+        cairo_move_to(cr, x - 20, 0);
+        cairo_line_to(cr, x + 20, 0);
+        cairo_line_to(cr, x + 150, 820);
+        cairo_line_to(cr, x - 150, 820);
+        cairo_close_path(cr);
+        fillLinear(cr, 0, 0, withAlpha(pal::goldLight, 0.35), 0, 820, withAlpha(pal::goldLight, 0.02));
+    }
+    festoon(cr, 0, w, 60, 70, 8, pal::marigold);
+    festoon(cr, 0, w, 30, 50, 12, pal::magenta);
+    // Side drapes fixed to the stage frame.
+    for (int s : {0, 1}) {
+        scoped(cr, [&] {
+            if (s) {
+                cairo_translate(cr, w, 0);
+                cairo_scale(cr, -1, 1);
+            }
+            cairo_move_to(cr, 0, 0);
+            cairo_line_to(cr, 200, 0);
+            cairo_curve_to(cr, 150, 300, 90, 500, 140, 820);
+            cairo_line_to(cr, 0, 820);
+            cairo_close_path(cr);
+            fillLinear(cr, 0, 0, hex(0xA3161E), 200, 0, hex(0x5C0A10));
+        });
+    }
+    // The stage floor with a gold edge and a red carpet towards the audience.
+    cairo_move_to(cr, 0, 760);
+    cairo_line_to(cr, w, 760);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, 760, hex(0x8A4B22), 0, h, hex(0x4A2410));
+    for (int k = 0; k < 9; ++k) {
+        cairo_move_to(cr, k * 128.0, 760);
+        cairo_line_to(cr, k * 128.0 + (k - 4) * 60, h);
+        stroke(cr, withAlpha(pal::black, 0.2), 3);
+    }
+    cairo_rectangle(cr, 0, 752, w, 14);
+    fill(cr, pal::gold);
+    ellipsePath(cr, 512, 880, 420, 90);
+    fill(cr, withAlpha(pal::goldLight, 0.18));
+}
+
+// One curtain half; side 0 covers the left half of the screen, side 1 the right.
+void curtainHalf(cairo_t* cr, int w, int h, int side) {
+    if (side) {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    const double edge = w / 2.0 + 24;
+    auto cloth = [edge, h](cairo_t* c) {
+        cairo_rectangle(c, 0, 0, edge, h);
+    };
+    cloth(cr);
+    fill(cr, hex(0x9E1020));
+    for (int k = 0; k < 10; ++k) {  // velvet folds
+        const double x = k * edge / 10;
+        cairo_rectangle(cr, x, 0, edge / 10, h);
+        fillLinear(cr, x, 0, hex(0xC8182E), x + edge / 10, 0, hex(0x6A0812));
+    }
+    cairo_rectangle(cr, 0, 0, edge, 70);
+    fillLinear(cr, 0, 0, hex(0xE8B530), 0, 70, hex(0xA8741A));
+    festoon(cr, 0, edge, 70, 40, 5, pal::gold);
+    for (int k = 0; k < int(edge / 18); ++k) {  // the golden fringe at the hem
+        cairo_move_to(cr, k * 18 + 9, h - 40);
+        cairo_line_to(cr, k * 18 + 9, h - 4);
+        stroke(cr, pal::gold, 5);
+    }
+    cairo_rectangle(cr, 0, h - 50, edge, 14);
+    fill(cr, pal::goldDark);
+}
+
+void vsBolt(cairo_t* cr, int w, int h) {
+    // A lightning seam from the upper left to the lower right, where the curtains meet.
+    const double pts[] = {w * 0.08, 0, w * 0.56, h * 0.36, w * 0.40, h * 0.42, w * 0.94, h * 1.0,
+                          w * 0.46, h * 0.58, w * 0.62, h * 0.52};
+    auto bolt = [&pts](cairo_t* c) { polygonPath(c, pts, 6); };
+    for (int g = 5; g >= 1; --g) {
+        bolt(cr);
+        stroke(cr, withAlpha(pal::marigold, 0.12), g * 14.0);
+    }
+    bolt(cr);
+    fillLinear(cr, 0, 0, pal::goldLight, w, h, pal::vermilion);
+    bolt(cr);
+    stroke(cr, pal::white, 4);
+}
+
+void vsLetter(cairo_t* cr, int w, int h, const char* letter) {
+    TextStyle st;
+    st.size = h * 0.95;
+    st.fillColor = pal::goldLight;
+    st.outline = pal::maroon;
+    st.outlineWidth = 10;
+    text(cr, letter, w / 2.0 + 4, h / 2.0 + 6, {st.size, true, withAlpha(pal::black, 0.5), pal::black, 0});
+    text(cr, letter, w / 2.0, h / 2.0, st);
+}
+
+void scorePanel(cairo_t* cr, int w, int h) {
+    framedPanel(cr, 4, 4, w - 8, h - 8, h / 2.0 - 6, hex(0x7A1F2B));
+    goldStar(cr, 36, h / 2.0, 20);
+    goldStar(cr, w - 36, h / 2.0, 20);
+}
+
+// A trophy whose cup is on the left (its axis at x = 95) with a gift box at its foot.
+void trophy(cairo_t* cr, int w, int h, int kind) {
+    const double ax = 95, bowlY = 115;
+    const Rgb ribbon[3] = {pal::magenta, pal::teal, pal::vermilion};
+    // Gift box.
+    roundedRectPath(cr, 150, 250, 96, 100, 6);
+    fillStroke(cr, ribbon[kind], darker(ribbon[kind], 0.35), 2);
+    cairo_rectangle(cr, 190, 250, 16, 100);
+    fill(cr, pal::goldLight);
+    for (int s : {-1, 1}) {
+        ellipsePath(cr, 198 + s * 20, 240, 22, 12);
+        fillStroke(cr, pal::goldLight, pal::goldDark, 2);
+    }
+    // Base, stem, handles and bowl.
+    roundedRectPath(cr, ax - 70, 318, 140, 44, 8);
+    fillLinear(cr, 0, 318, hex(0x6B3E26), 0, 362, hex(0x3E2214));
+    roundedRectPath(cr, ax - 40, 300, 80, 22, 6);
+    fillStroke(cr, pal::gold, pal::goldDark, 2);
+    auto stem = [ax](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, ax - 14, 190);
+        cairo_line_to(c, ax + 14, 190);
+        cairo_line_to(c, ax + 26, 302);
+        cairo_line_to(c, ax - 26, 302);
+        cairo_close_path(c);
+    };
+    shadedShape(cr, stem, pal::gold, 190, 302);
+    for (int s : {-1, 1}) {
+        cairo_move_to(cr, ax + s * 64, 80);
+        cairo_curve_to(cr, ax + s * 112, 70, ax + s * 112, 150, ax + s * 40, 172);
+        stroke(cr, pal::goldDark, 14);
+        cairo_move_to(cr, ax + s * 64, 80);
+        cairo_curve_to(cr, ax + s * 112, 70, ax + s * 112, 150, ax + s * 40, 172);
+        stroke(cr, pal::gold, 8);
+    }
+    auto bowl = [ax](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, ax - 72, 64);
+        cairo_line_to(c, ax + 72, 64);
+        cairo_curve_to(c, ax + 72, 150, ax + 40, 196, ax, 196);
+        cairo_curve_to(c, ax - 40, 196, ax - 72, 150, ax - 72, 64);
+        cairo_close_path(c);
+    };
+    softShadow(cr, bowl, 3, 4, 6, 0.3);
+    shadedShape(cr, bowl, pal::gold, 64, 196);
+    ellipsePath(cr, ax, 64, 72, 12);
+    fillStroke(cr, pal::goldLight, pal::goldDark, 2);
+    goldStar(cr, ax, bowlY + 10, 30, pal::goldLight);
+    gem(cr, ax, bowlY + 10, 9, ribbon[kind]);
+    // The emblem on top: a bride's tikka, a groom's turban plume, or two wedding rings.
+    if (kind == 0) {
+        cairo_move_to(cr, ax, 8);
+        cairo_line_to(cr, ax, 30);
+        stroke(cr, pal::gold, 3);
+        paisleyPath(cr, ax, 40, 30, 180);
+        fillStroke(cr, pal::magenta, pal::gold, 3);
+        gem(cr, ax, 38, 6, pal::white);
+    } else if (kind == 1) {
+        ellipsePath(cr, ax, 44, 34, 18);
+        fillStroke(cr, pal::marigold, pal::goldDark, 2);
+        cairo_move_to(cr, ax, 30);
+        cairo_curve_to(cr, ax - 4, 14, ax + 10, 4, ax + 24, 0);
+        stroke(cr, pal::white, 6);
+        gem(cr, ax, 36, 6, pal::vermilion);
+    } else {
+        for (int s : {-1, 1}) {
+            circlePath(cr, ax + s * 14, 36, 18);
+            stroke(cr, pal::gold, 6);
+        }
+        gem(cr, ax - 14, 18, 5, pal::white);
+    }
+}
+
+void giftRays(cairo_t* cr, int w, int h) {
+    const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0;
+    for (int i = 0; i < 16; ++i) {
+        const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, a0, a1);
+        cairo_close_path(cr);
+    }
+    fillRadial(cr, cx, cy, r, withAlpha(pal::goldLight, 0.95), withAlpha(pal::marigold, 0));
+    circlePath(cr, cx, cy, r * 0.35);
+    fillRadial(cr, cx, cy, r * 0.35, withAlpha(pal::white, 0.8), withAlpha(pal::goldLight, 0));
+}
+
+void winnerBanner(cairo_t* cr, int w, int h) {
+    for (int s : {-1, 1}) {  // folded ribbon tails
+        const double x = s < 0 ? 0 : w;
+        polygonPath(cr, std::array<double, 10>{x, h * 0.35, x - s * 110, h * 0.35, x - s * 110, h * 0.9,
+                                               x, h * 0.9, x - s * 36, h * 0.62}
+                            .data(),
+                    5);
+        fillStroke(cr, darker(pal::vermilion, 0.25), pal::maroon, 2);
+    }
+    auto band = [w, h](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, 70, h * 0.2);
+        cairo_curve_to(c, w * 0.35, h * 0.05, w * 0.65, h * 0.05, w - 70, h * 0.2);
+        cairo_line_to(c, w - 70, h * 0.75);
+        cairo_curve_to(c, w * 0.65, h * 0.6, w * 0.35, h * 0.6, 70, h * 0.75);
+        cairo_close_path(c);
+    };
+    softShadow(cr, band, 0, 5, 8, 0.35);
+    shadedShape(cr, band, pal::vermilion, 0, h * 0.75);
+    band(cr);
+    stroke(cr, pal::gold, 6);
+    TextStyle st;
+    st.size = h * 0.36;
+    st.fillColor = pal::goldLight;
+    st.outline = pal::maroon;
+    st.outlineWidth = 5;
+    st.maxWidth = w - 200;
+    text(cr, "WINNER", w / 2.0, h * 0.42, st);
+    goldStar(cr, 110, h * 0.45, 18);
+    goldStar(cr, w - 110, h * 0.45, 18);
+}
+
+// ---- Star popup ----
+
+void starPopup(cairo_t* cr, int w, int h) {
+    framedPanel(cr, 6, 6, w - 12, h - 12, 36, pal::ivory);
+    roundedRectPath(cr, 60, 26, w - 120, 62, 30);
+    fillStroke(cr, pal::magenta, pal::gold, 4);
+    TextStyle title;
+    title.size = 38;
+    title.fillColor = pal::white;
+    title.outline = pal::maroon;
+    title.outlineWidth = 3;
+    title.maxWidth = w - 160;
+    text(cr, "Competition", w / 2.0, 57, title);
+    // The game writes the price at (254, 160); the words and the star frame it.
+    TextStyle body;
+    body.size = 34;
+    body.fillColor = pal::maroon;
+    body.align = Align::Right;
+    text(cr, "Entry:", 205, 160, body);
+    goldStar(cr, 330, 160, 36);
+    body.align = Align::Centre;
+    body.size = 28;
+    body.maxWidth = w - 80;
+    text(cr, "Spend stars to compete", w / 2.0, 232, body);
+    text(cr, "and win the trophy!", w / 2.0, 270, body);
+}
+
+void competeButton(cairo_t* cr, int w, int h) {
+    glossyButton(cr, 4, 4, w - 8, h - 8, (h - 8) / 2.0, pal::green);
+    TextStyle st;
+    st.size = h * 0.4;
+    st.fillColor = pal::white;
+    st.outline = pal::leaf;
+    st.outlineWidth = 3;
+    st.maxWidth = w - 50;
+    text(cr, "Let's Compete!", w / 2.0, h / 2.0, st);
+}
+
+}  // namespace
+
+void registerStage(Registry& r) {
+    for (int n = 1; n <= 5; ++n) r.picture(bride::numbered("PhotoShoot_Bkg", n), 1024, 1024, kBackdrops[n - 1]);
+    r.picture("Photoshoot Next.png", 120, 120, backdropButton);
+    r.picture("Setting_Camera.png", 96, 96, [](cairo_t* cr, int w, int h) {
+        iconButton(cr, w, h, pal::magenta, Glyph::Camera);
+    });
+    r.picture("Compitition_BG.png", 1024, 1024, stageBackground);
+    for (int side = 0; side < 2; ++side) {
+        r.picture(bride::numbered("Compete_Screen_", side), 1024, 1024,
+                  [side](cairo_t* cr, int w, int h) { curtainHalf(cr, w, h, side); });
+    }
+    r.picture("VS_Line.png", 620, 1024, vsBolt);
+    r.picture("VS_0.png", 180, 200, [](cairo_t* cr, int w, int h) { vsLetter(cr, w, h, "V"); });
+    r.picture("VS_1.png", 180, 200, [](cairo_t* cr, int w, int h) { vsLetter(cr, w, h, "S"); });
+    r.picture("Bettle_ScorePnl.png", 240, 100, scorePanel);
+    for (int kind = 0; kind < 3; ++kind) {
+        r.picture(bride::numbered("Trophy_", kind), 256, 380,
+                  [kind](cairo_t* cr, int w, int h) { trophy(cr, w, h, kind); });
+    }
+    r.picture("Gift_Rays.png", 600, 600, giftRays);
+    r.picture("Winner.png", 560, 170, winnerBanner);
+    r.picture("CompeteStarPopup.png", 560, 460, starPopup);
+    r.picture("CompeteStarPopup_LetsCompete.png", 300, 100, competeButton);
+}
 
 }  // namespace res::wedding
