@@ -463,7 +463,7 @@ void drawHangingLamp(cairo_t* cr, int w, int h, int v) {
             }
             cairo_move_to(cr, cx - 48, 234);
             cairo_line_to(cr, cx + 48, 234);
-            cairo_line_to(cr, cx, 268);
+            cairo_line_to(cr, cx, 262);
             cairo_close_path(cr);
             fill(cr, pal::goldDark);
             break;
@@ -492,7 +492,7 @@ void drawHangingLamp(cairo_t* cr, int w, int h, int v) {
             for (int i = -2; i <= 2; ++i) { ellipsePath(cr, cx, 150, std::abs(i) * 28 + 2, 78); stroke(cr, darker(pal::magenta, 0.3), 2); }
             rect(cr, cx - 34, 68, 68, 14, pal::gold);
             rect(cr, cx - 34, 220, 68, 14, pal::gold);
-            for (int i = -3; i <= 3; ++i) line(cr, cx, 234, cx + i * 4, 276, pal::marigold, 3);
+            for (int i = -3; i <= 3; ++i) line(cr, cx, 234, cx + i * 4, 260, pal::marigold, 3);
             break;
         case 3:  // three brass bells on chains with teal beads
             for (int i = -1; i <= 1; ++i) {
@@ -732,7 +732,7 @@ void drawArchInside(cairo_t* cr, int v, double x, double y, double w, double h) 
 void drawWallArch(cairo_t* cr, int w, int h, int v) {
     const Rgb frames[kVariants] = {kTeak, pal::gold, pal::tealDark, kWalnut, pal::vermilion};
     const Rgb fr = frames[v];
-    const double ax = w / 2.0 - kArchOffset - 150, ay = 20, aw = 300, ah = h - 30;
+    const double ax = w / 2.0 - kArchOffset - 150, ay = 30, aw = 300, ah = h - 40;
     softShadow(cr, [=](cairo_t* k) { archPath(k, ax - 16, ay - 4, aw + 32, ah + 4); }, 4, 6, 10);
     archPath(cr, ax - 16, ay - 4, aw + 32, ah + 4);
     fill(cr, fr);
@@ -743,17 +743,18 @@ void drawWallArch(cairo_t* cr, int w, int h, int v) {
     });
     dotBorder(cr, ax - 8, ay + ah - 8, aw + 16, 0.1, 0, 18, 3, lighter(fr, 0.5));
     rect(cr, ax - 30, ay + ah - 10, aw + 60, 14, darker(fr, 0.2));
-    // The shelf above the sideboard, in the same finish, with small things on it.
+    // The shelf above the sideboard, in the same finish; what stands on it stays low, clear of
+    // the twin lamp hanging above.
     const double sx = w / 2.0 + kArchOffset, sy = 70, sw = 420;
     for (int i = 0; i < 5; ++i) {
         double ix = sx - sw / 2 + 50 + i * 80;
         switch (v) {
             case 0: ellipsePath(cr, ix, sy - 18, 16, 18); fillLinear(cr, ix - 16, 0, pal::goldLight, ix + 16, 0, pal::goldDark); break;
             case 1: circlePath(cr, ix, sy - 22, 20); fillStroke(cr, kSilver, pal::gold, 4); break;
-            case 2: circlePath(cr, ix, sy - 26, 24); fillStroke(cr, pal::ivory, pal::teal, 5); break;
-            case 3: rect(cr, ix - 8, sy - 40, 16, 40, pal::ivory); flame(cr, ix, sy - 40, 16); break;
+            case 2: circlePath(cr, ix, sy - 22, 20); fillStroke(cr, pal::ivory, pal::teal, 5); break;
+            case 3: rect(cr, ix - 8, sy - 28, 16, 28, pal::ivory); flame(cr, ix, sy - 28, 14); break;
             default:
-                for (int p = 0; p < 5; ++p) { petalPath(cr, ix, sy - 20, 28, 10, -60 + p * 30); fill(cr, pal::green); }
+                for (int p = 0; p < 5; ++p) { petalPath(cr, ix, sy - 20, 22, 10, -60 + p * 30); fill(cr, pal::green); }
                 rect(cr, ix - 14, sy - 22, 28, 22, pal::marigold);
                 break;
         }
