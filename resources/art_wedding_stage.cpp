@@ -246,12 +246,19 @@ void vsBolt(cairo_t* cr, int w, int h) {
     stroke(cr, pal::white, 4);
 }
 
-void vsLetter(cairo_t* cr, int w, int h, const char* letter) {
+// Bold text with an outline, shrunk to fit maxWidth.
+TextStyle outlined(double size, Rgb fillColor, Rgb outline, double outlineWidth, double maxWidth) {
     TextStyle st;
-    st.size = h * 0.95;
-    st.fillColor = pal::goldLight;
-    st.outline = pal::maroon;
-    st.outlineWidth = 10;
+    st.size = size;
+    st.fillColor = fillColor;
+    st.outline = outline;
+    st.outlineWidth = outlineWidth;
+    st.maxWidth = maxWidth;
+    return st;
+}
+
+void vsLetter(cairo_t* cr, int w, int h, const char* letter) {
+    const TextStyle st = outlined(h * 0.95, pal::goldLight, pal::maroon, 10, 0);
     text(cr, letter, w / 2.0 + 4, h / 2.0 + 6, {st.size, true, withAlpha(pal::black, 0.5), pal::black, 0});
     text(cr, letter, w / 2.0, h / 2.0, st);
 }
@@ -369,12 +376,7 @@ void winnerBanner(cairo_t* cr, int w, int h) {
     shadedShape(cr, band, pal::vermilion, 0, h * 0.75);
     band(cr);
     stroke(cr, pal::gold, 6);
-    TextStyle st;
-    st.size = h * 0.36;
-    st.fillColor = pal::goldLight;
-    st.outline = pal::maroon;
-    st.outlineWidth = 5;
-    st.maxWidth = w - 200;
+    const TextStyle st = outlined(h * 0.36, pal::goldLight, pal::maroon, 5, w - 200);
     text(cr, "WINNER", w / 2.0, h * 0.42, st);
     goldStar(cr, 110, h * 0.45, 18);
     goldStar(cr, w - 110, h * 0.45, 18);
@@ -386,12 +388,7 @@ void starPopup(cairo_t* cr, int w, int h) {
     framedPanel(cr, 6, 6, w - 12, h - 12, 36, pal::ivory);
     roundedRectPath(cr, 60, 26, w - 120, 62, 30);
     fillStroke(cr, pal::magenta, pal::gold, 4);
-    TextStyle title;
-    title.size = 38;
-    title.fillColor = pal::white;
-    title.outline = pal::maroon;
-    title.outlineWidth = 3;
-    title.maxWidth = w - 160;
+    const TextStyle title = outlined(38, pal::white, pal::maroon, 3, w - 160);
     text(cr, "Competition", w / 2.0, 57, title);
     // The game writes the price at (254, 160); the words and the star frame it.
     TextStyle body;
@@ -409,12 +406,7 @@ void starPopup(cairo_t* cr, int w, int h) {
 
 void competeButton(cairo_t* cr, int w, int h) {
     glossyButton(cr, 4, 4, w - 8, h - 8, (h - 8) / 2.0, pal::green);
-    TextStyle st;
-    st.size = h * 0.4;
-    st.fillColor = pal::white;
-    st.outline = pal::leaf;
-    st.outlineWidth = 3;
-    st.maxWidth = w - 50;
+    const TextStyle st = outlined(h * 0.4, pal::white, pal::leaf, 3, w - 50);
     text(cr, "Let's Compete!", w / 2.0, h / 2.0, st);
 }
 
