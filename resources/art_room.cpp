@@ -271,19 +271,20 @@ void drawNotEnoughBox(cairo_t* cr, int w, int h) {
     title.fillColor = pal::vermilion;
     title.outline = pal::white;
     title.outlineWidth = 4;
-    title.maxWidth = w - 120;
-    text(cr, "Not Enough Stars!", w / 2.0, 70, title);
+    title.maxWidth = w - 170;  // clear of the close button in the top right corner
+    text(cr, "Not Enough Stars!", w / 2.0 - 10, 66, title);
     // A star with a little frown.
-    goldStar(cr, w / 2.0, 152, 52);
-    for (double ex : {w / 2.0 - 14, w / 2.0 + 14}) { circlePath(cr, ex, 146, 4.5); fill(cr, pal::maroon); }
-    cairo_arc(cr, w / 2.0, 176, 12, kPi * 1.15, kPi * 1.85);
+    goldStar(cr, w / 2.0, 142, 48);
+    for (double ex : {w / 2.0 - 13, w / 2.0 + 13}) { circlePath(cr, ex, 136, 4.5); fill(cr, pal::maroon); }
+    cairo_arc(cr, w / 2.0, 164, 11, kPi * 1.15, kPi * 1.85);
     stroke(cr, pal::maroon, 3.5);
     TextStyle msg;
     msg.size = 26;
     msg.fillColor = pal::maroon;
     msg.maxWidth = w - 70;
-    text(cr, "Cook tasty breakfasts to", w / 2.0, 228, msg);
-    text(cr, "earn more stars!", w / 2.0, 262, msg);
+    // The play button sits at 120 points from the bottom, so the message ends above it.
+    text(cr, "Cook tasty breakfasts to", w / 2.0, 212, msg);
+    text(cr, "earn more stars!", w / 2.0, 244, msg);
 }
 
 void drawNotEnoughPlay(cairo_t* cr, int w, int h) {
