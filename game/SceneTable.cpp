@@ -5,6 +5,9 @@
 #include "game/app/PlaceholderScreen.h"
 #include "game/app/Router.h"
 #include "game/app/SceneId.h"
+#include "game/menus/LevelScreen.h"
+#include "game/menus/MainScreen.h"
+#include "game/styling/MakeupView.h"
 
 namespace {
 
@@ -16,9 +19,9 @@ struct SceneRow {
 };
 
 constexpr std::array<SceneRow, 13> kScenes = {{
-    {SCENE_MAIN, "MainScreen", FrameKind::A1, nullptr},
+    {SCENE_MAIN, "MainScreen", FrameKind::A1, &MainScreen::createScene},
     {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, nullptr},
-    {SCENE_MAKEUP, "MakeupView", FrameKind::A2, nullptr},
+    {SCENE_MAKEUP, "MakeupView", FrameKind::A2, &MakeupView::createScene},
     {SCENE_GAJRA, "Gajra", FrameKind::A2, nullptr},
     {SCENE_DRESSUP, "DressupView", FrameKind::A2, nullptr},
     {SCENE_HAND_ORNAMENT, "HandOrnament", FrameKind::A2, nullptr},
@@ -28,7 +31,7 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, nullptr},
     {SCENE_COOKING, "CookingServing", FrameKind::B, nullptr},
     {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, nullptr},
-    {SCENE_LEVELS, "LevelScreen", FrameKind::A1, nullptr},
+    {SCENE_LEVELS, "LevelScreen", FrameKind::A1, &LevelScreen::createScene},
 }};
 
 const SceneRow* rowFor(int sceneId) {

@@ -1,0 +1,194 @@
+#include "game/styling/MakeupView.h"
+
+#include <array>
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Sound.h"
+#include "engine/Sprite.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/Globals.h"
+#include "game/app/LoadingScreen.h"
+#include "game/app/SceneId.h"
+#include "game/app/SharedFunctions.h"
+
+namespace {
+
+using C = BrideCategory;
+using V = eng::Vec2;
+
+// Item slots on the item panel: three a page, and two for the long necklaces.
+constexpr std::array<V, 3> kThreeSlots = {{{84, 757}, {84, 567}, {84, 377}}};
+constexpr std::array<V, 2> kTwoSlots = {{{84, 707}, {84, 447}}};
+
+// The sparkle trails over the part each tool changes.
+constexpr std::array<V, 7> kTrailNecklace = {{{292, 351}, {271, 283}, {330, 256}, {392, 214}, {450, 258}, {513, 297}, {489, 355}}};
+constexpr std::array<V, 6> kTrailLongNecklace = {{{256, 341}, {261, 269}, {326, 187}, {426, 174}, {510, 239}, {526, 341}}};
+constexpr std::array<V, 4> kTrailEarrings = {{{226, 579}, {240, 456}, {546, 562}, {540, 455}}};
+constexpr std::array<V, 5> kTrailNoseRing = {{{396, 539}, {422, 551}, {433, 526}, {408, 523}, {396, 535}}};
+constexpr std::array<V, 10> kTrailBindi = {{{252, 702}, {287, 714}, {322, 709}, {360, 699}, {391, 696}, {388, 717}, {426, 703}, {472, 707}, {506, 712}, {532, 705}}};
+constexpr std::array<V, 11> kTrailHair = {{{221, 673}, {217, 880}, {319, 800}, {337, 956}, {413, 819}, {486, 939}, {511, 799}, {582, 814}, {537, 735}, {581, 706}, {553, 658}}};
+constexpr std::array<V, 8> kTrailEyes = {{{259, 628}, {306, 650}, {321, 605}, {344, 632}, {450, 608}, {470, 648}, {506, 613}, {516, 650}}};
+constexpr std::array<V, 9> kTrailLashes = {{{249, 635}, {288, 655}, {331, 648}, {353, 619}, {429, 617}, {462, 647}, {508, 655}, {537, 643}, {506, 608}}};
+constexpr std::array<V, 11> kTrailShadow = {{{243, 647}, {288, 691}, {325, 657}, {358, 665}, {352, 630}, {432, 629}, {450, 680}, {478, 665}, {499, 689}, {515, 659}, {534, 672}}};
+constexpr std::array<V, 9> kTrailLips = {{{352, 486}, {369, 502}, {386, 477}, {396, 502}, {407, 480}, {417, 503}, {424, 484}, {433, 496}, {440, 492}}};
+constexpr std::array<V, 12> kTrailBlush = {{{284, 568}, {267, 531}, {291, 528}, {271, 497}, {303, 487}, {504, 575}, {528, 557}, {495, 546}, {514, 526}, {490, 522}, {508, 495}, {472, 483}}};
+
+constexpr const char* kToolIcon = "MV_panel_tools_%d.png";
+constexpr const char* kItemIcon = "MV_panelItem_%d_%d.png";
+
+constexpr std::array<PanelTool, 11> kTools = {{
+    {C::Necklace, {kToolIcon, 1}, kItemIcon, 1, kThreeSlots, 1.f, kTrailNecklace},
+    {C::LongNecklace, {kToolIcon, 2}, kItemIcon, 2, kTwoSlots, 1.f, kTrailLongNecklace},
+    {C::Earring, {kToolIcon, 3}, kItemIcon, 3, kThreeSlots, 1.f, kTrailEarrings},
+    {C::NoseRing, {kToolIcon, 4}, kItemIcon, 4, kThreeSlots, 1.f, kTrailNoseRing},
+    {C::Bindi, {kToolIcon, 5}, kItemIcon, 5, kThreeSlots, 1.f, kTrailBindi},
+    {C::Hair, {kToolIcon, 6}, kItemIcon, 6, kThreeSlots, 1.f, kTrailHair},
+    {C::EyeBall, {kToolIcon, 7}, kItemIcon, 7, kThreeSlots, 1.f, kTrailEyes},
+    {C::EyeLash, {kToolIcon, 8}, kItemIcon, 8, kThreeSlots, 1.f, kTrailLashes},
+    {C::EyeShadow, {kToolIcon, 9}, kItemIcon, 9, kThreeSlots, 1.f, kTrailShadow},
+    {C::Lipstick, {kToolIcon, 10}, kItemIcon, 10, kThreeSlots, 1.f, kTrailLips},
+    {C::Blush, {kToolIcon, 11}, kItemIcon, 11, kThreeSlots, 1.f, kTrailBlush},
+}};
+
+// Where each tool icon sits on the tool panel; each page's pair shares the panel.
+constexpr std::array<V, 11> kToolPositions = {{{243, 160}, {541, 160}, {245, 142}, {508, 120}, {219, 110}, {504, 180},
+                                               {239, 130}, {504, 160}, {219, 130}, {504, 140}, {219, 130}}};
+
+// The items a rewarded video unlocks (tool, item, lock number); blush has none.
+constexpr std::array<LockRow, 31> kLocks = {{
+    {1, 2, 1},   {1, 6, 2},   {1, 8, 3},                             // necklace
+    {2, 3, 4},   {2, 4, 5},   {2, 8, 6},                             // long necklace
+    {3, 2, 7},   {3, 4, 8},   {3, 7, 9},   {3, 10, 10},              // earrings
+    {4, 2, 11},  {4, 5, 12},  {4, 7, 13},  {4, 9, 14},               // nose ring
+    {5, 3, 15},  {5, 6, 16},  {5, 8, 17},                            // bindi
+    {6, 2, 18},  {6, 4, 19},  {6, 9, 20},                            // hairstyle
+    {7, 5, 21},  {7, 8, 22},                                         // eye colour
+    {8, 3, 23},  {8, 5, 24},  {8, 6, 25},  {8, 9, 26},               // eyelashes
+    {9, 2, 27},  {9, 4, 28},  {9, 8, 29},                            // eye shadow
+    {10, 7, 30}, {10, 9, 31},                                        // lipstick
+}};
+
+constexpr PanelConfig kPanels = {kTools, 10, 1.1f, 0.5f, false, LockFamily::Makeup, kLocks, PageSound::TapItem};
+
+constexpr int kButtonZ = 100;
+constexpr int kPanelZ = 4;
+constexpr float kItemPanelWaitX = -1300.f;
+constexpr V kToolNextPage{718, 140};
+constexpr V kToolPrevPage{49, 140};
+constexpr V kItemPanelBg{0, 566};
+constexpr V kItemPrevPage{84, 860};
+constexpr V kItemNextPage{84, 275};
+constexpr float kForwardBelowCookPt = 115.f;
+constexpr uint8_t kDimmed = 150;
+// The studio hears nothing for its first second.
+constexpr float kListenAfterSec = 1.f;
+constexpr float kFadeSec = 1.f;
+
+}  // namespace
+
+MakeupView::MakeupView() : ItemPanelScene(kPanels, "MakeupView") {}
+
+MakeupView* MakeupView::create() {
+    auto* layer = new MakeupView();
+    layer->init();
+    return layer;
+}
+
+eng::Scene* MakeupView::createScene() {
+    auto* layer = new MakeupView();
+    eng::Scene* scene = wrapInScene(layer);
+    layer->init();
+    return scene;
+}
+
+bool MakeupView::init() {
+    if (!ItemPanelScene::init()) return false;
+    whichLevel = SCENE_MAKEUP;
+    eng::SoundPlayer::get().stopAllEffects();
+    applyPhoneFit(this);
+    background_ = createSpriteBG(this, "Makeup Bg.png", designCentre(), 0);
+    CreateCharacter();
+    CreateBottomPanel();
+    CreateSidePanel();
+    createButtons();
+    InitMaintain();
+    scheduleOnce([this](float) { setTouchRegister(); }, kListenAfterSec, "setTouchRegister");
+    return true;
+}
+
+void MakeupView::CreateCharacter() { figure_ = BrideFigure::bust(this); }
+
+void MakeupView::InitMaintain() { figure_.applyLookState(); }
+
+void MakeupView::CreateBottomPanel() {
+    eng::Sprite* panel = createSprite(this, "panel.png", {byOrientation(512.f, 384.f), 0}, kPanelZ);
+    panel->setAnchorPoint({0.5f, 0.f});
+    // The mirror hangs below the panel and fills the phone-fit band under it.
+    eng::Sprite* mirror = eng::Sprite::create("panel.png");
+    panel->addChild(mirror, -1);
+    mirror->setAnchorPoint({0.5f, 0.f});
+    mirror->setScale(1.f, -1.f);
+    mirror->setPosition(panel->getContentSize().width / 2, 0);
+    toolNext_ = createSprite(this, "Panel_next.png", kToolNextPage, kPanelZ);
+    toolPrev_ = createSprite(this, "Panel_next.png", kToolPrevPage, kPanelZ);
+    toolPrev_->setFlippedX(true);
+    toolPrev_->setOpacity(kDimmed);
+    createToolIcons(this, kToolPositions, kPanelZ);
+}
+
+void MakeupView::CreateSidePanel() {
+    itemPanel_ = eng::Layer::create();
+    addChild(itemPanel_, 0);
+    itemPanel_->setPosition(kItemPanelWaitX, 0);
+    eng::Sprite* bg = createSprite(itemPanel_, "side panel.png", kItemPanelBg, 0);
+    bg->setAnchorPoint({0.f, 0.5f});
+    itemPrev_ = createSprite(itemPanel_, "Panel_next.png", kItemPrevPage, 0);
+    itemPrev_->setRotation(-90.f);
+    itemNext_ = createSprite(itemPanel_, "Panel_next.png", kItemNextPage, 0);
+    itemNext_->setRotation(90.f);
+    createItemIcons(itemPanel_);
+}
+
+void MakeupView::createButtons() {
+    menuButton_ = createSprite(this, "setting_Menu.png", {55, phonePosChange + byOrientation(713.f, 969.f)}, kButtonZ);
+    const V cook{byOrientation(974.f, 718.f), phonePosChange + byOrientation(718.f, 974.f)};
+    cookIcon_ = createSprite(this, "CookIcon.png", cook, kButtonZ);
+    forwardButton_ = createSprite(this, "setting_next.png", {cook.x, cook.y - kForwardBelowCookPt}, kButtonZ, 0.f, 0.f);
+}
+
+void MakeupView::leaveFor(int sceneId) {
+    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, true), kFadeSec);
+}
+
+bool MakeupView::touchOwnButtons() {
+    if (touches(menuButton_)) {
+        TapButton();
+        closeGate(menuButton_);
+        pressThen(menuButton_, [] { leaveFor(SCENE_LEVELS); });
+        return true;
+    }
+    // Until every tool is done the forward button has scale 0 and cannot be hit.
+    if (forwardButton_->getScaleX() > 0.f && touches(forwardButton_)) {
+        closeGate(menuButton_);
+        TapButton();
+        pressThen(forwardButton_, [] { leaveFor(SCENE_GAJRA); });
+        return true;
+    }
+    if (touches(cookIcon_)) {
+        closeGate(menuButton_);
+        TapEffect(cookIcon_);
+        TapButton();
+        pressThen(cookIcon_, [] { leaveFor(SCENE_COOKING); });
+        return true;
+    }
+    return false;
+}
+
+bool MakeupView::onTouchesBegan(eng::Touch*) {
+    if (!gateOpen(menuButton_)) return true;
+    if (touchOwnButtons()) return true;
+    return panelTouch();
+}
+
+void MakeupView::onBackKey() { backToActivityMap(menuButton_); }

@@ -1,0 +1,98 @@
+// The styling scenes launched headless in the test process: the look state cleared, a scene
+// entered directly, and taps aimed at the scene's own nodes.
+#pragma once
+
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "game/styling/LookState.h"
+#include "game/styling/MakeupView.h"
+#include "tests/game/GameFixture.h"
+
+namespace stylingtest {
+
+using gametest::json;
+
+// Every look-state entry back to 0, as at process start.
+inline void clearLookState() {
+    for (int* e : {&WhichDressTouch, &WhichHairTouch, &WhichBlushTouch, &WhichEyeShadowTouch, &WhichEyeLashTouch,
+                   &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch, &WhichNecklaceTouch,
+                   &WhichLongNecklaceTouch, &WhichNoseRingTouch, &WhichBindiTouch, &WhichBajuBandhTouch,
+                   &WhichKamarBandhTouch}) {
+        *e = 0;
+    }
+}
+
+// Seconds for a tapped button's bounce and a page's icons to settle.
+constexpr double kSettleSec = 0.9;
+
+class StylingSession : public gametest::GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        clearLookState();
+    }
+
+    // A fresh visit of the makeup studio; with listen, also past its deaf first second.
+    void enterMakeup(bool listen = true) {
+        eng::Director::get().replaceScene(MakeupView::createScene());
+        ASSERT_TRUE(waitFor("MakeupView"));
+        if (listen) waitSec(1.05);
+    }
+    MakeupView* studio() const {
+        eng::Scene* scene = eng::Director::get().getRunningScene();
+        for (eng::Node* child : scene->getChildren()) {
+            if (auto* m = dynamic_cast<MakeupView*>(child)) return m;
+        }
+        return nullptr;
+    }
+    // Where the node's anchor lands in design points.
+    static eng::Vec2 worldOf(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+    void tapNode(const eng::Node* n) {
+        const eng::Vec2 p = worldOf(n);
+        tapAt(p.x, p.y);
+    }
+    // Brings the tool's page up and chooses the tool, letting the item panel settle.
+    void chooseTool(int tool) {
+        MakeupView* m = studio();
+        while (m->toolPage() < (tool - 1) / 2) {
+            tapNode(m->toolPageButton(true));
+            waitSec(0.45);
+        }
+        while (m->toolPage() > (tool - 1) / 2) {
+            tapNode(m->toolPageButton(false));
+            waitSec(0.45);
+        }
+        tapNode(m->toolIcon(tool));
+        waitSec(1.05);
+    }
+    // Pages to the item of the current tool and taps it.
+    void tapItem(int item) {
+        MakeupView* m = studio();
+        while (item > m->lastItem()) {
+            tapNode(m->itemPageButton(true));
+            waitSec(kSettleSec);
+        }
+        while (item < m->firstItem()) {
+            tapNode(m->itemPageButton(false));
+            waitSec(kSettleSec);
+        }
+        tapNode(m->itemIcon(m->currentTool(), item));
+    }
+    // Effects of the file played since `since` virtual seconds.
+    int plays(const std::string& file, double since = -1) const {
+        int n = 0;
+        for (const json& e : events("effect", "play", since)) n += e["file"] == file ? 1 : 0;
+        return n;
+    }
+    // Particle emitters of the file in the running scene.
+    int emitters(const std::string& file) const {
+        std::vector<const json*> all;
+        gametest::findAll(root(), "file", file, all);
+        return static_cast<int>(all.size());
+    }
+};
+
+}  // namespace stylingtest

@@ -1,0 +1,306 @@
+// The makeup studio on the virtual clock: its deaf first second, the tool and item pages, the
+// locked items and their video, the sparkle trail's cool-down, the celebration and the ways out.
+#include <vector>
+
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "game/styling/BrideFigure.h"
+#include "tests/game/styling_fixture.h"
+
+namespace {
+
+using P = BridePart;
+using stylingtest::json;
+
+class MakeupTest : public stylingtest::StylingSession {
+protected:
+    void SetUp() override {
+        StylingSession::SetUp();
+        launch();
+    }
+    const eng::Sprite* part(P p) const { return studio()->figure().part(p); }
+    // The item numbers of the current tool whose icons are shown.
+    std::vector<int> shownItems() const {
+        std::vector<int> out;
+        MakeupView* m = studio();
+        for (int n = 1; n <= m->itemsPerTool(); ++n) {
+            if (m->itemIcon(m->currentTool(), n)->getScaleX() > 0.f) out.push_back(n);
+        }
+        return out;
+    }
+    std::vector<int> shownTools() const {
+        std::vector<int> out;
+        for (int t = 1; t <= studio()->toolCount(); ++t) {
+            if (studio()->toolIcon(t)->getScaleX() > 0.f) out.push_back(t);
+        }
+        return out;
+    }
+};
+
+TEST_F(MakeupTest, TouchesInTheFirstSecondDoNothing) {
+    enterMakeup(false);
+    const double start = now();
+    tapNode(studio()->toolIcon(1));
+    waitSec(0.5);
+    tapNode(studio()->menuButton());
+    ok("back");
+    waitSec(0.3);
+    EXPECT_EQ(studio()->currentTool(), 0);
+    EXPECT_EQ(plays("TapButton63.mp3", start), 0);
+    EXPECT_EQ(plays("buttonup.mp3", start), 0);
+    for (const json& e : events("scene", "replace", start)) EXPECT_NE(e["class"], "LoadingScreen");
+    waitSec(0.3);
+    tapNode(studio()->toolIcon(1));
+    EXPECT_EQ(studio()->currentTool(), 1);
+}
+
+TEST_F(MakeupTest, TheFirstToolTapSlidesThePanelInWithTouchesOffForOneSecond) {
+    enterMakeup();
+    MakeupView* m = studio();
+    EXPECT_EQ(m->itemPanel()->getPositionX(), -1300.f);
+    tapNode(m->toolIcon(1));
+    waitSec(0.5);
+    tapNode(m->toolIcon(2));
+    EXPECT_EQ(m->currentTool(), 1);
+    waitSec(0.55);
+    EXPECT_EQ(m->itemPanel()->getPositionX(), 0.f);
+    tapNode(m->toolIcon(2));
+    EXPECT_EQ(m->currentTool(), 2);
+    // Choosing another tool always starts on its first item page.
+    EXPECT_EQ(m->itemPage(), 0);
+}
+
+struct PagingCase {
+    int tool;
+    std::vector<std::vector<int>> pages;  // the items each page shows
+};
+
+TEST_F(MakeupTest, ItemPagesHoldThreeItemsOrTwoForTheLongNecklace) {
+    const std::vector<PagingCase> cases = {
+        {2, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}}},
+        {1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}}},
+        {11, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}}},
+    };
+    enterMakeup();
+    for (const PagingCase& c : cases) {
+        chooseTool(c.tool);
+        MakeupView* m = studio();
+        for (size_t page = 0; page < c.pages.size(); ++page) {
+            EXPECT_EQ(shownItems(), c.pages[page]) << "tool " << c.tool << " page " << page;
+            EXPECT_EQ(m->itemPageButton(false)->getOpacity(), page == 0 ? 150 : 255);
+            EXPECT_EQ(m->itemPageButton(true)->getOpacity(), page + 1 == c.pages.size() ? 150 : 255);
+            if (page + 1 < c.pages.size()) {
+                tapNode(m->itemPageButton(true));
+                waitSec(stylingtest::kSettleSec);
+            }
+        }
+        // The dimmed next button ignores taps on the last page.
+        tapNode(m->itemPageButton(true));
+        waitSec(stylingtest::kSettleSec);
+        EXPECT_EQ(m->itemPage(), static_cast<int>(c.pages.size()) - 1);
+    }
+}
+
+TEST_F(MakeupTest, ToolPagesEndWithTheBlushAlone) {
+    enterMakeup();
+    MakeupView* m = studio();
+    EXPECT_EQ(shownTools(), (std::vector<int>{1, 2}));
+    tapNode(m->toolPageButton(false));  // dimmed on the first page
+    waitSec(0.45);
+    EXPECT_EQ(m->toolPage(), 0);
+    for (int page = 1; page <= 5; ++page) {
+        tapNode(m->toolPageButton(true));
+        waitSec(0.45);
+    }
+    EXPECT_EQ(m->toolPage(), 5);
+    EXPECT_EQ(shownTools(), (std::vector<int>{11}));
+    EXPECT_EQ(m->toolPageButton(true)->getOpacity(), 150);
+    tapNode(m->toolPageButton(true));
+    waitSec(0.45);
+    EXPECT_EQ(m->toolPage(), 5);
+    tapNode(m->toolPageButton(false));
+    waitSec(0.45);
+    EXPECT_EQ(shownTools(), (std::vector<int>{9, 10}));
+    EXPECT_EQ(m->toolPageButton(true)->getOpacity(), 255);
+}
+
+// How the player comes back from the video of a locked necklace.
+struct UnlockCase {
+    const char* name;
+    const char* before;  // script lines before the tap
+    const char* after;   // script lines once the video screen is up
+    bool unlocked;
+};
+
+TEST_F(MakeupTest, ALockedItemOpensOnlyAfterAVideoWatchedToTheEnd) {
+    const std::vector<UnlockCase> cases = {
+        {"watched", "", "video-complete", true},
+        {"closed early", "", "video-close", false},
+        {"offline", "online off", "", false},
+    };
+    for (const UnlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stylingtest::clearLookState();
+        launch();
+        enterMakeup();
+        ok(c.before);
+        chooseTool(1);
+        const double start = now();
+        tapItem(2);  // necklace 2 carries lock 1
+        EXPECT_EQ(plays("TapButton63.mp3", start), 1);
+        ASSERT_EQ(events("scene", "push", start).size(), 1u);
+        EXPECT_EQ(events("scene", "push", start)[0]["class"], "LoadingVideo");
+        waitSec(1.2);
+        ok(c.after);
+        waitSec(2.0);
+        ASSERT_TRUE(waitFor("MakeupView"));
+        EXPECT_FALSE(part(P::Necklace)->isVisible());
+        EXPECT_EQ(WhichNecklaceTouch, 0);
+        EXPECT_EQ(studio()->locks().badge(1)->getOpacity(), c.unlocked ? 0 : 255);
+        EXPECT_EQ(studio()->checkIsToolLock(1), !c.unlocked);
+        // The unlock did not put the necklace on; the next tap does, or asks for a video again.
+        const double again = now();
+        tapItem(2);
+        EXPECT_EQ(events("scene", "push", again).size(), c.unlocked ? 0u : 1u);
+        EXPECT_EQ(WhichNecklaceTouch, c.unlocked ? 2 : 0);
+        if (c.unlocked) {
+            EXPECT_EQ(part(P::Necklace)->getFileName(), "MV_Necklace2.png");
+        }
+    }
+}
+
+TEST_F(MakeupTest, AnUnlockedItemIsLockedAgainAtTheNextLaunch) {
+    enterMakeup();
+    chooseTool(6);
+    tapItem(2);  // hairstyle 2 carries lock 18
+    waitSec(1.2);
+    ok("video-complete");
+    waitSec(2.0);
+    ASSERT_TRUE(waitFor("MakeupView"));
+    EXPECT_FALSE(studio()->checkIsToolLock(18));
+    EXPECT_TRUE(studio()->checkIsToolLock(19));
+    ok("wait 0.1");
+    launch();
+    enterMakeup();
+    EXPECT_TRUE(studio()->checkIsToolLock(18));
+    EXPECT_TRUE(studio()->locks().badge(18)->isVisible());
+}
+
+TEST_F(MakeupTest, HairThreeThenFiveShowsAndHidesTheHairBack) {
+    enterMakeup();
+    chooseTool(6);
+    tapItem(3);
+    waitSec(stylingtest::kSettleSec);
+    EXPECT_TRUE(part(P::HairBack)->isVisible());
+    EXPECT_EQ(part(P::Hair)->getFileName(), "MV_Hair3.png");
+    tapItem(5);
+    waitSec(stylingtest::kSettleSec);
+    EXPECT_FALSE(part(P::HairBack)->isVisible());
+    EXPECT_EQ(part(P::Hair)->getFileName(), "MV_Hair5.png");
+    EXPECT_EQ(WhichHairTouch, 5);
+}
+
+TEST_F(MakeupTest, ASecondItemWithinTheCooldownChangesTheBrideWithoutATrail) {
+    const std::vector<std::string> sparkles = {"sparkle.mp3", "Sparkle68.mp3", "Sparkle72.mp3", "Sparkle77.mp3"};
+    auto sparkleSounds = [&](double since) {
+        int n = 0;
+        for (const std::string& s : sparkles) n += plays(s, since);
+        return n;
+    };
+    enterMakeup();
+    chooseTool(10);
+    const double start = now();
+    tapItem(1);
+    waitSec(0.45);
+    tapItem(2);
+    waitSec(0.1);
+    EXPECT_EQ(part(P::Lips)->getFileName(), "MV_Lips2.png");
+    EXPECT_EQ(emitters("ToolCompletion.plist"), 1);
+    EXPECT_EQ(sparkleSounds(start), 1);
+    waitSec(0.4);  // past the 0.9 s cool-down of the first trail
+    tapItem(3);
+    waitSec(0.1);
+    EXPECT_EQ(part(P::Lips)->getFileName(), "MV_Lips3.png");
+    EXPECT_EQ(emitters("ToolCompletion.plist"), 2);
+    EXPECT_EQ(sparkleSounds(start), 2);
+}
+
+TEST_F(MakeupTest, EveryToolDoneCelebratesOncePerVisitAndLeadsOnToTheGarland) {
+    // An unlocked item of every tool (item 1 carries no lock anywhere).
+    enterMakeup();
+    MakeupView* m = studio();
+    tapNode(m->forwardButton());
+    waitSec(0.5);
+    EXPECT_EQ(running(), "MakeupView");
+    for (int tool = 1; tool <= 11; ++tool) {
+        chooseTool(tool);
+        tapItem(1);
+        waitSec(stylingtest::kSettleSec);
+        EXPECT_EQ(emitters("PhaseCompleteParticle.plist"), tool == 11 ? 1 : 0) << tool;
+    }
+    EXPECT_GT(m->forwardButton()->getScaleX(), 0.f);
+    EXPECT_EQ(m->forwardButton()->getNumberOfRunningActions(), 1);
+    tapItem(4);
+    waitSec(stylingtest::kSettleSec);
+    EXPECT_EQ(emitters("PhaseCompleteParticle.plist"), 1);
+    const double start = now();
+    tapNode(m->forwardButton());
+    waitSec(0.5);
+    const std::vector<json> replaced = events("scene", "replace", start);
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0]["class"], "LoadingScreen");
+    ASSERT_TRUE(waitFor("Gajra", 5.0));
+    // A new visit starts over: nothing done, the forward button hidden, the look kept.
+    enterMakeup();
+    EXPECT_FALSE(studio()->toolDone(1));
+    EXPECT_EQ(studio()->forwardButton()->getScaleX(), 0.f);
+    EXPECT_EQ(part(P::Blush)->getFileName(), "MV_Blush4.png");
+    EXPECT_TRUE(part(P::Blush)->isVisible());
+}
+
+TEST_F(MakeupTest, MenuBackAndCookLeaveOnceThroughTheLoadingScreen) {
+    struct Way {
+        const char* name;
+        bool viaBack;
+        bool cook;
+        const char* target;
+    };
+    for (const Way& w : {Way{"menu", false, false, "LevelScreen"}, Way{"back key", true, false, "LevelScreen"},
+                         Way{"cook icon", false, true, "CookingServing"}}) {
+        SCOPED_TRACE(w.name);
+        enterMakeup();
+        const double start = now();
+        eng::Sprite* button = w.cook ? nullptr : studio()->menuButton();
+        for (int i = 0; i < 2; ++i) {
+            if (w.viaBack) {
+                ok("back");
+            } else if (w.cook) {
+                tapNode(studio()->cookIcon());
+            } else {
+                tapNode(button);
+            }
+        }
+        waitSec(0.5);
+        EXPECT_EQ(events("scene", "replace", start).size(), 1u);
+        ASSERT_TRUE(waitFor(w.target, 6.0));
+    }
+}
+
+// The touch lands where the pictures are on every window shape.
+class MakeupShapeTest : public stylingtest::StylingSession, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MakeupShapeTest, ATappedItemGoesOnTheBride) {
+    host::Options opts;
+    ASSERT_TRUE(host::parseWindowSize(GetParam(), opts.windowWidthPx, opts.windowHeightPx));
+    launch(opts);
+    enterMakeup();
+    chooseTool(3);
+    tapItem(5);
+    waitSec(0.1);
+    EXPECT_EQ(WhichEaringTouch, 5);
+    EXPECT_TRUE(studio()->figure().part(P::Earrings)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MakeupShapeTest, testing::Values("768x1024", "1024x768", "1080x1920", "1920x1080"));
+
+}  // namespace
