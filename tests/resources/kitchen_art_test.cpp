@@ -11,42 +11,16 @@
 #include <string>
 
 #include "resources/Registry.h"
+#include "tests/resources/RenderedPicture.h"
 
 namespace {
 
-// A rendered picture with straight (not premultiplied) colour access.
-class Image {
-public:
-    explicit Image(const res::Picture& p)
-        : w(p.width), h(p.height),
-          surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height), cairo_surface_destroy) {
-        cairo_t* cr = cairo_create(surface_.get());
-        p.draw(cr, p.width, p.height);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_.get());
-    }
-    int alpha(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : pixel(x, y) >> 24; }
-    // Channel c (0 red, 1 green, 2 blue) of an opaque-enough pixel, un-premultiplied.
-    int channel(int x, int y, int c) const {
-        const uint32_t px = pixel(x, y);
-        const int a = static_cast<int>(px >> 24);
-        const int v = static_cast<int>((px >> (16 - 8 * c)) & 0xff);
-        return a == 0 ? 0 : std::min(255, v * 255 / a);
-    }
-    bool nearWhite(int x, int y) const {
-        return alpha(x, y) > 200 && channel(x, y, 0) > 235 && channel(x, y, 1) > 235 && channel(x, y, 2) > 235;
-    }
+using Image = RenderedPicture;
 
-    const int w, h;
-
-private:
-    uint32_t pixel(int x, int y) const {
-        const unsigned char* row = cairo_image_surface_get_data(surface_.get()) +
-                                   y * cairo_image_surface_get_stride(surface_.get());
-        return reinterpret_cast<const uint32_t*>(row)[x];
-    }
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
-};
+bool nearWhite(const Image& img, int x, int y) {
+    return img.alpha(x, y) > 200 && img.channel(x, y, 0) > 235 && img.channel(x, y, 1) > 235 &&
+           img.channel(x, y, 2) > 235;
+}
 
 class KitchenArt : public ::testing::Test {
 protected:
@@ -105,7 +79,7 @@ TEST_F(KitchenArt, BlinkClosesTheEyesOfEveryCustomerOfItsGroup) {
         int peeking = 0;
         for (int y = std::max(0, y0 - 4); y <= std::min(face.h - 1, y1 + 4); ++y) {
             for (int x = std::max(0, x0 - 4); x <= std::min(face.w - 1, x1 + 4); ++x) {
-                if (face.nearWhite(x, y) && blink.alpha(x, y) < 250) ++peeking;
+                if (nearWhite(face, x, y) && blink.alpha(x, y) < 250) ++peeking;
             }
         }
         EXPECT_EQ(peeking, 0) << "eye white outside the blink";
