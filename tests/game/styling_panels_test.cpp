@@ -1,0 +1,153 @@
+// The shared panels configured the way the dress-up needs them: tool pages of four with two
+// smaller tools, items that wait for the panel to stand still, and lock numbers above 100 that
+// are the makeup studio's locks.
+#include <array>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/SharedFunctions.h"
+#include "game/styling/ItemPanelScene.h"
+#include "game/styling/VideoLocks.h"
+#include "tests/game/styling_fixture.h"
+
+namespace {
+
+using C = BrideCategory;
+using V = eng::Vec2;
+
+constexpr std::array<V, 3> kSlots = {{{680, 694}, {680, 524}, {680, 354}}};
+constexpr std::array<V, 2> kPath = {{{300, 600}, {400, 700}}};
+constexpr const char* kIcon = "MV_panel_tools_%d.png";
+constexpr const char* kItems = "MV_panelItem_%d_%d.png";
+constexpr std::array<PanelTool, 8> kTools = {{
+    {C::Hair, {kIcon, 6}, kItems, 6, kSlots, 1.f, kPath},
+    {C::Dress, {"DV_Panel_item_%d.png", 2}, "DV_panelItem%d_%d.png", 2, kSlots, 1.f, kPath},
+    {C::BajuBandh, {"DV_Panel_item_%d.png", 3}, "DV_panelItem%d_%d.png", 3, kSlots, 1.f, kPath},
+    {C::KamarBandh, {"DV_Panel_item_%d.png", 4}, "DV_panelItem%d_%d.png", 4, kSlots, 1.f, kPath},
+    {C::Necklace, {kIcon, 1}, kItems, 1, kSlots, 0.8f, kPath},
+    {C::LongNecklace, {kIcon, 2}, kItems, 2, kSlots, 0.8f, kPath},
+    {C::Earring, {kIcon, 3}, kItems, 3, kSlots, 1.f, kPath},
+    {C::NoseRing, {kIcon, 4}, kItems, 4, kSlots, 1.f, kPath},
+}};
+constexpr std::array<LockRow, 2> kLocks = {{{2, 3, 1}, {5, 2, 101}}};
+constexpr PanelConfig kConfig = {kTools, 10, 1.f, 0.3f, true, LockFamily::Dressup, kLocks, PageSound::TapButton};
+constexpr std::array<V, 8> kToolSpots = {{{84, 662}, {90, 366}, {84, 662}, {90, 366}, {84, 662}, {90, 366}, {84, 662}, {90, 366}}};
+
+// A dress-up-shaped scene over the shared panels: tools at the left, items sliding in at the right.
+class PanelsScene : public ItemPanelScene {
+public:
+    static eng::Scene* createScene() {
+        auto* layer = new PanelsScene();
+        eng::Scene* scene = wrapInScene(layer);
+        layer->init();
+        return scene;
+    }
+    bool init() override {
+        if (!ItemPanelScene::init()) return false;
+        background_ = createSpriteBG(this, "DV_Bg.png", designCentre(), 0);
+        figure_ = BrideFigure::full(this, {});
+        toolNext_ = createSprite(this, "Panel_next.png", {85, 213}, 0);
+        toolPrev_ = createSprite(this, "Panel_next.png", {85, 819}, 0);
+        toolPrev_->setOpacity(150);
+        createToolIcons(this, kToolSpots, 0);
+        itemPanel_ = eng::Layer::create();
+        addChild(itemPanel_);
+        itemPanel_->setPositionX(1300);
+        createItemIcons(itemPanel_);
+        itemNext_ = createSprite(itemPanel_, "Panel_next.png", {681, 213}, 0);
+        itemPrev_ = createSprite(itemPanel_, "Panel_next.png", {681, 819}, 0);
+        menuButton_ = createSprite(this, "setting_Menu.png", {55, 969}, 100);
+        forwardButton_ = createSprite(this, "CompetitionBtn.png", {713, 974}, 100, 0.f, 0.f);
+        setTouchRegister();
+        return true;
+    }
+    bool onTouchesBegan(eng::Touch*) override { return panelTouch(); }
+
+private:
+    PanelsScene() : ItemPanelScene(kConfig, "PanelsScene") {}
+};
+
+class PanelsTest : public stylingtest::StylingSession {
+protected:
+    void SetUp() override {
+        StylingSession::SetUp();
+        launch();
+        eng::Director::get().replaceScene(PanelsScene::createScene());
+        ASSERT_TRUE(waitFor("PanelsScene"));
+        scene = dynamic_cast<ItemPanelScene*>(eng::Director::get().getRunningScene()->getChildren()[0]);
+        ASSERT_NE(scene, nullptr);
+    }
+    void nextToolPage() {
+        tapNode(scene->toolPageButton(true));
+        waitSec(0.45);
+    }
+    ItemPanelScene* scene = nullptr;  // the running panels
+};
+
+TEST(LockKeys, EachActivityNamesItsOwnKeysAndTheDressUpSharesTheMakeupLocks) {
+    struct Case {
+        LockFamily family;
+        int k;
+        const char* key;
+    };
+    for (const Case& c : {Case{LockFamily::Makeup, 31, "MakeupView_31"}, Case{LockFamily::Dressup, 10, "DressupView_10"},
+                          Case{LockFamily::Dressup, 100, "DressupView_100"}, Case{LockFamily::Dressup, 101, "MakeupView_1"},
+                          Case{LockFamily::Dressup, 120, "MakeupView_20"}, Case{LockFamily::Gajra, 2, "Gajra_2"},
+                          Case{LockFamily::HandOrnament, 4, "HandOrnament_4"}}) {
+        EXPECT_EQ(lockKey(c.family, c.k), c.key);
+    }
+}
+
+TEST_F(PanelsTest, ToolPagesOfTwoEndAtTheEighthToolWithTheNecklacesSmaller) {
+    nextToolPage();
+    nextToolPage();
+    EXPECT_FLOAT_EQ(scene->toolIcon(5)->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(scene->toolIcon(6)->getScaleX(), 0.8f);
+    EXPECT_EQ(scene->toolPageButton(true)->getOpacity(), 255);
+    // A tool at 0.8 is above this scene's threshold and reacts.
+    tapNode(scene->toolIcon(5));
+    EXPECT_EQ(scene->currentTool(), 5);
+    waitSec(1.05);
+    nextToolPage();
+    EXPECT_EQ(scene->toolPage(), 3);
+    EXPECT_EQ(scene->toolPageButton(true)->getOpacity(), 150);
+    EXPECT_EQ(scene->toolIcon(8)->getScaleX(), 1.f);
+}
+
+TEST_F(PanelsTest, ADressUpUnlockOpensTheSameItemInTheMakeupStudio) {
+    nextToolPage();
+    nextToolPage();
+    tapNode(scene->toolIcon(5));
+    waitSec(1.05);
+    tapNode(scene->itemIcon(5, 2));  // lock 101 is the makeup studio's necklace lock 1
+    waitSec(1.2);
+    ok("video-complete");
+    waitSec(2.0);
+    ASSERT_TRUE(waitFor("PanelsScene"));
+    EXPECT_EQ(scene->locks().badge(101)->getOpacity(), 0);
+    EXPECT_FALSE(eng::SettingsStore::get().getBoolForKey("MakeupView_1"));
+    EXPECT_TRUE(eng::SettingsStore::get().getBoolForKey("DressupView_1"));
+    enterMakeup();
+    EXPECT_FALSE(studio()->locks().badge(1)->isVisible());
+    EXPECT_TRUE(studio()->locks().badge(2)->isVisible());
+}
+
+TEST_F(PanelsTest, TheLastOfEightToolsDoneStartsTheForwardPulse) {
+    // Every tool's item 1 (none locked here): the forward button grows once the eighth is done.
+    for (int tool = 1; tool <= 8; ++tool) {
+        while (scene->toolPage() < (tool - 1) / 2) nextToolPage();
+        tapNode(scene->toolIcon(tool));
+        waitSec(1.05);
+        tapNode(scene->itemIcon(tool, 1));
+        waitSec(stylingtest::kSettleSec);
+        EXPECT_EQ(scene->forwardButton()->getNumberOfRunningActions(), tool == 8 ? 1 : 0) << tool;
+    }
+    EXPECT_EQ(WhichDressTouch, 1);
+    EXPECT_EQ(WhichKamarBandhTouch, 1);
+    EXPECT_TRUE(scene->figure().part(BridePart::WaistBelt)->isVisible());
+}
+
+}  // namespace
