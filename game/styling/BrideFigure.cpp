@@ -176,16 +176,16 @@ void BrideFigure::select(BrideCategory category, int n) {
     if (category == C::Dress && part(P::DressTop)) part(P::DressTop)->setVisible(n == kTopDressItem);
 }
 
+std::span<const BrideCategory> BrideFigure::lookOrder() const {
+    if (isFull()) return kFullOrder;
+    return kBustOrder;
+}
+
 void BrideFigure::applyLookState(const std::function<void(BrideCategory, int)>& onWorn) {
-    auto putOn = [&](BrideCategory category) {
+    for (BrideCategory category : lookOrder()) {
         const int n = lookEntry(category);
-        if (!isItem(n)) return;
+        if (!isItem(n)) continue;
         wear(category, n, DressTopPicture::Rebuilt);
         if (onWorn) onWorn(category, n);
-    };
-    if (isFull()) {
-        for (BrideCategory c : kFullOrder) putOn(c);
-    } else {
-        for (BrideCategory c : kBustOrder) putOn(c);
     }
 }

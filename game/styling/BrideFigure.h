@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "engine/Types.h"
 
@@ -93,6 +94,8 @@ public:
     eng::Sprite* part(BridePart p) const { return parts_[static_cast<size_t>(p)]; }
     bool isFull() const { return head_ != nullptr; }
 
+    // The categories in the order this form puts them on (the competition dresses its opponent in it).
+    std::span<const BrideCategory> lookOrder() const;
     // Puts the look state on in the form's fixed order; onWorn hears every category worn with its item.
     void applyLookState(const std::function<void(BrideCategory, int)>& onWorn = {});
     // The player chose item n: shows it and remembers it in the look state. Hair 3 brings the hair

@@ -93,6 +93,12 @@ TEST_F(BrideFigureTest, DressThreeTopIsTheChosenPictureWhenPickedAndTheOtherWhen
     picked.select(C::Dress, 6);
     EXPECT_FALSE(picked.part(P::DressTop)->isVisible());
     EXPECT_EQ(WhichDressTouch, 6);
+
+    // The competition's opponent wears the chosen picture and leaves the player's look alone.
+    BrideFigure opponent = BrideFigure::full(host, {});
+    opponent.wear(C::Dress, 3, DressTopPicture::Chosen);
+    EXPECT_EQ(opponent.part(P::DressTop)->getFileName(), "DV_DressUpper3.png");
+    EXPECT_EQ(WhichDressTouch, 6);
 }
 
 TEST_F(BrideFigureTest, RebuiltFiguresWearTheLookStateInTheirFixedOrder) {
