@@ -17,10 +17,7 @@ constexpr eng::Vec2 kHomeLandscape{55, 713}, kHomePortrait{55, 969};
 }
 
 eng::Scene* PlaceholderScreen::createScene(const char* className, FrameKind kind) {
-    auto* layer = new PlaceholderScreen(className, kind);
-    eng::Scene* scene = wrapInScene(layer);
-    layer->init();
-    return scene;
+    return sceneWith(new PlaceholderScreen(className, kind));
 }
 
 bool PlaceholderScreen::init() {

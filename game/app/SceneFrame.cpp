@@ -31,6 +31,12 @@ eng::Scene* wrapInScene(eng::Layer* layer) {
     return scene;
 }
 
+eng::Scene* sceneWith(eng::Layer* layer) {
+    eng::Scene* scene = wrapInScene(layer);
+    layer->init();
+    return scene;
+}
+
 SceneFrame::SceneFrame(FrameKind kind, Swallow swallow, const char* className) : kind_(kind), swallow_(swallow) {
     setClassName(className);
 }

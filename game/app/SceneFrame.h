@@ -79,3 +79,5 @@ void closeGate(eng::Node* gate);
 void closeGateFor(eng::Node* gate, float seconds);
 // A full-screen layer inside a new scene.
 eng::Scene* wrapInScene(eng::Layer* layer);
+// A new scene holding the layer, built by its init once it is in the scene.
+eng::Scene* sceneWith(eng::Layer* layer);

@@ -32,17 +32,13 @@ public:
 class FrameTest : public GameSession {
 protected:
     ProbeFrame* showProbe(FrameKind kind, float scaleX = 1.f) {
-        launch();
+        launchFresh();
         auto* probe = new ProbeFrame(kind, Swallow::No);
         probe->init();
         probe->setScaleX(scaleX);
         eng::Director::get().replaceScene(wrapInScene(probe));
         session->frames(1);
         return probe;
-    }
-    void TearDown() override {
-        eng::Director::get().getEventDispatcher().setEnabled(true);
-        GameSession::TearDown();
     }
 };
 

@@ -44,6 +44,11 @@ protected:
         session = std::make_unique<host::HeadlessSession>(opts);
         ASSERT_EQ(session->launchError(), "");
     }
+    // Launches a new install: a save folder of its own.
+    void launchFresh(host::Options opts = {}) {
+        saveDir = freshDir("save" + std::to_string(++installs_));
+        launch(opts);
+    }
     // Runs script lines that must all succeed.
     void ok(const std::string& lines) { ASSERT_EQ(session->runScript(lines), "") << lines; }
     void waitSec(double s) { ok("wait " + std::to_string(s)); }
@@ -105,6 +110,9 @@ protected:
 
     fs::path saveDir;
     std::unique_ptr<host::HeadlessSession> session;
+
+private:
+    int installs_ = 0;  // installs made by launchFresh
 };
 
 }  // namespace gametest

@@ -119,10 +119,10 @@ TEST_F(RouterTest, TrackingRequestOncePerInstall) {
     EXPECT_FALSE(settings().contains("isTrakingPermissionShown"));
     EXPECT_TRUE(waitFor("MainScreen"));
     EXPECT_EQ(settings()["isTrakingPermissionShown"], true);
-    EXPECT_EQ(events("store").size(), 257u) << "the launch's 256 writes and the request's";
+    EXPECT_EQ(events("store").size(), 258u) << "the launch's 256 writes, the request's and the title's visit";
     launch();
     EXPECT_TRUE(waitFor("MainScreen"));
-    EXPECT_EQ(events("store").size(), 116u) << "no second request on the same install";
+    EXPECT_EQ(events("store").size(), 117u) << "no second request on the same install";
 }
 
 TEST_F(RouterTest, TheVideoScreenNeverMakesTheTrackingRequest) {

@@ -20,7 +20,7 @@ protected:
         host::Options opts;
         opts.windowWidthPx = landscape ? 1024 : 768;
         opts.windowHeightPx = landscape ? 768 : 1024;
-        launch(opts);
+        launchFresh(opts);
         eng::Node* n = eng::Node::create();
         eng::Director::get().getRunningScene()->addChild(n, 50);
         return n;

@@ -1,0 +1,35 @@
+#include "game/menus/MenuShared.h"
+
+#include "engine/Action.h"
+#include "engine/Node.h"
+#include "engine/SettingsStore.h"
+#include "engine/Util.h"
+#include "game/menus/RatePopup.h"
+#include "game/progress/StoredKeys.h"
+
+namespace {
+constexpr double kTwoTo32 = 4294967296.0;
+constexpr float kRandomSpanSec = 3.f;
+constexpr int kRateEvery = 5;
+constexpr int kRatePopupZ = 200;
+}  // namespace
+
+float randomWaitSec(float a) {
+    return a + static_cast<float>(static_cast<double>(eng::random32()) * kRandomSpanSec / kTwoTo32);
+}
+
+void runIdlePulse(eng::Node* node) {
+    node->runAction(eng::repeatForever(
+        eng::sequence(eng::delay(randomWaitSec(3.f)), eng::scaleTo(0.2f, 0.9f), eng::scaleTo(0.2f, 1.f))));
+}
+
+void offerRating(eng::Node* screen) {
+    eng::SettingsStore& store = eng::SettingsStore::get();
+    if (store.getBoolForKey(key::isRateNever)) return;
+    int count = store.getIntegerForKey(key::userEnterInGameCount) + 1;
+    if (count % kRateEvery == 0) {
+        screen->addChild(RatePopup::create(), kRatePopupZ);
+        count = 0;
+    }
+    storeInt(key::userEnterInGameCount, count);
+}

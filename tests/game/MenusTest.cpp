@@ -1,0 +1,228 @@
+// The title screen and the activity map, played through touches on the virtual clock.
+#include <fstream>
+
+#include "engine/Director.h"
+#include "engine/HostCalls.h"
+#include "engine/Node.h"
+#include "game/app/Globals.h"
+#include "game/app/Router.h"
+#include "game/app/SceneId.h"
+#include "game/styling/LookState.h"
+#include "tests/game/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+class MenusTest : public GameSession {
+protected:
+    // Shows the screen of the SceneId at once (an arrival, as after a loading screen).
+    void arrive(int sceneId) {
+        eng::Director::get().replaceScene(createSceneForId(sceneId));
+        session->frames(1);
+        ASSERT_EQ(running(), sceneClassForId(sceneId));
+        session->frames(1);  // later events are the screen's own
+    }
+    void launchAt(int sceneId, int w = 768, int h = 1024) {
+        host::Options opts;
+        opts.windowWidthPx = w;
+        opts.windowHeightPx = h;
+        launchFresh(opts);
+        ASSERT_TRUE(waitFor("MainScreen"));
+        if (sceneId != SCENE_MAIN) arrive(sceneId);
+    }
+    int ratePopups() const { return static_cast<int>(findEvery("class", "RatePopup").size()); }
+    std::vector<json> effectsPlayed(const std::string& file, double since) const {
+        std::vector<json> out;
+        for (const json& e : events("effect", "play", since)) {
+            if (e["file"] == file) out.push_back(e);
+        }
+        return out;
+    }
+};
+
+TEST_F(MenusTest, RateOfferOnTheFourthArrivalThenEveryFifth) {
+    launchAt(SCENE_MAIN);
+    // The launch was the first arrival: 1 became 2.
+    EXPECT_EQ(settings()["userEnterInGameCount"], 2);
+    std::vector<int> shownAt;
+    for (int arrival = 2; arrival <= 10; ++arrival) {
+        arrive(SCENE_MAIN);
+        if (ratePopups() == 1) shownAt.push_back(arrival);
+    }
+    EXPECT_EQ(shownAt, (std::vector<int>{4, 9}));
+    EXPECT_EQ(settings()["userEnterInGameCount"], 1);
+}
+
+TEST_F(MenusTest, MapVisitsCountInTheSameKey) {
+    launchAt(SCENE_MAIN);
+    ok("set userEnterInGameCount int 3");
+    arrive(SCENE_LEVELS);
+    EXPECT_EQ(settings()["userEnterInGameCount"], 4);
+    EXPECT_EQ(ratePopups(), 0);
+    arrive(SCENE_LEVELS);
+    EXPECT_EQ(ratePopups(), 1);
+    EXPECT_EQ(settings()["userEnterInGameCount"], 0);
+}
+
+TEST_F(MenusTest, AfterNeverTheCountIsLeftAlone) {
+    launchAt(SCENE_MAIN);
+    ok("set isRateNever bool true\nset userEnterInGameCount int 4");
+    const double t0 = now();
+    for (int id : {SCENE_MAIN, SCENE_LEVELS, SCENE_MAIN}) {
+        arrive(id);
+        EXPECT_EQ(ratePopups(), 0);
+    }
+    EXPECT_EQ(settings()["userEnterInGameCount"], 4);
+    EXPECT_TRUE(events("store", "", t0 + 1e-6).empty()) << "nothing written on arrival";
+}
+
+TEST_F(MenusTest, TitleResetsTheBrideLookButKeepsTheRest) {
+    launchAt(SCENE_LEVELS);
+    int* const reset[] = {&WhichDressTouch,   &WhichHairTouch,     &WhichBlushTouch,   &WhichEyeShadowTouch,
+                          &WhichEyeLashTouch, &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch,
+                          &WhichNecklaceTouch, &WhichNoseRingTouch};
+    int* const kept[] = {&WhichLongNecklaceTouch, &WhichBindiTouch, &WhichBajuBandhTouch, &WhichKamarBandhTouch,
+                         &WhichMenDressTouch[0], &WhichHandOrnamentTouch[2]};
+    for (int* e : reset) *e = 3;
+    for (int* e : kept) *e = 4;
+    for (int i = 1; i < 10; ++i) WhichMenDressTouch[i] = 5;
+    arrive(SCENE_MAIN);
+    for (int* e : reset) EXPECT_EQ(*e, 0);
+    for (int* e : kept) EXPECT_EQ(*e, 4);
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(WhichMenDressTouch[i], 0) << i;
+    EXPECT_EQ(globals()["whichLevel"], 0);
+    EXPECT_EQ(globals()["keyBackPopupAction"], -1);
+    for (int* e : kept) *e = 0;
+}
+
+TEST_F(MenusTest, SoundPressedTwiceWithinHalfASecondChangesOnce) {
+    launchAt(SCENE_MAIN);
+    tapPicture("Sound-On.png");
+    ok("wait 0.3");
+    tapAt(719, 369);
+    EXPECT_EQ(Music, 0);
+    EXPECT_EQ(node("Sound-OFF.png")["picture"], "Sound-OFF.png");
+    std::vector<json> volumes = events("volume");
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_FLOAT_EQ(volumes.back()["music"].get<float>(), 1.1754944e-38f);
+    EXPECT_FLOAT_EQ(volumes.back()["effects"].get<float>(), 1.1754944e-38f);
+    ok("wait 0.3");
+    tapAt(719, 369);
+    EXPECT_EQ(Music, 1);
+    node("Sound-On.png");
+    volumes = events("volume");
+    EXPECT_FLOAT_EQ(volumes.back()["music"].get<float>(), 1.f);
+    EXPECT_FLOAT_EQ(volumes.back()["effects"].get<float>(), 1.f);
+}
+
+// The width and height in a PNG's header.
+std::pair<int, int> pngSize(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), sizeof h);
+    const auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST_F(MenusTest, ShareTakesTheScreenUncompressedFromAPhone) {
+    launchAt(SCENE_MAIN, 1080, 1920);
+    eng::Node* screen = eng::Director::get().getRunningScene()->getChildren()[0];
+    ASSERT_FLOAT_EQ(screen->getScaleY(), 0.75f);
+    // What the screen looked like when the host was handed the picture.
+    float scaleAtShare = 0, titleYAtShare = 0;
+    std::vector<std::string> shareArgs;
+    eng::HostCalls::get().registerVoid("org/mirvane/cpp/AppActivity", "shareImage", "(Ljava/lang/String;)V",
+                                       [&](const eng::HostArgs& args) {
+                                           shareArgs = args;
+                                           scaleAtShare = screen->getScaleY();
+                                           titleYAtShare = node("MS_Title.png")["y"].get<float>();
+                                       });
+    const float titleY = node("MS_Title.png")["y"].get<float>();
+    tapPicture("share.png");
+    EXPECT_EQ(shareArgs, std::vector<std::string>{"imageNameToSave.png"});
+    EXPECT_FLOAT_EQ(scaleAtShare, 1.f);
+    EXPECT_NEAR(titleYAtShare, titleY - 50.f, 1e-3);
+    EXPECT_FLOAT_EQ(screen->getScaleY(), 0.75f);
+    EXPECT_FLOAT_EQ(screen->getScaleX(), 1.f);
+    EXPECT_NEAR(node("MS_Title.png")["y"].get<float>(), 856.f + 64.f, 1e-3);
+    const fs::path picture = saveDir / "imageNameToSave.png";
+    ASSERT_TRUE(fs::exists(picture));
+    EXPECT_EQ(pngSize(picture), (std::pair<int, int>{768, 1024}));
+}
+
+TEST_F(MenusTest, PlayIsTheGateOfTheWholeScreen) {
+    launchAt(SCENE_MAIN);
+    ok("wait 1.1");  // the Play button has landed
+    const double t0 = now();
+    tapPicture("MS_play-button.png");
+    tapPicture("more apps.png");
+    ok("back");
+    EXPECT_TRUE(hostCalls("moreApps", t0).empty());
+    EXPECT_TRUE(hostCalls("exitGameAdPopup", t0).empty());
+    EXPECT_EQ(findEvery("file", "ToolCompleteParticle.plist").size(), 1u);
+    ok("wait 0.45");
+    EXPECT_TRUE(events("scene", "replace", t0).empty());
+    ok("wait 0.1");
+    const std::vector<json> changes = events("scene", "replace", t0);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0]["fade"], 1.0);
+    ASSERT_TRUE(waitFor("LoadingScreen", 1.5));
+    const json label = find("type", "Label");
+    EXPECT_EQ(label["text"], "Ad is") << "the map is reached with an advertisement";
+}
+
+TEST_F(MenusTest, SmallButtonsShutTheGateForTheirTime) {
+    struct Case {
+        const char* picture;
+        const char* hostMethod;  // "" for none
+        double gateSec;
+    };
+    for (const Case& c : {Case{"more apps.png", "moreApps", 1.0}, Case{"Sound-On.png", "", 0.5}}) {
+        launchAt(SCENE_MAIN);
+        const double t0 = now();
+        tapPicture(c.picture);
+        EXPECT_EQ(effectsPlayed("buttonup.mp3", t0).size(), 1u);
+        if (*c.hostMethod) {
+            EXPECT_EQ(hostCalls(c.hostMethod, t0).size(), 1u);
+        }
+        ok("wait " + std::to_string(c.gateSec - 0.05));
+        EXPECT_EQ(node("MS_play-button.png")["opacity"], 254) << c.picture;
+        ok("wait 0.1");
+        EXPECT_EQ(node("MS_play-button.png")["opacity"], 255) << c.picture;
+        Music = 1;
+    }
+}
+
+TEST_F(MenusTest, BackOnTheTitleAsksTheHostOnceASecond) {
+    launchAt(SCENE_MAIN);
+    const double t0 = now();
+    ok("back\nwait 0.5\nback");
+    EXPECT_EQ(hostCalls("exitGameAdPopup", t0).size(), 1u);
+    ok("wait 0.6\nback");
+    EXPECT_EQ(hostCalls("exitGameAdPopup", t0).size(), 2u);
+    EXPECT_EQ(running(), "MainScreen");
+}
+
+TEST_F(MenusTest, TitleSparklesAlongItsPathAndRestsThreeSeconds) {
+    launchAt(SCENE_MAIN);
+    const double t0 = now();
+    tapPicture("MS_Title.png");
+    EXPECT_EQ(effectsPlayed("Sparkle86.mp3", t0).size(), 1u);
+    const std::vector<json> trails = findEvery("file", "ToolCompletion.plist");
+    ASSERT_EQ(trails.size(), 1u);
+    EXPECT_EQ(trails[0]["z"], 20);
+    EXPECT_FLOAT_EQ(trails[0]["sx"].get<float>(), 0.4f);
+    EXPECT_NEAR(trails[0]["x"].get<float>(), 325.f, 8.f);
+    ok("wait 2.05");
+    const json end = findEvery("file", "ToolCompletion.plist")[0];
+    EXPECT_NEAR(end["x"].get<float>(), 504.f, 1e-2);
+    EXPECT_NEAR(end["y"].get<float>(), 887.f, 1e-2);
+    tapPicture("MS_Title.png");
+    EXPECT_EQ(effectsPlayed("Sparkle86.mp3", t0).size(), 1u) << "the title rests for 3 s";
+    ok("wait 1");
+    tapPicture("MS_Title.png");
+    EXPECT_EQ(effectsPlayed("Sparkle86.mp3", t0).size(), 2u);
+}
+
+}  // namespace
+}  // namespace gametest
