@@ -20,9 +20,9 @@ class SmokeTest : public GameSession, public testing::WithParamInterface<std::tu
 TEST_P(SmokeTest, SceneRunsCleanly) {
     const auto [sceneId, landscape] = GetParam();
     host::Options opts;
-    // A phone-shaped landscape window and a tablet-shaped portrait one.
-    opts.windowWidthPx = landscape ? 1920 : 768;
-    opts.windowHeightPx = landscape ? 1080 : 1024;
+    // Phone-shaped windows: the mirrored background bands are in view.
+    opts.windowWidthPx = landscape ? 1920 : 1080;
+    opts.windowHeightPx = landscape ? 1080 : 1920;
     launch(opts);
     ASSERT_TRUE(waitFor("MainScreen"));
     eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, false), 1.f);
