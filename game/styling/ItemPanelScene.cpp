@@ -23,15 +23,11 @@ constexpr float kItemGrowSec = 0.8f;
 constexpr float kItemGrowPeriodSec = 0.8f;
 // The item panel's slide in, during which touches are off.
 constexpr float kPanelSlideSec = 1.f;
-// A second item within this time changes the bride without a new trail or sound.
-constexpr float kTrailCooldownSec = 0.9f;
-constexpr float kTrailSec = 1.f;
 constexpr float kTrailTension = 1.f;
 constexpr float kTrailScale = 0.3f;
 constexpr int kTrailParticles = 150;
 constexpr const char* kTrailFile = "ToolCompletion.plist";
-// The forward button's pulse once every tool is done: 0.9 and back, 1 s each way.
-constexpr float kPulseSec = 1.f;
+// The forward button's pulse once every tool is done: 0.9 and back.
 constexpr float kPulseScale = 0.9f;
 constexpr float kPressSec = 0.2f;
 constexpr float kPressScale = 0.9f;
@@ -100,8 +96,8 @@ void ItemPanelScene::BPNextPreviousManage() {
     toolPage_ = std::clamp(toolPage_, 0, lastToolPage());
     const int first = toolPage_ * kToolsPerPage + 1;
     const int last = std::min(first + kToolsPerPage - 1, toolCount());
-    toolNext_->setOpacity(toolPage_ * kToolsPerPage + kToolsPerPage >= toolCount() ? kDimmed : kActive);
-    toolPrev_->setOpacity(toolPage_ == 0 ? kDimmed : kActive);
+    if (toolNext_) toolNext_->setOpacity(toolPage_ * kToolsPerPage + kToolsPerPage >= toolCount() ? kDimmed : kActive);
+    if (toolPrev_) toolPrev_->setOpacity(toolPage_ == 0 ? kDimmed : kActive);
     for (int t = first; t <= last; ++t) {
         growTo(toolIcon(t), cfg_.tools[static_cast<size_t>(t - 1)].pageScale, kToolGrowSec, kToolGrowPeriodSec, false);
     }
@@ -131,7 +127,7 @@ void ItemPanelScene::BottomPanelTouchManage() {
         itemNext_->setOpacity(kActive);
     }
     for (int n = firstItem_; n <= lastItem_; ++n) {
-        growTo(itemIcon(currentTool_, n), cfg_.itemScale, kItemGrowSec, kItemGrowPeriodSec, true);
+        growTo(itemIcon(currentTool_, n), cfg_.tools[static_cast<size_t>(currentTool_ - 1)].itemScale, kItemGrowSec, kItemGrowPeriodSec, true);
     }
 }
 
@@ -150,35 +146,43 @@ void ItemPanelScene::ChangeCharacterItem() {
 void ItemPanelScene::ToolCompletionParticlePos() {
     // The delay left on the background is the cool-down the next call finds.
     if (background_->getNumberOfRunningActions() == 1) return;
-    background_->runAction(eng::delay(kTrailCooldownSec));
+    const TrailStyle& style = cfg_.trail;
+    background_->runAction(eng::delay(style.cooldownSec));
+    const std::span<const eng::Vec2> path = cfg_.tools[static_cast<size_t>(currentTool_ - 1)].sparklePath;
     eng::ParticleSystem* trail = eng::ParticleSystem::create(kTrailFile);
-    trail->setPosition(designCentre());
+    trail->setPosition(style.fromFirstPoint && !path.empty() ? path.front() : designCentre());
     addChild(trail, 0);
-    trail->setDuration(-1.f);
+    trail->setDuration(style.fromFirstPoint ? style.durationSec : -1.f);
     trail->setScale(kTrailScale);
     trail->setStartColor(kOpaqueWhite);
     trail->setStartColorVar(kOpaqueWhite);
     trail->setEndColor(kOpaqueWhite);
     trail->setEndColorVar(kOpaqueWhite);
     trail->setTotalParticles(kTrailParticles);
-    trail->stopSystem();
+    if (!style.fromFirstPoint) trail->stopSystem();
     // The trail's sounds are the small burst's.
     playSound(sparkleSoundFor(eng::random32() & 3u, false));
-    const std::span<const eng::Vec2> path = cfg_.tools[static_cast<size_t>(currentTool_ - 1)].sparklePath;
-    std::vector<eng::Vec2> points(path.begin(), path.end());
-    trail->runAction(eng::sequence(eng::callFunc([trail] { trail->resetSystem(); }),
-                                   eng::cardinalSplineTo(kTrailSec, std::move(points), kTrailTension),
+    eng::ActionPtr run = eng::cardinalSplineTo(style.durationSec, std::vector<eng::Vec2>(path.begin(), path.end()),
+                                               kTrailTension);
+    if (style.fromFirstPoint) {
+        trail->runAction(std::move(run));
+        return;
+    }
+    trail->runAction(eng::sequence(eng::callFunc([trail] { trail->resetSystem(); }), std::move(run),
                                    eng::callFunc([trail] { trail->stopSystem(); })));
 }
 
 void ItemPanelScene::celebrateIfDone() {
-    if (celebrated_) return;
+    if (celebrated_ && !cfg_.celebrateEveryTime) return;
     if (std::count(toolDone_.begin(), toolDone_.end(), 1) != toolCount()) return;
     celebrated_ = true;
     setParticle(this, designCentre(), true);
     forwardButton_->setOpacity(kActive);
+    // A repeated celebration restarts the pulse rather than stacking a second one.
+    forwardButton_->stopAllActions();
+    const float step = cfg_.pulseStepSec;
     forwardButton_->runAction(
-        eng::repeatForever(eng::sequence(eng::scaleTo(kPulseSec, kPulseScale), eng::scaleTo(kPulseSec, 1.f))));
+        eng::repeatForever(eng::sequence(eng::scaleTo(step, kPulseScale), eng::scaleTo(step, 1.f))));
 }
 
 void ItemPanelScene::pressThen(eng::Node* button, std::function<void()> action) {
@@ -198,6 +202,7 @@ bool ItemPanelScene::pageButtonReady(const eng::Sprite* button) const {
 }
 
 ItemPanelScene::Step ItemPanelScene::touchToolPageButtons() {
+    if (!toolNext_ || !toolPrev_) return Step::None;
     if (pageButtonReady(toolNext_)) {
         TapButton();
         TapEffect(toolNext_);
@@ -249,7 +254,7 @@ ItemPanelScene::Step ItemPanelScene::touchItemIcons() {
     for (int n = 1; n <= cfg_.itemsPerTool; ++n) {
         eng::Sprite* icon = itemIcon(currentTool_, n);
         if (!icon || !touches(icon) || icon->getNumberOfRunningActions() > 0 || icon->getScaleX() <= 0.f) continue;
-        TapItem();
+        if (cfg_.itemTapSound) TapItem();
         const int k = getToolNo(currentTool_, n);
         if (checkIsToolLock(k)) {
             locks_.startVideoUnlock(this, k);

@@ -34,33 +34,46 @@ struct PanelTool {
     int itemNumber;                         // the first number of the item icons' pattern
     std::span<const eng::Vec2> itemSlots;   // item n sits in slot (n − 1) mod size; size = items a page
     float pageScale;                        // the icon's scale while its page shows
+    float itemScale;                        // scale of a shown item icon
     std::span<const eng::Vec2> sparklePath; // the trail over the changed part, scene coordinates
 };
 
 // Which sound a tool-page button plays.
 enum class PageSound { TapButton, TapItem };
 
+// The sparkle trail over a changed part.
+struct TrailStyle {
+    float cooldownSec;    // a second item within this time gets no trail and no sound
+    float durationSec;    // the trail's run along its path
+    bool fromFirstPoint;  // starts at the path's first point and emits for its run (else waits
+                          // at the design centre, emitting only while it runs)
+};
+inline constexpr TrailStyle kBrideTrail = {0.9f, 1.f, false};
+
 // What differs between the scenes that share the panels.
 struct PanelConfig {
-    std::span<const PanelTool> tools;  // tool 1 first; toolCount is its size
-    int itemsPerTool;                  // items of each tool
-    float itemScale;                   // scale of a shown item icon
-    float toolReactScale;              // a tool icon reacts only above this scale
-    bool itemsNeedPanelInPlace;        // items react only once the item panel stands at x 0
-    LockFamily locks;                  // whose keys the lock numbers name
-    std::span<const LockRow> lockTable;  // the lockable items
-    PageSound previousToolPageSound;   // the next-tool-page button always plays TapButton
+    std::span<const PanelTool> tools;        // tool 1 first; toolCount is its size
+    int itemsPerTool = 10;                   // items of each tool
+    float toolReactScale = 0.5f;             // a tool icon reacts only above this scale
+    bool itemsNeedPanelInPlace = false;      // items react only once the item panel stands at x 0
+    LockFamily locks = LockFamily::Makeup;   // whose keys the lock numbers name
+    std::span<const LockRow> lockTable;      // the lockable items
+    PageSound previousToolPageSound = PageSound::TapButton;  // next-tool-page always plays TapButton
+    bool itemTapSound = true;                // an item tap plays TapItem (before its lock is read)
+    TrailStyle trail = kBrideTrail;          // the sparkle trail
+    bool celebrateEveryTime = false;         // celebrate on every item once all tools are done
+    float pulseStepSec = 1.f;                // each half of the forward button's pulse
 };
 
 class ItemPanelScene : public SceneFrame {
 public:
-    // Shows the tools of toolPage.
+    // Shows the tools of toolPage (scenes without tool pages have no page buttons).
     void BPNextPreviousManage();
     // Shows the items of currentTool on itemPage, sliding the item panel in first if needed.
     void BottomPanelTouchManage();
     // Puts currentItem of currentTool on, with the trail and the completion check.
     void ChangeCharacterItem();
-    // The sparkle trail of currentTool, unless one ran within the last 0.9 s.
+    // The sparkle trail of currentTool, unless one ran within the cool-down.
     void ToolCompletionParticlePos();
     // The lock number of an item, 0 for none.
     int getToolNo(int tool, int item) const;

@@ -35,20 +35,22 @@ constexpr std::array<V, 9> kTrailLips = {{{352, 486}, {369, 502}, {386, 477}, {3
 constexpr std::array<V, 12> kTrailBlush = {{{284, 568}, {267, 531}, {291, 528}, {271, 497}, {303, 487}, {504, 575}, {528, 557}, {495, 546}, {514, 526}, {490, 522}, {508, 495}, {472, 483}}};
 
 constexpr const char* kToolIcon = "MV_panel_tools_%d.png";
+// Item icons show a little larger than their pictures.
+constexpr float kItemScale = 1.1f;
 constexpr const char* kItemIcon = "MV_panelItem_%d_%d.png";
 
 constexpr std::array<PanelTool, 11> kTools = {{
-    {C::Necklace, {kToolIcon, 1}, kItemIcon, 1, kThreeSlots, 1.f, kTrailNecklace},
-    {C::LongNecklace, {kToolIcon, 2}, kItemIcon, 2, kTwoSlots, 1.f, kTrailLongNecklace},
-    {C::Earring, {kToolIcon, 3}, kItemIcon, 3, kThreeSlots, 1.f, kTrailEarrings},
-    {C::NoseRing, {kToolIcon, 4}, kItemIcon, 4, kThreeSlots, 1.f, kTrailNoseRing},
-    {C::Bindi, {kToolIcon, 5}, kItemIcon, 5, kThreeSlots, 1.f, kTrailBindi},
-    {C::Hair, {kToolIcon, 6}, kItemIcon, 6, kThreeSlots, 1.f, kTrailHair},
-    {C::EyeBall, {kToolIcon, 7}, kItemIcon, 7, kThreeSlots, 1.f, kTrailEyes},
-    {C::EyeLash, {kToolIcon, 8}, kItemIcon, 8, kThreeSlots, 1.f, kTrailLashes},
-    {C::EyeShadow, {kToolIcon, 9}, kItemIcon, 9, kThreeSlots, 1.f, kTrailShadow},
-    {C::Lipstick, {kToolIcon, 10}, kItemIcon, 10, kThreeSlots, 1.f, kTrailLips},
-    {C::Blush, {kToolIcon, 11}, kItemIcon, 11, kThreeSlots, 1.f, kTrailBlush},
+    {C::Necklace, {kToolIcon, 1}, kItemIcon, 1, kThreeSlots, 1.f, kItemScale, kTrailNecklace},
+    {C::LongNecklace, {kToolIcon, 2}, kItemIcon, 2, kTwoSlots, 1.f, kItemScale, kTrailLongNecklace},
+    {C::Earring, {kToolIcon, 3}, kItemIcon, 3, kThreeSlots, 1.f, kItemScale, kTrailEarrings},
+    {C::NoseRing, {kToolIcon, 4}, kItemIcon, 4, kThreeSlots, 1.f, kItemScale, kTrailNoseRing},
+    {C::Bindi, {kToolIcon, 5}, kItemIcon, 5, kThreeSlots, 1.f, kItemScale, kTrailBindi},
+    {C::Hair, {kToolIcon, 6}, kItemIcon, 6, kThreeSlots, 1.f, kItemScale, kTrailHair},
+    {C::EyeBall, {kToolIcon, 7}, kItemIcon, 7, kThreeSlots, 1.f, kItemScale, kTrailEyes},
+    {C::EyeLash, {kToolIcon, 8}, kItemIcon, 8, kThreeSlots, 1.f, kItemScale, kTrailLashes},
+    {C::EyeShadow, {kToolIcon, 9}, kItemIcon, 9, kThreeSlots, 1.f, kItemScale, kTrailShadow},
+    {C::Lipstick, {kToolIcon, 10}, kItemIcon, 10, kThreeSlots, 1.f, kItemScale, kTrailLips},
+    {C::Blush, {kToolIcon, 11}, kItemIcon, 11, kThreeSlots, 1.f, kItemScale, kTrailBlush},
 }};
 
 // Where each tool icon sits on the tool panel; each page's pair shares the panel.
@@ -69,7 +71,13 @@ constexpr std::array<LockRow, 31> kLocks = {{
     {10, 7, 30}, {10, 9, 31},                                        // lipstick
 }};
 
-constexpr PanelConfig kPanels = {kTools, 10, 1.1f, 0.5f, false, LockFamily::Makeup, kLocks, PageSound::TapItem};
+constexpr PanelConfig kPanels = {.tools = kTools,
+                                 .itemsPerTool = 10,
+                                 .toolReactScale = 0.5f,
+                                 .itemsNeedPanelInPlace = false,
+                                 .locks = LockFamily::Makeup,
+                                 .lockTable = kLocks,
+                                 .previousToolPageSound = PageSound::TapItem};
 
 constexpr int kButtonZ = 100;
 constexpr int kPanelZ = 4;

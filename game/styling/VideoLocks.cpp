@@ -14,6 +14,8 @@ namespace {
 
 // Dress-up lock numbers above this are the makeup studio's locks, less this.
 constexpr int kSharedMakeupLocks = 100;
+// A groom lock number is tool × this + item.
+constexpr int kGroomToolStride = 100;
 // How long after the asking scene is shown again its check runs.
 constexpr float kVideoCheckDelaySec = 0.1f;
 
@@ -27,6 +29,8 @@ std::string lockKey(LockFamily family, int k) {
                                           : eng::format(key::DressupViewLock, k);
         case LockFamily::Gajra: return eng::format(key::GajraLock, k);
         case LockFamily::HandOrnament: return eng::format(key::HandOrnamentLock, k);
+        case LockFamily::MenDressup:
+            return eng::format(key::isMenDressupToolLock, k / kGroomToolStride, k % kGroomToolStride);
     }
     return {};
 }
@@ -50,9 +54,14 @@ void VideoLocks::startVideoUnlock(eng::Node* scene, int k) {
 
 void VideoLocks::checkForVideoCompletion() {
     if (pendingLock_ <= 0 || !BridgeClass::checkRewardedVideoCompleted()) return;
+    const std::string k = lockKey(family_, pendingLock_);
+    if (family_ == LockFamily::MenDressup) {
+        storeBool(k.c_str(), false);
+        if (eng::Sprite* b = badge(pendingLock_)) b->setVisible(false);
+        return;
+    }
     if (eng::Sprite* b = badge(pendingLock_)) b->setOpacity(0);
-    // Not flushed: every launch locks the items again anyway, and the next flush carries it.
-    eng::SettingsStore::get().setBoolForKey(lockKey(family_, pendingLock_), false);
+    eng::SettingsStore::get().setBoolForKey(k, false);
 }
 
 eng::Sprite* VideoLocks::badge(int k) const {

@@ -13,9 +13,13 @@ class Sprite;
 }  // namespace eng
 
 // Whose keys a scene's lock numbers name.
-enum class LockFamily { Makeup, Dressup, Gajra, HandOrnament };
+enum class LockFamily { Makeup, Dressup, Gajra, HandOrnament, MenDressup };
 
-// The stored key of lock number k ("MakeupView_7"; the dress-up's 107 is "MakeupView_7" too).
+// The groom keeps a lock per tool and item; his lock number carries both.
+constexpr int groomLockNumber(int tool, int item) { return tool * 100 + item; }
+
+// The stored key of lock number k ("MakeupView_7"; the dress-up's 107 is "MakeupView_7" too;
+// the groom's 204 is "isMenDressupToolLock_2_4").
 std::string lockKey(LockFamily family, int k);
 
 // A lockable item: its tool, its item (0 where a tool is the item) and its lock number.
@@ -46,7 +50,8 @@ public:
     // Pushes the rewarded-video loading screen over `scene` and checks the outcome on `scene`
     // 0.1 s after it is shown again (its actions stand still while covered).
     void startVideoUnlock(eng::Node* scene, int k);
-    // After the video: a video watched to the end opens the pending lock and hides its badge.
+    // After the video: a video watched to the end opens the pending lock and hides its badge. The
+    // bride's unlocks are not flushed (every launch locks them again anyway); the groom's are.
     void checkForVideoCompletion();
 
     // The badge of lock k, nullptr when the scene made none.

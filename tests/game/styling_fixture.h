@@ -38,6 +38,7 @@ protected:
     // A fresh visit of the makeup studio; with listen, also past its deaf first second.
     void enterMakeup(bool listen = true) {
         eng::Director::get().replaceScene(MakeupView::createScene());
+        session->frames(1);  // the replacement takes effect at the end of a frame
         ASSERT_TRUE(waitFor("MakeupView"));
         if (listen) waitSec(1.05);
     }
