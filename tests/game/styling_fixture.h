@@ -82,6 +82,16 @@ protected:
         }
         tapNode(m->itemIcon(m->currentTool(), item));
     }
+    // Once the video screen is up, answers it ("video-complete", "video-close", or "" to let an
+    // offline screen pass) and lets the asking scene come back; returns when the answer came.
+    double answerVideo(const std::string& answer, const std::string& scene) {
+        waitSec(1.2);
+        if (!answer.empty()) ok(answer);
+        const double answered = now();
+        waitSec(2.0);
+        EXPECT_TRUE(waitFor(scene));
+        return answered;
+    }
     // Effects of the file played since `since` virtual seconds.
     int plays(const std::string& file, double since = -1) const {
         int n = 0;

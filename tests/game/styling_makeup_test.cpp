@@ -128,7 +128,7 @@ TEST_F(MakeupTest, ToolPagesEndWithTheBlushAlone) {
 struct UnlockCase {
     const char* name;
     const char* before;  // script lines before the tap
-    const char* after;   // script lines once the video screen is up
+    const char* answer;  // what the player does with the video
     bool unlocked;
 };
 
@@ -150,10 +150,7 @@ TEST_F(MakeupTest, ALockedItemOpensOnlyAfterAVideoWatchedToTheEnd) {
         EXPECT_EQ(plays("TapButton63.mp3", start), 1);
         ASSERT_EQ(events("scene", "push", start).size(), 1u);
         EXPECT_EQ(events("scene", "push", start)[0]["class"], "LoadingVideo");
-        waitSec(1.2);
-        ok(c.after);
-        waitSec(2.0);
-        ASSERT_TRUE(waitFor("MakeupView"));
+        answerVideo(c.answer, "MakeupView");
         EXPECT_FALSE(part(P::Necklace)->isVisible());
         EXPECT_EQ(WhichNecklaceTouch, 0);
         EXPECT_EQ(studio()->locks().badge(1)->getOpacity(), c.unlocked ? 0 : 255);
@@ -173,10 +170,7 @@ TEST_F(MakeupTest, AnUnlockedItemIsLockedAgainAtTheNextLaunch) {
     enterMakeup();
     chooseTool(6);
     tapItem(2);  // hairstyle 2 carries lock 18
-    waitSec(1.2);
-    ok("video-complete");
-    waitSec(2.0);
-    ASSERT_TRUE(waitFor("MakeupView"));
+    answerVideo("video-complete", "MakeupView");
     EXPECT_FALSE(studio()->checkIsToolLock(18));
     EXPECT_TRUE(studio()->checkIsToolLock(19));
     ok("wait 0.1");

@@ -167,11 +167,7 @@ TEST_F(PanelsTest, ADressUpUnlockOpensTheSameItemInTheMakeupStudio) {
     tapNode(scene->toolIcon(5));
     waitSec(1.05);
     tapNode(scene->itemIcon(5, 2));  // lock 101 is the makeup studio's necklace lock 1
-    waitSec(1.2);
-    ok("video-complete");
-    const double completed = now();
-    waitSec(2.0);
-    ASSERT_TRUE(waitFor("PanelsScene"));
+    const double completed = answerVideo("video-complete", "PanelsScene");
     // Only the host's completion report is flushed; the bride's unlock waits for the next flush.
     EXPECT_EQ(events("store", "flush", completed).size(), 1u);
     EXPECT_EQ(scene->locks().badge(101)->getOpacity(), 0);
@@ -206,11 +202,7 @@ TEST_F(PanelsTest, TheGroomsValuesDriveTheSamePanels) {
     double t = now();
     tapNode(scene->itemIcon(1, 2));
     EXPECT_EQ(plays("TapButton63.mp3", t), 0);
-    waitSec(1.2);
-    ok("video-complete");
-    const double completed = now();
-    waitSec(2.0);
-    ASSERT_TRUE(waitFor("PanelsScene"));
+    const double completed = answerVideo("video-complete", "PanelsScene");
     // The host's completion report and the groom's unlock are both flushed.
     EXPECT_EQ(events("store", "flush", completed).size(), 2u);
     EXPECT_FALSE(scene->locks().badge(groomLockNumber(1, 2))->isVisible());
