@@ -64,10 +64,17 @@ TEST_F(MakeupTest, TheFirstToolTapSlidesThePanelInWithTouchesOffForOneSecond) {
     EXPECT_EQ(m->currentTool(), 1);
     waitSec(0.55);
     EXPECT_EQ(m->itemPanel()->getPositionX(), 0.f);
+    tapNode(m->itemPageButton(true));
+    waitSec(stylingtest::kSettleSec);
+    EXPECT_EQ(m->itemPage(), 1);
     tapNode(m->toolIcon(2));
     EXPECT_EQ(m->currentTool(), 2);
-    // Choosing another tool always starts on its first item page.
+    // Choosing another tool always starts on its first item page; the panel stays in place.
     EXPECT_EQ(m->itemPage(), 0);
+    waitSec(stylingtest::kSettleSec);
+    EXPECT_EQ(shownItems(), (std::vector<int>{1, 2}));
+    tapNode(m->itemIcon(2, 1));
+    EXPECT_EQ(WhichLongNecklaceTouch, 1);
 }
 
 struct PagingCase {
