@@ -148,7 +148,7 @@ TEST_F(MakeupTest, ALockedItemOpensOnlyAfterAVideoWatchedToTheEnd) {
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.name);
         stylingtest::clearLookState();
-        launch();
+        launchFresh();
         enterMakeup();
         ok(c.before);
         chooseTool(1);
