@@ -173,6 +173,24 @@ TEST_F(MakeupTest, ALockedItemOpensOnlyAfterAVideoWatchedToTheEnd) {
     }
 }
 
+TEST_F(MakeupTest, ThirtyOneBadgesShowAtLaunchAndTheBlushHasNone) {
+    enterMakeup(false);
+    MakeupView* m = studio();
+    for (int k = 1; k <= 31; ++k) {
+        ASSERT_NE(m->locks().badge(k), nullptr) << k;
+        EXPECT_TRUE(m->locks().badge(k)->isVisible()) << k;
+        EXPECT_EQ(m->locks().badge(k)->getParent()->getParent(), m->itemPanel()) << k;
+    }
+    EXPECT_EQ(m->locks().badge(32), nullptr);
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(m->getToolNo(11, n), 0) << n;
+        EXPECT_TRUE(m->itemIcon(11, n)->getChildren().empty()) << n;
+    }
+    EXPECT_EQ(m->getToolNo(0, 2), 0);
+    EXPECT_EQ(m->getToolNo(12, 2), 0);
+    EXPECT_EQ(m->getToolNo(10, 9), 31);
+}
+
 TEST_F(MakeupTest, AnUnlockedItemIsLockedAgainAtTheNextLaunch) {
     enterMakeup();
     chooseTool(6);
