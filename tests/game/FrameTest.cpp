@@ -143,6 +143,7 @@ struct HostBackCase {
     int sceneId;          // where the player is (-1: the title screen)
     int action;           // keyBackPopupAction at the time
     const char* ending;   // the screen shown 4 s later; "" when the game ended
+    size_t changes;       // scene changes the two quick presses start
 };
 
 class HostBackTest : public GameSession, public testing::WithParamInterface<HostBackCase> {};
@@ -156,22 +157,25 @@ TEST_P(HostBackTest, HostBackFollowsTheBackState) {
         ASSERT_TRUE(waitFor(sceneClassForId(c.sceneId)));
     }
     keyBackPopupAction = c.action;
+    const double t0 = now();
     ok("host-back\nhost-back");
     if (std::string(c.ending).empty()) {
         EXPECT_TRUE(session->ended());
         return;
     }
     EXPECT_FALSE(session->ended());
+    ok("wait 0.5\nhost-back");
+    EXPECT_EQ(events("scene", "replace", t0).size(), c.changes) << "presses during the fade start nothing";
     ok("wait 4");
     EXPECT_EQ(running(), c.ending);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     States, HostBackTest,
-    testing::Values(HostBackCase{-1, -1, ""}, HostBackCase{SCENE_LEVELS, 0, "MainScreen"},
-                    HostBackCase{SCENE_MAKEUP, 10, "LevelScreen"}, HostBackCase{SCENE_PHOTO_SHOOT, 10, "LevelScreen"},
-                    HostBackCase{SCENE_COOKING, 10, "CookingServing"},
-                    HostBackCase{SCENE_ROOM_DECORATION, 10, "LeavingRoomDecoration"}));
+    testing::Values(HostBackCase{-1, -1, "", 0}, HostBackCase{SCENE_LEVELS, 0, "MainScreen", 1},
+                    HostBackCase{SCENE_MAKEUP, 10, "LevelScreen", 1}, HostBackCase{SCENE_PHOTO_SHOOT, 10, "LevelScreen", 1},
+                    HostBackCase{SCENE_COOKING, 10, "CookingServing", 0},
+                    HostBackCase{SCENE_ROOM_DECORATION, 10, "LeavingRoomDecoration", 0}));
 
 }  // namespace
 }  // namespace gametest
