@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
+#include "game/app/Globals.h"
 #include "host/Headless.h"
 #include "tests/host/HostFixture.h"
 
@@ -31,6 +32,18 @@ inline void findAll(const json& node, const std::string& field, const json& valu
     for (const json& child : node["children"]) findAll(child, field, value, out);
 }
 
+// Every launch is a process start: the application's globals take their first values again, so
+// that nothing one session left behind (a muted sound, the last effect's id) reaches the next.
+inline void resetAppGlobals() {
+    phoneScale = 1.0f;
+    phonePosChange = 0.0f;
+    isPhone = false;
+    Music = 1;
+    SFX = 0;
+    keyBackPopupAction = -1;
+    whichLevel = 1;
+}
+
 class GameSession : public testing::Test {
 protected:
     void SetUp() override { saveDir = freshDir("save"); }
@@ -39,6 +52,7 @@ protected:
     // Launches (again) on the same save folder: a second call is the next launch of the install.
     void launch(host::Options opts = {}) {
         session.reset();
+        resetAppGlobals();
         opts.saveDir = saveDir.string();
         if (!opts.seed) opts.seed = 1;
         session = std::make_unique<host::HeadlessSession>(opts);
