@@ -1,5 +1,7 @@
 #include "game/menus/MenuShared.h"
 
+#include <limits>
+
 #include "engine/Action.h"
 #include "engine/Node.h"
 #include "engine/SettingsStore.h"
@@ -12,6 +14,13 @@ constexpr double kTwoTo32 = 4294967296.0;
 constexpr float kRandomSpanSec = 3.f;
 constexpr int kRateEvery = 5;
 constexpr int kRatePopupZ = 200;
+
+// The visits counted so far. The game keeps the count below 5, so a count with no room for one
+// more visit comes only from a damaged store; it starts again from 0 instead of overflowing.
+int countedVisits(const eng::SettingsStore& store) {
+    const int count = store.getIntegerForKey(key::userEnterInGameCount);
+    return count == std::numeric_limits<int>::max() ? 0 : count;
+}
 }  // namespace
 
 float randomWaitSec(float a) {
@@ -26,7 +35,7 @@ void runIdlePulse(eng::Node* node) {
 void offerRating(eng::Node* screen) {
     eng::SettingsStore& store = eng::SettingsStore::get();
     if (store.getBoolForKey(key::isRateNever)) return;
-    int count = store.getIntegerForKey(key::userEnterInGameCount) + 1;
+    int count = countedVisits(store) + 1;
     if (count % kRateEvery == 0) {
         screen->addChild(RatePopup::create(), kRatePopupZ);
         count = 0;

@@ -64,6 +64,22 @@ TEST_F(MenusTest, MapVisitsCountInTheSameKey) {
     EXPECT_EQ(settings()["userEnterInGameCount"], 0);
 }
 
+TEST_F(MenusTest, OneArrivalFromAStoredCount) {
+    struct Case {
+        const char* stored;
+        int after;
+        bool offered;
+    };
+    // The largest int comes only from a damaged store: counting on from it must not overflow.
+    for (const Case& c : {Case{"4", 0, true}, Case{"9", 0, true}, Case{"2147483647", 1, false}}) {
+        launchAt(SCENE_MAIN);
+        ok(std::string("set userEnterInGameCount int ") + c.stored);
+        arrive(SCENE_MAIN);
+        EXPECT_EQ(settings()["userEnterInGameCount"], c.after) << c.stored;
+        EXPECT_EQ(ratePopups(), c.offered ? 1 : 0) << c.stored;
+    }
+}
+
 TEST_F(MenusTest, AfterNeverTheCountIsLeftAlone) {
     launchAt(SCENE_MAIN);
     ok("set isRateNever bool true\nset userEnterInGameCount int 4");
