@@ -165,6 +165,8 @@ void MainScreen::sparkleTitle() {
     trail->setEndColor(white);
     trail->setEndColorVar(white);
     trail->setTotalParticles(150);
+    // One trail per touch of the title: a finished one leaves the screen rather than pile up.
+    trail->setAutoRemoveOnFinish(true);
     trail->runAction(eng::cardinalSplineTo(2.f, {kSparklePath.begin(), kSparklePath.end()}, 1.f));
     title_->runAction(eng::fadeIn(3.f));
 }

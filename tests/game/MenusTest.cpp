@@ -238,6 +238,8 @@ TEST_F(MenusTest, TitleSparklesAlongItsPathAndRestsThreeSeconds) {
     ok("wait 1");
     tapPicture("MS_Title.png");
     EXPECT_EQ(effectsPlayed("Sparkle86.mp3", t0).size(), 2u);
+    ok("wait 4");
+    EXPECT_TRUE(findEvery("file", "ToolCompletion.plist").empty()) << "finished trails leave the screen";
 }
 
 }  // namespace
