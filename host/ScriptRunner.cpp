@@ -196,10 +196,7 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
             error = "seed wants one non-negative whole number: seed N";
             return false;
         case Args::Set: return parseSet(rest, cmd, error);
-        case Args::Text:
-            cmd.text = rest;
-            while (!cmd.text.empty() && (cmd.text.back() == '\r' || cmd.text.back() == '\n')) cmd.text.pop_back();
-            return true;
+        case Args::Text: cmd.text = rest; return true;
         case Args::File:
             cmd.text = trimmed(rest);
             if (!cmd.text.empty()) return true;
@@ -209,12 +206,19 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
     return false;
 }
 
+// A line without its line ending: scripts written on another system end lines with "\r\n", and the
+// "\r" must not become part of an echo text or a stored string.
+std::string withoutLineEnd(std::string line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    return line;
+}
+
 }  // namespace
 
 bool parseCommand(const std::string& line, Command& cmd, std::string& error) {
     cmd = Command{};
     std::string rest;
-    const std::string name = firstWord(line, rest);
+    const std::string name = firstWord(withoutLineEnd(line), rest);
     if (name.empty() || name[0] == '#') return true;
     for (const CommandRow& row : kCommands) {
         if (name != row.name) continue;

@@ -123,6 +123,11 @@ TEST(ScriptParse, KeepsTextAndTypedValues) {
     EXPECT_EQ(cmd.seed, UINT64_MAX);
     ASSERT_TRUE(host::parseCommand("dump  out dir/a b.json ", cmd, error));
     EXPECT_EQ(cmd.text, "out dir/a b.json");
+    // A script saved with "\r\n" line endings: the "\r" is the line's end, not part of a value.
+    ASSERT_TRUE(host::parseCommand("set title string Bride \r", cmd, error));
+    EXPECT_EQ(cmd.text, "Bride ");
+    ASSERT_TRUE(host::parseCommand("echo ready\r", cmd, error));
+    EXPECT_EQ(cmd.text, "ready");
 }
 
 TEST(ScriptParse, RefusesBadLinesWithAReason) {
