@@ -12,7 +12,8 @@
 
 namespace {
 constexpr float kTitleFontPt = 44.f;
-// Where the activity map keeps its home button, so the way back sits in the same place.
+// Where the activity map keeps its home button (before the phone lift), so the way back sits in
+// the same place.
 constexpr eng::Vec2 kHomeLandscape{55, 713}, kHomePortrait{55, 969};
 }
 
@@ -29,7 +30,10 @@ bool PlaceholderScreen::init() {
     title->setTextColor({90, 20, 40, 255});
     title->setPosition(designCentre());
     addChild(title, 1);
-    homeButton_ = createSprite(this, "home.png", byOrientation(kHomeLandscape, kHomePortrait) + eng::Vec2(0, phonePosChange), 3);
+    // The phone fit compresses the long axis only, so only in portrait does the button move up
+    // towards the top edge; in landscape the same lift would put it above the screen, and a
+    // screen without a Back key would leave the player no way out.
+    homeButton_ = createSprite(this, "home.png", byOrientation(kHomeLandscape, kHomePortrait + eng::Vec2(0, phonePosChange)), 3);
     setTouchRegister();
     return true;
 }

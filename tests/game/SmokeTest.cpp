@@ -41,5 +41,32 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest,
                                     std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_landscape" : "_portrait");
                          });
 
+using PlaceholderTest = GameSession;
+
+// A screen not built yet keeps its home button in view on every window shape: a kind B screen
+// has no Back key, so the button is its only way out.
+TEST_F(PlaceholderTest, HomeButtonInViewLeadsBackToTheMap) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{1920, 1080}, Case{1080, 1920}, Case{1024, 768}, Case{768, 1024}}) {
+        host::Options opts;
+        opts.windowWidthPx = c.w;
+        opts.windowHeightPx = c.h;
+        launchFresh(opts);
+        ASSERT_TRUE(waitFor("MainScreen"));
+        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, false));
+        ASSERT_TRUE(waitFor("CookingServing"));
+        const json home = node("home.png");
+        ASSERT_FALSE(home.is_null());
+        const eng::Size design = eng::Director::get().getWinSize();
+        const float x = home["box"][0], y = home["box"][1], bw = home["box"][2], bh = home["box"][3];
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + bw <= design.width && y + bh <= design.height)
+            << c.w << "x" << c.h << ": box " << home["box"].dump();
+        tapPicture("home.png");
+        EXPECT_TRUE(waitFor("LevelScreen")) << c.w << "x" << c.h;
+    }
+}
+
 }  // namespace
 }  // namespace gametest
