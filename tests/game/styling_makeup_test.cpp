@@ -4,6 +4,7 @@
 
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "game/app/Globals.h"
 #include "game/styling/BrideFigure.h"
 #include "tests/game/styling_fixture.h"
 
@@ -304,6 +305,50 @@ TEST_F(MakeupTest, MenuBackAndCookLeaveOnceThroughTheLoadingScreen) {
         ASSERT_TRUE(waitFor(w.target, 6.0));
     }
 }
+
+// The studio's pieces that stand elsewhere when the window is wider than tall.
+class MakeupLayoutTest : public stylingtest::StylingSession, public testing::WithParamInterface<const char*> {
+protected:
+    // The studio's own sprite showing the picture.
+    const eng::Node* child(const std::string& picture) const {
+        for (const eng::Node* n : studio()->getChildren()) {
+            const auto* s = dynamic_cast<const eng::Sprite*>(n);
+            if (s && s->getFileName() == picture) return s;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(MakeupLayoutTest, WideWindowsUseTheirOwnPositions) {
+    host::Options opts;
+    ASSERT_TRUE(host::parseWindowSize(GetParam(), opts.windowWidthPx, opts.windowHeightPx));
+    launch(opts);
+    enterMakeup(false);
+    const bool wide = opts.windowWidthPx > opts.windowHeightPx;
+    const float shift = phonePosChange;
+    struct Place {
+        const char* picture;
+        eng::Vec2 tall, wide;  // before the phone shift of y, where it applies
+        bool shifted;
+    };
+    const std::vector<Place> places = {
+        {"Makeup Bg.png", {384, 512}, {512, 384}, false},
+        {"panel.png", {384, 0}, {512, 0}, false},
+        {"setting_Menu.png", {55, 969}, {55, 713}, true},
+        {"CookIcon.png", {718, 974}, {974, 718}, true},
+        {"setting_next.png", {718, 859}, {974, 603}, true},
+        {"Panel_next.png", {718, 140}, {718, 140}, false},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.picture);
+        const eng::Node* n = child(p.picture);
+        ASSERT_NE(n, nullptr);
+        const eng::Vec2 at = wide ? p.wide : p.tall;
+        EXPECT_EQ(n->getPosition(), eng::Vec2(at.x, at.y + (p.shifted ? shift : 0.f)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MakeupLayoutTest, testing::Values("768x1024", "1024x768", "1080x1920", "1920x1080"));
 
 // The touch lands where the pictures are on every window shape.
 class MakeupShapeTest : public stylingtest::StylingSession, public testing::WithParamInterface<const char*> {};
