@@ -1,5 +1,6 @@
 // vernolia: plays the game in a window, or runs it headless under a script.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,8 +16,10 @@ namespace {
 int runHeadless(const host::Options& opts) {
     std::ifstream file;
     if (opts.scriptPath != "-") {
-        file.open(opts.scriptPath);
-        if (!file) {
+        // A folder opens like a file but reads as empty: it would pass for a script that ran.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(opts.scriptPath, ec)) file.open(opts.scriptPath);
+        if (!file.is_open()) {
             std::cerr << "vernolia: cannot read the script '" << opts.scriptPath << "'\n";
             return 1;
         }

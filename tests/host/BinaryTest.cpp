@@ -73,9 +73,13 @@ TEST_F(Binary, ABadLineStopsTheRunWithItsNumberAndNothingOfIt) {
 }
 
 TEST_F(Binary, OtherFailuresExitOne) {
-    const Outcome missing = runBinary(dir, "--headless --demo --script /no/such/script.txt --save-dir '" + save.string() + "'");
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("/no/such/script.txt"), std::string::npos);
+    // A folder given as the script reads as empty, yet no script ran.
+    for (const std::string& path : {std::string("/no/such/script.txt"), dir.string()}) {
+        const Outcome r =
+            runBinary(dir, "--headless --demo --script '" + path + "' --save-dir '" + save.string() + "'");
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_NE(r.err.find("cannot read the script '" + path + "'"), std::string::npos) << r.err;
+    }
     const Outcome unwritable = script("echo x\nscreenshot /proc/none/shot.png\necho y");
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.out, "x\n");
