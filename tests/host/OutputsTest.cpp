@@ -1,7 +1,12 @@
 // What scripts write (scene dump, screenshot, settings, log) and the host's pictures and lookups.
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "engine/Director.h"
 #include "engine/HostCalls.h"
 #include "engine/SettingsStore.h"
+#include "engine/Sound.h"
 #include "host/DemoApp.h"
 #include "host/HostActivity.h"
 #include "tests/host/HostFixture.h"
@@ -89,6 +94,47 @@ TEST_F(DemoSession, FilesAreWrittenWhereTheScriptSays) {
     }
     EXPECT_EQ(count, static_cast<int>(session->events().size()));
     EXPECT_NE(session->run("dump /proc/no/such/place.json"), "");
+}
+
+// Outside checks read the log by these names: each kind has exactly its fields beside t and kind.
+TEST_F(DemoSession, TheLogCarriesEveryKindWithExactlyItsFields) {
+    const struct {
+        const char* kind;
+        std::set<std::string> fields;
+    } kinds[] = {
+        {"host", {"class", "method", "signature", "args", "found"}},
+        {"effect", {"op", "file", "id"}},
+        {"music", {"op", "file", "loop"}},
+        {"volume", {"music", "effects"}},
+        {"log", {"text"}},
+        {"messagebox", {"title", "text"}},
+        {"scene", {"op", "class", "fade"}},
+        {"store", {"op"}},
+    };
+    tapTag(host::kDemoShareButton);    // an effect, the host call and the host's log line
+    tapTag(host::kDemoMessageButton);  // the message box
+    ok("background\nforeground\nset k int 1");  // effects paused and resumed; a flush
+    eng::SoundPlayer::get().playBackgroundMusic("demo_music.mp3", true);  // the demo has no music
+    eng::SoundPlayer::get().setEffectsVolume(0.5f);
+    const fs::path out = hosttest::freshDir("out") / "events.jsonl";
+    ok("log " + out.string());
+    std::map<std::string, int> seen;
+    std::istringstream lines(readFile(out));
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json e = nlohmann::json::parse(line);
+        const std::string kind = e.value("kind", "");
+        EXPECT_TRUE(e["t"].is_number()) << line;
+        e.erase("t");
+        e.erase("kind");
+        std::set<std::string> fields;
+        for (const auto& [name, value] : e.items()) fields.insert(name);
+        const auto* row = std::find_if(std::begin(kinds), std::end(kinds),
+                                       [&](const auto& k) { return kind == k.kind; });
+        ASSERT_NE(row, std::end(kinds)) << "a kind outside the list: " << line;
+        EXPECT_EQ(fields, row->fields) << line;
+        ++seen[kind];
+    }
+    for (const auto& k : kinds) EXPECT_GT(seen[k.kind], 0) << k.kind;
 }
 
 TEST_F(DemoSession, ShareCopiesThePictureAndGalleryNeverOverwrites) {
