@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +34,23 @@ inline void findAll(const json& node, const std::string& field, const json& valu
     if (node.contains(field) && node[field] == value) out.push_back(&node);
     if (!node.contains("children")) return;
     for (const json& child : node["children"]) findAll(child, field, value, out);
+}
+
+// The bytes of a file; empty when it is missing.
+inline std::string fileBytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The width and height in a PNG file's header; (0, 0) when it is too short to have one.
+inline std::pair<int, int> pngSize(const fs::path& p) {
+    const std::string b = fileBytes(p);
+    if (b.size() < 24) return {0, 0};
+    const auto be = [&](size_t at) {
+        return (static_cast<uint8_t>(b[at]) << 24) | (static_cast<uint8_t>(b[at + 1]) << 16) |
+               (static_cast<uint8_t>(b[at + 2]) << 8) | static_cast<uint8_t>(b[at + 3]);
+    };
+    return {be(16), be(20)};
 }
 
 // Every launch is a process start: the application's globals take their first values again, so

@@ -193,6 +193,26 @@ TEST_F(VideoTest, OfflineTellsThePlayerAndGrantsNothingEvenAfterAnEarlierVideo) 
     EXPECT_FALSE(BridgeClass::checkRewardedVideoCompleted());
 }
 
+TEST_F(RouterTest, EachShareOverwritesThePictureAtDesignSize) {
+    host::Options opts;
+    opts.windowWidthPx = 1920;
+    opts.windowHeightPx = 1080;
+    launch(opts);
+    eng::Scene* scene = eng::Director::get().getRunningScene();
+    scene->setScaleY(0.5f);
+    const fs::path picture = saveDir / "imageNameToSave.png";
+    BridgeClass::shareImage();
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.5f) << "the scene gets its own scale back";
+    const std::string first = fileBytes(picture);
+    EXPECT_EQ(pngSize(picture), (std::pair<int, int>{1024, 768})) << "the design area, not the window";
+    ASSERT_TRUE(waitFor("MainScreen"));
+    BridgeClass::shareImage();
+    EXPECT_NE(fileBytes(picture), first) << "the second share writes the title screen over the first picture";
+    const std::vector<json> shares = hostCalls("shareImage");
+    ASSERT_EQ(shares.size(), 2u);
+    for (const json& e : shares) EXPECT_EQ(e["args"], json::array({"imageNameToSave.png"}));
+}
+
 TEST_F(RouterTest, MissingHostSkipsEveryCallAndTheGameGoesOn) {
     host::Options opts;
     opts.noHost = true;
