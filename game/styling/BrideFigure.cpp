@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
+#include "game/app/DisplayFit.h"
 #include "game/app/SharedFunctions.h"
 #include "game/styling/LookState.h"
 
@@ -57,6 +58,10 @@ constexpr std::array<PartRow, 6> kBodyParts = {{
 constexpr eng::Vec2 kHeadPosition{-8, 350};
 constexpr float kHeadScaleX = 0.25f, kHeadScaleY = 0.27f;
 constexpr int kHeadZ = 3;
+// The head layer shrinks about the middle of the tall design frame in every window shape: its
+// position and the face parts are laid out for that frame, and shrinking about a wide window's
+// middle would set the face 96 points right of the neck and 93 points down on the chest.
+constexpr eng::Size kHeadFrame{kDesignShortSide, kDesignLongSide};
 // The bust's character layer stands this far right in the makeup studio.
 constexpr float kBustX = 50.f;
 
@@ -148,6 +153,7 @@ BrideFigure BrideFigure::full(eng::Node* scene, FullOptions options) {
     }
     f.head_ = eng::Layer::create();
     f.layer_->addChild(f.head_, kHeadZ);
+    f.head_->setContentSize(kHeadFrame);
     f.head_->setPosition(kHeadPosition);
     f.head_->setScale(kHeadScaleX, kHeadScaleY);
     f.buildFaceParts(f.head_, true);

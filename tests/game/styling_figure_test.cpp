@@ -78,6 +78,23 @@ TEST_F(BrideFigureTest, FullFigureShrinksTheHeadOntoTheBody) {
     EXPECT_EQ(BrideFigure::full(host, {{120, -80}, 368.f}).part(P::Hands)->getPosition(), eng::Vec2(368, 615));
 }
 
+TEST_F(BrideFigureTest, TheHeadSitsOnTheBodyInWideWindowsToo) {
+    for (const char* window : {"1024x768", "1920x1080"}) {
+        SCOPED_TRACE(window);
+        host::Options opts;
+        ASSERT_TRUE(host::parseWindowSize(window, opts.windowWidthPx, opts.windowHeightPx));
+        launch(opts);
+        host = eng::Node::create();
+        eng::Director::get().getRunningScene()->addChild(host);
+        BrideFigure f = BrideFigure::full(host, {});
+        // The face lands where it does on a tall window, above the body.
+        const eng::Vec2 face =
+            f.layer()->convertToNodeSpace(f.headLayer()->convertToWorldSpace(f.part(P::Face)->getPosition()));
+        EXPECT_NEAR(face.x, 365.25f, 0.01f);
+        EXPECT_NEAR(face.y, 893.0f, 0.5f);
+    }
+}
+
 TEST_F(BrideFigureTest, DressThreeTopIsTheChosenPictureWhenPickedAndTheOtherWhenRebuilt) {
     BrideFigure picked = BrideFigure::full(host, {});
     picked.select(C::Dress, 3);
