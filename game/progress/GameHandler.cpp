@@ -1,6 +1,8 @@
 #include "game/progress/GameHandler.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/SettingsStore.h"
 #include "engine/Util.h"
@@ -82,8 +84,11 @@ void GameHandler::relockGroomTools() {
 }
 
 void GameHandler::setStar(bool add, int count) {
-    const int stars = getStar();
-    storeInt(key::collectStar, add ? stars + 1 : std::max(0, stars - count));
+    // A damaged store may hold any int: a negative balance counts as none, and the wide
+    // arithmetic keeps the sum from overflowing, so the balance stays within 0 to INT_MAX.
+    const int64_t stars = std::max(0, getStar());
+    const int64_t next = add ? stars + 1 : std::max<int64_t>(0, stars - count);
+    storeInt(key::collectStar, static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max())));
 }
 
 int GameHandler::getStar() { return store().getIntegerForKey(key::collectStar); }
