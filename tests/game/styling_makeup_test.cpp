@@ -132,6 +132,42 @@ TEST_F(MakeupTest, ToolPagesEndWithTheBlushAlone) {
     EXPECT_EQ(m->toolPageButton(true)->getOpacity(), 255);
 }
 
+TEST_F(MakeupTest, WhereButtonsOverlapAnItemTheButtonTakesTheTouch) {
+    struct Case {
+        const char* name;
+        const char* window;
+        int itemPage;  // of the necklaces, before the tap
+        eng::Vec2 at;  // inside the top item and the button over it
+        bool leaves;   // the menu button took it
+        int pageAfter;
+        int necklace;  // what the bride wears afterwards
+    };
+    const std::vector<Case> cases = {
+        {"menu over the top item of a wide window", "1024x768", 0, {60, 700}, true, 0, 0},
+        {"previous page over the top item", "768x1024", 1, {84, 825}, false, 0, 0},
+        {"dimmed previous page lets the item have it", "768x1024", 0, {84, 825}, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stylingtest::clearLookState();
+        host::Options opts;
+        ASSERT_TRUE(host::parseWindowSize(c.window, opts.windowWidthPx, opts.windowHeightPx));
+        launch(opts);
+        enterMakeup();
+        chooseTool(1);
+        for (int page = 0; page < c.itemPage; ++page) {
+            tapNode(studio()->itemPageButton(true));
+            waitSec(stylingtest::kSettleSec);
+        }
+        const double start = now();
+        tapAt(c.at.x, c.at.y);
+        waitSec(0.5);
+        EXPECT_EQ(events("scene", "replace", start).size(), c.leaves ? 1u : 0u);
+        if (!c.leaves) EXPECT_EQ(studio()->itemPage(), c.pageAfter);
+        EXPECT_EQ(WhichNecklaceTouch, c.necklace);
+    }
+}
+
 // How the player comes back from the video of a locked necklace.
 struct UnlockCase {
     const char* name;
