@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -270,32 +271,43 @@ void ScriptRunner::setValue(const Command& c) {
     s.flush();
 }
 
-bool ScriptRunner::writeFile(const std::string& path, const std::string& bytes, std::string& error) {
+// Writes through a temporary name beside the file and renames it into place, so a program that
+// waits for the file to appear never reads half of it.
+bool ScriptRunner::writeWhole(const std::string& path,
+                              const std::function<bool(const std::string&)>& write, std::string& error) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << bytes;
-    f.close();
-    if (!f) {
-        error = "cannot write '" + path + "'";
-        return false;
+    const std::string part = path + ".part";
+    if (write(part)) {
+        fs::rename(part, path, ec);
+        if (!ec) return true;
     }
-    return true;
+    fs::remove(part, ec);
+    error = "cannot write '" + path + "'";
+    return false;
+}
+
+bool ScriptRunner::writeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    const auto write = [&](const std::string& to) {
+        std::ofstream f(to, std::ios::binary | std::ios::trunc);
+        f << bytes;
+        f.close();
+        return static_cast<bool>(f);
+    };
+    return writeWhole(path, write, error);
 }
 
 bool ScriptRunner::screenshot(const std::string& path, std::string& error) {
     eng::Renderer* r = app_.renderer();
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    if (!r || !r->readFrame(rgba, w, h) || !eng::savePng(path, rgba, w, h)) {
-        error = "cannot write the screenshot '" + path + "'";
+    if (!r || !r->readFrame(rgba, w, h)) {
+        error = "cannot draw the frame for '" + path + "'";
         return false;
     }
-    return true;
+    const auto write = [&](const std::string& to) { return eng::savePng(to, rgba, w, h); };
+    return writeWhole(path, write, error);
 }
 
 bool ScriptRunner::execute(const Command& c, std::string& error) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ private:
     void touch(Op phase, float x, float y);
     void drag(const Command& cmd);
     void setValue(const Command& cmd);
+    // Writes the file whole (via `write` to a temporary name) or not at all.
+    bool writeWhole(const std::string& path, const std::function<bool(const std::string&)>& write,
+                    std::string& error);
     bool writeFile(const std::string& path, const std::string& bytes, std::string& error);
     bool screenshot(const std::string& path, std::string& error);
 

@@ -93,7 +93,14 @@ TEST_F(DemoSession, FilesAreWrittenWhereTheScriptSays) {
         EXPECT_TRUE(e.contains("t") && e.contains("kind")) << line;
     }
     EXPECT_EQ(count, static_cast<int>(session->events().size()));
+    // Each file appears whole under its own name: nothing is left under a temporary one, also
+    // when the name is taken by a folder.
     EXPECT_NE(session->run("dump /proc/no/such/place.json"), "");
+    EXPECT_NE(session->run("screenshot " + (out / "deep").string()), "");
+    EXPECT_TRUE(fs::is_directory(out / "deep"));
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+    }
 }
 
 // Outside checks read the log by these names: each kind has exactly its fields beside t and kind.
