@@ -27,14 +27,7 @@ constexpr float kDisplayShare = 0.9f;
 void fitToDisplay(int& w, int& h) {
     SDL_Rect usable{0, 0, kDefaultWindowWidthPx, kDefaultWindowHeightPx};
     SDL_GetDisplayUsableBounds(0, &usable);
-    h = static_cast<int>(usable.h * kDisplayShare);
-    w = h * 3 / 4;
-    if (w > usable.w * kDisplayShare) {
-        w = static_cast<int>(usable.w * kDisplayShare);
-        h = w * 4 / 3;
-    }
-    w = std::clamp(w, 1, kMaxWindowSidePx);
-    h = std::clamp(h, 1, kMaxWindowSidePx);
+    defaultDesktopWindow(usable.w, usable.h, kDisplayShare, w, h);
 }
 
 class DesktopLoop {

@@ -1,5 +1,6 @@
 #include "host/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -71,6 +72,15 @@ const std::vector<Flag>& flags() {
 }
 
 }  // namespace
+
+void defaultDesktopWindow(int usableWidthPx, int usableHeightPx, float share, int& widthPx, int& heightPx) {
+    // Whole steps of 3 × 4 pixels keep the ratio exact.
+    const int byHeight = static_cast<int>(static_cast<float>(usableHeightPx) * share) / 4;
+    const int byWidth = static_cast<int>(static_cast<float>(usableWidthPx) * share) / 3;
+    const int steps = std::clamp(std::min(byHeight, byWidth), 1, kMaxWindowSidePx / 4);
+    widthPx = steps * 3;
+    heightPx = steps * 4;
+}
 
 bool parseWindowSize(const std::string& text, int& widthPx, int& heightPx) {
     const size_t x = text.find_first_of("xX");

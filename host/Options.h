@@ -27,6 +27,11 @@ constexpr int kDefaultWindowHeightPx = 1024;
 // The largest window side accepted on the command line.
 constexpr int kMaxWindowSidePx = 8192;
 
+// The desktop's window when none is asked for: portrait 3:4 (the tablet design) inside the given
+// share of the usable display. Exactly 3:4, so rounding cannot make it narrower and turn it into a
+// phone-shaped window.
+void defaultDesktopWindow(int usableWidthPx, int usableHeightPx, float share, int& widthPx, int& heightPx);
+
 // Parses argv (without the program name). False with a message on a bad command line.
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 // Parses "WxH"; false unless both are whole numbers in 1..kMaxWindowSidePx.

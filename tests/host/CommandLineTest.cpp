@@ -64,6 +64,27 @@ TEST(Options, RefusesBadCommandLines) {
     }
 }
 
+TEST(Options, DefaultDesktopWindowIsExactlyThreeByFourInsideTheDisplay) {
+    const struct {
+        int usableW, usableH;  // the display's usable area
+        int w, h;              // the window
+    } cases[] = {
+        {1920, 1050, 708, 944},   // 945 × 0.75 would round to a window narrower than 3:4
+        {1920, 1080, 729, 972},
+        {1366, 728, 489, 652},
+        {600, 3000, 540, 720},    // a narrow display limits the width
+        {1, 1, 3, 4},             // never empty
+        {40000, 40000, 6144, 8192},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        host::defaultDesktopWindow(c.usableW, c.usableH, 0.9f, w, h);
+        EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
+        EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
+        EXPECT_EQ(w * 4, h * 3) << c.usableW << "x" << c.usableH;
+    }
+}
+
 TEST(ScriptParse, ReadsEveryCommand) {
     const struct {
         const char* line;
