@@ -4,14 +4,6 @@
 
 namespace res {
 
-// A family whose art file is not in the tree yet registers nothing; the manifest check then
-// names every resource it lacks. The family's own file replaces these at link time.
-[[gnu::weak]] void registerBride(Registry&) {}
-[[gnu::weak]] void registerGarlandHands(Registry&) {}
-[[gnu::weak]] void registerWedding(Registry&) {}
-[[gnu::weak]] void registerKitchen(Registry&) {}
-[[gnu::weak]] void registerRoom(Registry&) {}
-
 namespace {
 constexpr std::array<Family, 8> kFamilies{{
     {"menus", registerMenus},
