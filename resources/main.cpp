@@ -246,8 +246,8 @@ std::vector<std::pair<std::string, res::Registry>> registerFamilies(const std::s
     return regs;
 }
 
-int generate(const Options& o, const res::Manifest& m, const std::string& stamp) {
-    auto regs = registerFamilies(o.only);
+int generate(const Options& o, const res::Manifest& m, const std::string& stamp,
+             const std::vector<std::pair<std::string, res::Registry>>& regs) {
     std::vector<Task> tasks = collectTasks(regs);
     int jobs = o.jobs > 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
     runPool(tasks, o.outDir, jobs);
@@ -286,17 +286,16 @@ int main(int argc, char** argv) {
     res::Manifest m = res::loadManifest(o.manifestDir);
     for (const std::string& e : m.errors) std::fprintf(stderr, "resgen: warning: %s\n", e.c_str());
     std::string stamp = stampText(o);
+    const auto regs = registerFamilies(o.only);
     int rc = 0;
     if (upToDate(o, m, stamp)) {
         std::printf("resgen: up to date\n");
     } else {
         // A full run that stops half way must not leave a stamp that claims the set is complete.
         if (o.only.empty()) fs::remove(fs::path(o.outDir) / ".resgen-stamp", ec);
-        rc = generate(o, m, stamp);
+        rc = generate(o, m, stamp, regs);
     }
-    if (rc == 0 && !o.contactSheetDir.empty()) {
-        auto regs = registerFamilies(o.only);
+    if (rc == 0 && !o.contactSheetDir.empty())
         rc = res::writeContactSheet(regs, o.contactSheetDir, o.jobs > 0 ? o.jobs : 2);
-    }
     return rc;
 }
