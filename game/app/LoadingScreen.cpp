@@ -13,13 +13,16 @@ constexpr float kFadeSec = 1.f;
 
 eng::Scene* LoadingScreen::createScene(int sceneId, bool withAd) {
     auto* layer = new LoadingScreen();
-    eng::Scene* scene = wrapInScene(layer);
-    layer->init();
+    eng::Scene* scene = sceneWith(layer);
     const bool showAd = withAd && BridgeClass::isConnectedToInternet();
     layer->setMessage(showAd ? "Ad is" : "Resources are");
     layer->setWithAd(showAd);
     layer->setTarget(sceneId);
     return scene;
+}
+
+void LoadingScreen::goTo(int sceneId, bool withAd) {
+    eng::Director::get().replaceScene(createScene(sceneId, withAd), kFadeSec);
 }
 
 void LoadingScreen::removeLoadingScreen() {

@@ -12,6 +12,8 @@ class LoadingScreen : public LoadingLayout {
 public:
     // withAd: show a full-screen advertisement first when the device is online.
     static eng::Scene* createScene(int sceneId, bool withAd);
+    // Replaces the running scene with the loading screen for sceneId under a 1 s fade.
+    static void goTo(int sceneId, bool withAd);
     // The tracking request (once per install), the advertisement, then the switch.
     void removeLoadingScreen();
 

@@ -38,8 +38,7 @@ void tellOffline() {
 
 eng::Scene* LoadingVideo::createScene(int target, bool withVideo) {
     auto* layer = new LoadingVideo();
-    eng::Scene* scene = wrapInScene(layer);
-    layer->init();
+    eng::Scene* scene = sceneWith(layer);
     if (withVideo) {
         layer->setMessage("Video Ad is");
         if (BridgeClass::isConnectedToInternet()) {

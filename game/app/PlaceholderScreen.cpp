@@ -1,7 +1,6 @@
 #include "game/app/PlaceholderScreen.h"
 
 #include "engine/Action.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/app/DisplayFit.h"
@@ -42,7 +41,7 @@ bool PlaceholderScreen::onTouchesBegan(eng::Touch*) {
     if (!gateOpen(homeButton_) || !homeButton_->getBoundingBox().containsPoint(touchPoint())) return true;
     closeGate(homeButton_);
     TapButton();
-    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, false), 1.f);
+    LoadingScreen::goTo(SCENE_LEVELS, false);
     return true;
 }
 

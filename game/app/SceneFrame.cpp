@@ -128,5 +128,5 @@ void SceneFrame::HoldKeyBackOFF(float seconds) {
 void SceneFrame::backToActivityMap(eng::Node* menuButton) {
     if (!gateOpen(menuButton)) return;
     closeGate(menuButton);
-    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, true), 1.f);
+    LoadingScreen::goTo(SCENE_LEVELS, true);
 }

@@ -19,7 +19,7 @@ void hostBackToMainScreen() {
     eng::Director& d = eng::Director::get();
     if (d.isTransitioning() || d.getFrameCount() == lastHostBackFrame) return;
     lastHostBackFrame = d.getFrameCount();
-    d.replaceScene(LoadingScreen::createScene(SCENE_MAIN, false), 1.f);
+    LoadingScreen::goTo(SCENE_MAIN, false);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/menus/LevelScreen.h"
 
 #include "engine/Action.h"
-#include "engine/Director.h"
 #include "engine/Sound.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
@@ -116,7 +115,7 @@ void LevelScreen::goHome() {
     closeGate(homeButton_);
     TapButton();
     homeButton_->runAction(eng::sequence(eng::scaleTo(0.2f, 0.9f), eng::scaleTo(0.2f, 1.f), eng::callFunc([] {
-        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_MAIN, false), 1.f);
+        LoadingScreen::goTo(SCENE_MAIN, false);
     })));
 }
 
@@ -158,13 +157,13 @@ void LevelScreen::startIfOnCard(eng::Vec2 p) {
 
 void LevelScreen::LevelRedirect() {
     eng::SoundPlayer::get().stopAllEffects();
-    eng::Director::get().replaceScene(LoadingScreen::createScene(whichLevel, false), 1.f);
+    LoadingScreen::goTo(whichLevel, false);
 }
 
 void LevelScreen::onBackKey() {
     if (!gateOpen(homeButton_)) return;
     closeGate(homeButton_);
     runAction(eng::sequence(eng::delay(0.1f), eng::callFunc([] {
-        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_MAIN, false), 1.f);
+        LoadingScreen::goTo(SCENE_MAIN, false);
     })));
 }

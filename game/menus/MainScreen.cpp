@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/Action.h"
-#include "engine/Director.h"
 #include "engine/Particles.h"
 #include "engine/Sound.h"
 #include "engine/Sprite.h"
@@ -130,7 +129,7 @@ void MainScreen::play() {
     closeGate(playButton_);
     setParticle(this, playButton_->getPosition(), false);
     runAction(eng::sequence(eng::delay(0.5f), eng::callFunc([] {
-        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, true), 1.f);
+        LoadingScreen::goTo(SCENE_LEVELS, true);
     })));
 }
 

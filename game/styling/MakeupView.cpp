@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/Action.h"
-#include "engine/Director.h"
 #include "engine/Sound.h"
 #include "engine/Sprite.h"
 #include "game/app/DisplayFit.h"
@@ -91,7 +90,6 @@ constexpr float kForwardBelowCookPt = 115.f;
 constexpr uint8_t kDimmed = 150;
 // The studio hears nothing for its first second.
 constexpr float kListenAfterSec = 1.f;
-constexpr float kFadeSec = 1.f;
 
 }  // namespace
 
@@ -103,12 +101,7 @@ MakeupView* MakeupView::create() {
     return layer;
 }
 
-eng::Scene* MakeupView::createScene() {
-    auto* layer = new MakeupView();
-    eng::Scene* scene = wrapInScene(layer);
-    layer->init();
-    return scene;
-}
+eng::Scene* MakeupView::createScene() { return sceneWith(new MakeupView()); }
 
 bool MakeupView::init() {
     if (!ItemPanelScene::init()) return false;
@@ -165,29 +158,25 @@ void MakeupView::createButtons() {
     forwardButton_ = createSprite(this, "setting_next.png", {cook.x, cook.y - kForwardBelowCookPt}, kButtonZ, 0.f, 0.f);
 }
 
-void MakeupView::leaveFor(int sceneId) {
-    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, true), kFadeSec);
-}
-
 bool MakeupView::touchOwnButtons() {
     if (touches(menuButton_)) {
         TapButton();
         closeGate(menuButton_);
-        pressThen(menuButton_, [] { leaveFor(SCENE_LEVELS); });
+        pressThen(menuButton_, [] { LoadingScreen::goTo(SCENE_LEVELS, true); });
         return true;
     }
     // Until every tool is done the forward button has scale 0 and cannot be hit.
     if (forwardButton_->getScaleX() > 0.f && touches(forwardButton_)) {
         closeGate(menuButton_);
         TapButton();
-        pressThen(forwardButton_, [] { leaveFor(SCENE_GAJRA); });
+        pressThen(forwardButton_, [] { LoadingScreen::goTo(SCENE_GAJRA, true); });
         return true;
     }
     if (touches(cookIcon_)) {
         closeGate(menuButton_);
         TapEffect(cookIcon_);
         TapButton();
-        pressThen(cookIcon_, [] { leaveFor(SCENE_COOKING); });
+        pressThen(cookIcon_, [] { LoadingScreen::goTo(SCENE_COOKING, true); });
         return true;
     }
     return false;

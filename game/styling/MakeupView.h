@@ -32,8 +32,6 @@ private:
     void createButtons();
     // The menu, forward and cook buttons; true when one of them took the touch.
     bool touchOwnButtons();
-    // Leaves for the scene through the loading screen with an advertisement.
-    static void leaveFor(int sceneId);
 
     eng::Sprite* cookIcon_ = nullptr;  // to the kitchen
 };
