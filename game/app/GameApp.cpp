@@ -1,7 +1,5 @@
 #include "game/app/GameApp.h"
 
-#include <limits>
-
 #include "engine/Director.h"
 #include "engine/Sound.h"
 #include "engine/Util.h"
@@ -9,14 +7,13 @@
 #include "game/app/Globals.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SceneId.h"
+#include "game/app/SharedFunctions.h"
 #include "game/bridge/BridgeClass.h"
 #include "game/progress/GameHandler.h"
 #include "game/progress/StoredKeys.h"
 
 namespace {
 
-// Heard as silence; volumes are never set to exactly 0.
-constexpr float kSilentVolume = std::numeric_limits<float>::min();
 constexpr float kFullVolume = 1.f;
 constexpr double kFrameIntervalSec = 1.0 / 60.0;
 
@@ -32,12 +29,6 @@ constexpr LockGroup kBrideLocks[] = {
     {key::DressupViewLock, 10},
 };
 constexpr int kMostBrideLocks = 42;
-
-void setVolumes(float volume) {
-    eng::SoundPlayer& sound = eng::SoundPlayer::get();
-    sound.setBackgroundMusicVolume(volume);
-    sound.setEffectsVolume(volume);
-}
 
 // Sets the design resolution and the phone-fit globals from the window.
 void fitDesignToWindow() {

@@ -32,6 +32,9 @@ constexpr std::array<const char*, 11> kBoyNames = {"Aadesh",  "Aaditya",  "Aamir
                                                    "Chandran", "Chirag",  "Dharmesh", "Dipesh",
                                                    "Jayanand", "Karthik", "Nalin"};
 
+constexpr const char* kTrailFile = "ToolCompletion.plist";
+constexpr int kTrailParticles = 150;
+
 // How far above the design area's top edge the big burst is centred, in points.
 constexpr float kBigBurstAboveTopPt = 120.f;
 
@@ -84,6 +87,12 @@ void playSFX(const std::string& name) {
     SFX = playOnce(name);
 }
 
+void setVolumes(float volume) {
+    eng::SoundPlayer& sound = eng::SoundPlayer::get();
+    sound.setBackgroundMusicVolume(volume);
+    sound.setEffectsVolume(volume);
+}
+
 void TapEffect(eng::Node* node) {
     const float s = node->getScaleX();
     node->runAction(eng::sequence(eng::scaleTo(0.2f, s + 0.1f), eng::scaleTo(0.2f, s)));
@@ -102,6 +111,21 @@ void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to) {
     coins->resetSystem();
     coins->runAction(eng::sequence(eng::moveTo(0.5f, to), eng::callFunc([] { playOnce("Coin.mp3"); }),
                                    eng::removeSelf()));
+}
+
+eng::ParticleSystem* createSparkleTrail(eng::Node* parent, eng::Vec2 at, int z, float durationSec, float scale) {
+    eng::ParticleSystem* trail = eng::ParticleSystem::create(kTrailFile);
+    trail->setPosition(at);
+    parent->addChild(trail, z);
+    trail->setDuration(durationSec);
+    trail->setScale(scale);
+    const eng::Color4F white{1, 1, 1, 1};
+    trail->setStartColor(white);
+    trail->setStartColorVar(white);
+    trail->setEndColor(white);
+    trail->setEndColorVar(white);
+    trail->setTotalParticles(kTrailParticles);
+    return trail;
 }
 
 const char* sparkleSoundFor(unsigned r, bool big) {

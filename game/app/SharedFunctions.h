@@ -2,12 +2,14 @@
 // elements, celebrate with particle bursts and pick the competition's names.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/Types.h"
 
 namespace eng {
 class Node;
+class ParticleSystem;
 class Sprite;
 }
 
@@ -26,6 +28,10 @@ void serveTapButton();
 void playSound(const std::string& name);
 // Cuts the effect it started last, so at most one of its effects sounds at a time.
 void playSFX(const std::string& name);
+// Heard as silence; volumes are never set to exactly 0.
+inline constexpr float kSilentVolume = std::numeric_limits<float>::min();
+// Sets the music and the effects volume together.
+void setVolumes(float volume);
 
 // ---- bounces
 // Grows by 0.1 and back, 0.2 s each way.
@@ -39,6 +45,9 @@ void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to);
 // A celebration burst with a random sparkle sound: big pours from above the top centre, small
 // sits at position.
 void setParticle(eng::Node* parent, eng::Vec2 position, bool big);
+// The white sparkle trail (150 particles of "ToolCompletion.plist") at `at` in parent at z; the
+// caller moves it along its path.
+eng::ParticleSystem* createSparkleTrail(eng::Node* parent, eng::Vec2 at, int z, float durationSec, float scale);
 // The sparkle sound for a random number r (0-3) and the size of the burst.
 const char* sparkleSoundFor(unsigned r, bool big);
 

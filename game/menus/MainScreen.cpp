@@ -1,11 +1,9 @@
 #include "game/menus/MainScreen.h"
 
 #include <array>
-#include <limits>
 
 #include "engine/Action.h"
 #include "engine/Particles.h"
-#include "engine/Sound.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
@@ -26,7 +24,6 @@ constexpr eng::Vec2 kMoreAt{479, 369};
 constexpr eng::Vec2 kShareAt{599, 369};
 constexpr eng::Vec2 kSoundAt{719, 369};
 constexpr float kShareTitleDropPt = 50.f;
-constexpr float kSilentVolume = std::numeric_limits<float>::min();
 
 // The title's sparkle trail.
 constexpr std::array<eng::Vec2, 17> kSparklePath = {{
@@ -145,25 +142,13 @@ void MainScreen::share() {
 void MainScreen::switchSound() {
     Music = Music == 1 ? 0 : 1;
     soundButton_->setTexture(soundPicture());
-    const float volume = Music == 1 ? 1.f : kSilentVolume;
-    eng::SoundPlayer::get().setBackgroundMusicVolume(volume);
-    eng::SoundPlayer::get().setEffectsVolume(volume);
+    setVolumes(Music == 1 ? 1.f : kSilentVolume);
 }
 
 void MainScreen::sparkleTitle() {
     closeGate(title_);
     playSound("Sparkle86.mp3");
-    eng::ParticleSystem* trail = eng::ParticleSystem::create("ToolCompletion.plist");
-    trail->setPosition(kSparklePath[0]);
-    addChild(trail, 20);
-    trail->setDuration(2.f);
-    trail->setScale(0.4f);
-    const eng::Color4F white{1, 1, 1, 1};
-    trail->setStartColor(white);
-    trail->setStartColorVar(white);
-    trail->setEndColor(white);
-    trail->setEndColorVar(white);
-    trail->setTotalParticles(150);
+    eng::ParticleSystem* trail = createSparkleTrail(this, kSparklePath[0], 20, 2.f, 0.4f);
     // One trail per touch of the title: a finished one leaves the screen rather than pile up.
     trail->setAutoRemoveOnFinish(true);
     trail->runAction(eng::cardinalSplineTo(2.f, {kSparklePath.begin(), kSparklePath.end()}, 1.f));

@@ -25,14 +25,10 @@ constexpr float kItemGrowPeriodSec = 0.8f;
 constexpr float kPanelSlideSec = 1.f;
 constexpr float kTrailTension = 1.f;
 constexpr float kTrailScale = 0.3f;
-constexpr int kTrailParticles = 150;
-constexpr const char* kTrailFile = "ToolCompletion.plist";
 // The forward button's pulse once every tool is done: 0.9 and back.
 constexpr float kPulseScale = 0.9f;
 constexpr float kPressSec = 0.2f;
 constexpr float kPressScale = 0.9f;
-
-const eng::Color4F kOpaqueWhite{1, 1, 1, 1};
 
 void growTo(eng::Sprite* icon, float scale, float sec, float period, bool elasticOut) {
     eng::ActionPtr grow = eng::scaleTo(sec, scale);
@@ -149,16 +145,9 @@ void ItemPanelScene::ToolCompletionParticlePos() {
     const TrailStyle& style = cfg_.trail;
     background_->runAction(eng::delay(style.cooldownSec));
     const std::span<const eng::Vec2> path = cfg_.tools[static_cast<size_t>(currentTool_ - 1)].sparklePath;
-    eng::ParticleSystem* trail = eng::ParticleSystem::create(kTrailFile);
-    trail->setPosition(style.fromFirstPoint && !path.empty() ? path.front() : designCentre());
-    addChild(trail, 0);
-    trail->setDuration(style.fromFirstPoint ? style.durationSec : -1.f);
-    trail->setScale(kTrailScale);
-    trail->setStartColor(kOpaqueWhite);
-    trail->setStartColorVar(kOpaqueWhite);
-    trail->setEndColor(kOpaqueWhite);
-    trail->setEndColorVar(kOpaqueWhite);
-    trail->setTotalParticles(kTrailParticles);
+    const eng::Vec2 start = style.fromFirstPoint && !path.empty() ? path.front() : designCentre();
+    eng::ParticleSystem* trail =
+        createSparkleTrail(this, start, 0, style.fromFirstPoint ? style.durationSec : -1.f, kTrailScale);
     if (!style.fromFirstPoint) trail->stopSystem();
     // The trail's sounds are the small burst's.
     playSound(sparkleSoundFor(eng::random32() & 3u, false));
