@@ -14,8 +14,6 @@ namespace {
 
 // Dress-up lock numbers above this are the makeup studio's locks, less this.
 constexpr int kSharedMakeupLocks = 100;
-// A groom lock number is tool × this + item.
-constexpr int kGroomToolStride = 100;
 // How long after the asking scene is shown again its check runs.
 constexpr float kVideoCheckDelaySec = 0.1f;
 

@@ -15,8 +15,9 @@ class Sprite;
 // Whose keys a scene's lock numbers name.
 enum class LockFamily { Makeup, Dressup, Gajra, HandOrnament, MenDressup };
 
-// The groom keeps a lock per tool and item; his lock number carries both.
-constexpr int groomLockNumber(int tool, int item) { return tool * 100 + item; }
+// The groom keeps a lock per tool and item; his lock number is tool × this + item.
+inline constexpr int kGroomToolStride = 100;
+constexpr int groomLockNumber(int tool, int item) { return tool * kGroomToolStride + item; }
 
 // The stored key of lock number k ("MakeupView_7"; the dress-up's 107 is "MakeupView_7" too;
 // the groom's 204 is "isMenDressupToolLock_2_4").
