@@ -41,13 +41,9 @@ std::string HeadlessSession::run(const std::string& scriptLine) {
 std::string HeadlessSession::runScript(const std::string& text) {
     std::istringstream in(text);
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        std::string error = run(line);
-        if (!error.empty()) return "line " + std::to_string(number) + ": " + error;
-        if (ended()) break;
-    }
-    return "";
+    std::string error;
+    if (script_->runLines(in, number, error) == 0) return "";
+    return "line " + std::to_string(number) + ": " + error;
 }
 
 void HeadlessSession::frames(int n) { script_->frames(n); }

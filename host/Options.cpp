@@ -1,23 +1,11 @@
 #include "host/Options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 
 namespace host {
 
 namespace {
-
-// A whole number in [lo, hi], the whole text and nothing else.
-template <typename T>
-bool parseWhole(const std::string& text, T lo, T hi, T& out) {
-    T v{};
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || text.empty() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
 
 struct Flag {
     const char* name;    // as typed

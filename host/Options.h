@@ -1,6 +1,7 @@
 // The command line of the desktop program and of headless runs.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,17 @@ constexpr int kMaxWindowSidePx = 8192;
 // share of the usable display. Exactly 3:4, so rounding cannot make it narrower and turn it into a
 // phone-shaped window.
 void defaultDesktopWindow(int usableWidthPx, int usableHeightPx, float share, int& widthPx, int& heightPx);
+
+// A whole number in [lo, hi], the whole text and nothing else (the command line and script lines).
+template <typename T>
+bool parseWhole(const std::string& text, T lo, T hi, T& out) {
+    T v{};
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || text.empty() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
 
 // Parses argv (without the program name). False with a message on a bad command line.
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);

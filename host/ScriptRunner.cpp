@@ -1,6 +1,5 @@
 #include "host/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -16,6 +16,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Util.h"
 #include "host/AppRunner.h"
+#include "host/Options.h"
 #include "host/SceneDump.h"
 
 namespace fs = std::filesystem;
@@ -104,15 +105,13 @@ bool parseReal(const std::string& w, double& out) {
     return true;
 }
 
+// Any value of T, the whole word and nothing else.
 template <typename T>
-bool parseWhole(const std::string& w, T& out) {
-    const char* end = w.data() + w.size();
-    auto [p, ec] = std::from_chars(w.data(), end, out);
-    return !w.empty() && ec == std::errc() && p == end;
+bool parseAnyWhole(const std::string& w, T& out) {
+    return parseWhole(w, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), out);
 }
 
-bool parseNumbers(const CommandRow& row, const std::string& rest, Command& cmd, std::string& error) {
-    const std::vector<std::string> ws = words(rest);
+bool parseNumbers(const CommandRow& row, const std::vector<std::string>& ws, Command& cmd, std::string& error) {
     if (static_cast<int>(ws.size()) != row.count) {
         error = std::string(row.name) + " wants " + std::to_string(row.count) + " number(s): " + row.usage;
         return false;
@@ -145,7 +144,7 @@ bool parseValue(const std::string& valueText, Command& cmd, std::string& error) 
             error = "a bool is true, false, 1 or 0, not '" + v + "'";
             return false;
         case ValueType::Int:
-            if (parseWhole(v, cmd.intValue)) return true;
+            if (parseAnyWhole(v, cmd.intValue)) return true;
             error = "'" + v + "' is not a 32-bit whole number";
             return false;
         case ValueType::Float:
@@ -187,13 +186,13 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
             if (ws.empty()) return true;
             error = std::string(row.name) + " takes no arguments";
             return false;
-        case Args::Numbers: return parseNumbers(row, rest, cmd, error);
+        case Args::Numbers: return parseNumbers(row, ws, cmd, error);
         case Args::OnOff:
             if (ws.size() == 1 && (ws[0] == "on" || ws[0] == "off")) return cmd.on = ws[0] == "on", true;
             error = std::string("usage: ") + row.usage;
             return false;
         case Args::Seed:
-            if (ws.size() == 1 && parseWhole(ws[0], cmd.seed)) return true;
+            if (ws.size() == 1 && parseAnyWhole(ws[0], cmd.seed)) return true;
             error = "seed wants one non-negative whole number: seed N";
             return false;
         case Args::Set: return parseSet(rest, cmd, error);
@@ -354,22 +353,26 @@ int ScriptRunner::runLine(const std::string& line, std::string& error) {
     return execute(cmd, error) ? 0 : 1;
 }
 
-int ScriptRunner::runStream(std::istream& in, std::ostream& err) {
-    int number = 0;
+int ScriptRunner::runLines(std::istream& in, int& number, std::string& error) {
+    number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        std::string error;
         const int status = runLine(line, error);
-        if (status != 0) {
-            err << "vernolia: script line " << number << ": " << error << '\n';
-            return status;
-        }
-        if (app_.hasEnded()) {
-            err << "vernolia: the game ended at script line " << number << "; the rest was not run\n";
-            return 0;
-        }
+        if (status != 0 || app_.hasEnded()) return status;
     }
     return 0;
+}
+
+int ScriptRunner::runStream(std::istream& in, std::ostream& err) {
+    int number = 0;
+    std::string error;
+    const int status = runLines(in, number, error);
+    if (status != 0) {
+        err << "vernolia: script line " << number << ": " << error << '\n';
+    } else if (number > 0 && app_.hasEnded()) {
+        err << "vernolia: the game ended at script line " << number << "; the rest was not run\n";
+    }
+    return status;
 }
 
 }  // namespace host

@@ -44,6 +44,9 @@ public:
     bool execute(const Command& cmd, std::string& error);
     // Parses and carries out one line: 0 done, 2 bad line, 1 failure (message in error).
     int runLine(const std::string& line, std::string& error);
+    // Runs the stream's lines until its end, a bad or failed line, or the game's end: the status of
+    // the last line run, `number` that line's number (0 when none ran), `error` its message.
+    int runLines(std::istream& in, int& number, std::string& error);
     // Runs every line of the stream until its end or the game's; the exit status, messages on err.
     int runStream(std::istream& in, std::ostream& err);
     // Advances n frames of 1/60 s (stops early when the game ends).
