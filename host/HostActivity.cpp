@@ -97,11 +97,7 @@ void HostActivity::showRewardedVideo() {
 
 void HostActivity::videoComplete() {
     if (hooks_.entries.videoCompleted) hooks_.entries.videoCompleted(nullptr, nullptr);
-    if (!videoShowing_) return;
-    videoShowing_ = false;
-    std::erase_if(cards_, [](const Card& c) { return c.kind == CardKind::RewardedVideo; });
-    pressed_ = -1;
-    if (hooks_.enterForeground) hooks_.enterForeground();
+    if (videoShowing_) endVideo();
 }
 
 void HostActivity::videoClose() {
@@ -109,6 +105,10 @@ void HostActivity::videoClose() {
         eng::log("host: no rewarded video is showing");
         return;
     }
+    endVideo();
+}
+
+void HostActivity::endVideo() {
     videoShowing_ = false;
     std::erase_if(cards_, [](const Card& c) { return c.kind == CardKind::RewardedVideo; });
     pressed_ = -1;

@@ -134,6 +134,8 @@ private:
     void setBanner(bool shown);
     void showFullScreenAd();
     void showRewardedVideo();
+    // The video goes: its card closes and the application comes back from the background.
+    void endVideo();
     void showExitDialog();
     void press(CardButton button);
     void closeTopCard();
