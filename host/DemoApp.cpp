@@ -192,12 +192,12 @@ private:
             case kDemoTapButton: countTap(); break;
             case kDemoVideoButton: askForVideo(); break;
             case kDemoShareButton:
-                if (writePicture()) callHost("shareImage", "(Ljava/lang/String;)V", {"imageNameToSave.png"});
+                if (writePicture()) callHost("shareImage", "(Ljava/lang/String;)V", {kSharedPictureName});
                 break;
             case kDemoGalleryButton:
                 if (writePicture()) {
                     callHost("saveToGallery", "(Ljava/lang/String;)V",
-                             {eng::getWritablePath() + "imageNameToSave.png"});
+                             {eng::getWritablePath() + kSharedPictureName});
                 }
                 break;
             case kDemoMessageButton: eng::messageBox("Hello from the demo", "Demo"); break;
@@ -229,7 +229,7 @@ private:
         eng::RenderTexture target(static_cast<int>(win.width), static_cast<int>(win.height));
         eng::Scene* scene = eng::Director::get().getRunningScene();
         if (!scene || !target.capture(scene)) return false;
-        return target.saveToFile(eng::getWritablePath() + "imageNameToSave.png");
+        return target.saveToFile(eng::getWritablePath() + kSharedPictureName);
     }
 
     void refreshReward() {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -112,7 +113,7 @@ nlohmann::json dumpNode(const eng::Node& node) {
 nlohmann::json dumpGlobals() {
     nlohmann::json look;
     for (const LookScalar& s : kLookScalars) look[s.name] = *s.value;
-    look["WhichMenDressTouch"] = intArray(WhichMenDressTouch, 10);
+    look["WhichMenDressTouch"] = intArray(WhichMenDressTouch, static_cast<int>(std::size(WhichMenDressTouch)));
     look["WhichHandOrnamentTouch"] = intArray(WhichHandOrnamentTouch, kHandOrnamentsShown);
     return {{"whichLevel", whichLevel},
             {"Music", Music},
