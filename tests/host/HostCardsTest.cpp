@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "host/HostActivity.h"
+#include "tests/host/HostFixture.h"
 
 namespace {
+
+using hosttest::callActivity;
 
 std::vector<std::string>* journal = nullptr;  // what the hooks and entry points saw
 
@@ -52,9 +55,7 @@ protected:
 
 TEST_F(HostCards, FullScreenAdClosesOnlyAfterTwoSeconds) {
     activity->registerMethods();
-    eng::HostMethodInfo info;
-    ASSERT_TRUE(eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, "ShowFullScreenAd", "()V"));
-    eng::HostCalls::get().callStaticVoidMethod(info);
+    ASSERT_TRUE(callActivity("ShowFullScreenAd", "()V"));
     ASSERT_EQ(activity->cards().size(), 1u);
     EXPECT_TRUE(activity->holdsBackground());
     advance(1.9f);
@@ -82,10 +83,8 @@ TEST_F(HostCards, RewardedVideoEndsWithOrWithoutTheReward) {
     for (const auto& c : cases) {
         SetUp();
         activity->registerMethods();
-        eng::HostMethodInfo info;
-        eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, "ShowRewardedVideo", "()V");
-        eng::HostCalls::get().callStaticVoidMethod(info);
-        eng::HostCalls::get().callStaticVoidMethod(info);  // a second ask while it shows changes nothing
+        callActivity("ShowRewardedVideo", "()V");
+        callActivity("ShowRewardedVideo", "()V");  // a second ask while it shows changes nothing
         advance(c.watchSec);
         if (c.closeEarly) tap(host::CardButton::Close);
         EXPECT_EQ(seen, c.want) << c.name;
@@ -114,9 +113,7 @@ TEST_F(HostCards, ExitDialogAndMessageBoxAnswers) {
         SetUp();
         if (c.exitDialog) {
             activity->registerMethods();
-            eng::HostMethodInfo info;
-            eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, "exitGameAdPopup", "()V");
-            eng::HostCalls::get().callStaticVoidMethod(info);
+            callActivity("exitGameAdPopup", "()V");
             eng::HostCalls::get().clear();
         } else {
             activity->showMessageBox("SLOW or NO INTERNET", "Whoops!");
@@ -158,9 +155,7 @@ TEST_F(HostCards, NoticesStayThreeSecondsAndTheBannerFollowsShowAndHide) {
     EXPECT_TRUE(activity->notices().empty());
     activity->registerMethods();
     for (const auto& [method, shown] : {std::pair{"showBannerAd", true}, {"hideBannerAd", false}}) {
-        eng::HostMethodInfo info;
-        eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, method, "()V");
-        eng::HostCalls::get().callStaticVoidMethod(info);
+        callActivity(method, "()V");
         EXPECT_EQ(activity->isBannerShown(), shown) << method;
     }
     eng::HostCalls::get().clear();

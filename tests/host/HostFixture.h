@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/HostCalls.h"
 #include "host/Headless.h"
+#include "host/HostActivity.h"
 
 namespace hosttest {
 
@@ -55,6 +57,14 @@ inline std::vector<nlohmann::json> hostEvents(const std::vector<nlohmann::json>&
         if (e.value("kind", "") == "host" && e.value("method", "") == method) out.push_back(e);
     }
     return out;
+}
+
+// Calls a void method of the host activity as the game does; false when the lookup fails.
+inline bool callActivity(const std::string& name, const std::string& signature, const eng::HostArgs& args = {}) {
+    eng::HostMethodInfo info;
+    if (!eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, name, signature)) return false;
+    eng::HostCalls::get().callStaticVoidMethod(info, args);
+    return true;
 }
 
 class DemoSession : public testing::Test {

@@ -13,17 +13,12 @@
 
 namespace {
 
+using hosttest::callActivity;
 using hosttest::DemoSession;
 using hosttest::findNode;
 using hosttest::hostEvents;
 using hosttest::readFile;
 namespace fs = std::filesystem;
-
-void callActivity(const std::string& name, const std::string& signature, const eng::HostArgs& args = {}) {
-    eng::HostMethodInfo info;
-    if (eng::HostCalls::get().getStaticMethodInfo(info, host::kActivityClass, name, signature))
-        eng::HostCalls::get().callStaticVoidMethod(info, args);
-}
 
 TEST_F(DemoSession, DumpDescribesTheRunningScene) {
     ok("wait 1");
