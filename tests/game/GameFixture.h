@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -18,6 +18,7 @@
 
 #include "engine/Director.h"
 #include "game/app/Globals.h"
+#include "game/styling/LookState.h"
 #include "host/Headless.h"
 #include "tests/host/HostFixture.h"
 
@@ -28,6 +29,7 @@ using nlohmann::json;
 
 using hosttest::findNode;
 using hosttest::freshDir;
+using hosttest::readFile;
 
 // Every node of a dump whose field has the value, in drawing order.
 inline void findAll(const json& node, const std::string& field, const json& value, std::vector<const json*>& out) {
@@ -36,15 +38,10 @@ inline void findAll(const json& node, const std::string& field, const json& valu
     for (const json& child : node["children"]) findAll(child, field, value, out);
 }
 
-// The bytes of a file; empty when it is missing.
-inline std::string fileBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // The width and height in a PNG file's header; (0, 0) when it is too short to have one.
 inline std::pair<int, int> pngSize(const fs::path& p) {
-    const std::string b = fileBytes(p);
+    const std::string b = readFile(p);
     if (b.size() < 24) return {0, 0};
     const auto be = [&](size_t at) {
         return (static_cast<uint8_t>(b[at]) << 24) | (static_cast<uint8_t>(b[at + 1]) << 16) |
@@ -53,8 +50,21 @@ inline std::pair<int, int> pngSize(const fs::path& p) {
     return {be(16), be(20)};
 }
 
-// Every launch is a process start: the application's globals take their first values again, so
-// that nothing one session left behind (a muted sound, the last effect's id) reaches the next.
+// Every look-state entry back to 0, as at process start.
+inline void clearLookState() {
+    for (int* e : {&WhichDressTouch, &WhichHairTouch, &WhichBlushTouch, &WhichEyeShadowTouch, &WhichEyeLashTouch,
+                   &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch, &WhichNecklaceTouch,
+                   &WhichLongNecklaceTouch, &WhichNoseRingTouch, &WhichBindiTouch, &WhichBajuBandhTouch,
+                   &WhichKamarBandhTouch}) {
+        *e = 0;
+    }
+    std::fill(std::begin(WhichMenDressTouch), std::end(WhichMenDressTouch), 0);
+    std::fill(std::begin(WhichHandOrnamentTouch), std::end(WhichHandOrnamentTouch), 0);
+}
+
+// Every launch is a process start: the application's globals and the look state take their first
+// values again, so that nothing one session left behind (a muted sound, the last effect's id, a
+// chosen necklace) reaches the next.
 inline void resetAppGlobals() {
     phoneScale = 1.0f;
     phonePosChange = 0.0f;
@@ -63,6 +73,7 @@ inline void resetAppGlobals() {
     SFX = 0;
     keyBackPopupAction = -1;
     whichLevel = 1;
+    clearLookState();
 }
 
 class GameSession : public testing::Test {
@@ -135,6 +146,14 @@ protected:
             if (e["kind"] != kind || e["t"].get<double>() < since) continue;
             if (!method.empty() && e.value("method", e.value("op", "")) != method) continue;
             out.push_back(e);
+        }
+        return out;
+    }
+    // The effects of the file started since `since` seconds.
+    std::vector<json> effectsPlayed(const std::string& file, double since = -1) const {
+        std::vector<json> out;
+        for (const json& e : events("effect", "play", since)) {
+            if (e["file"] == file) out.push_back(e);
         }
         return out;
     }

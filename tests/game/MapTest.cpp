@@ -120,11 +120,7 @@ TEST_F(MapTest, TheSelectedTagAndABouncingTagIgnoreTouches) {
     EXPECT_EQ(globals()["whichLevel"], 3) << "another tag works while the last card still grows";
     tapTag(3);
     EXPECT_EQ(globals()["whichLevel"], 3) << "tag 3 is still bouncing";
-    std::vector<json> taps;
-    for (const json& e : events("effect", "play", t0)) {
-        if (e["file"] == "TapButton63.mp3") taps.push_back(e);
-    }
-    EXPECT_EQ(taps.size(), 2u);
+    EXPECT_EQ(effectsPlayed("TapButton63.mp3", t0).size(), 2u);
     ok("wait 0.5");
     tapTag(3);
     EXPECT_EQ(globals()["whichLevel"], 2);

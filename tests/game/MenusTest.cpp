@@ -1,6 +1,4 @@
 // The title screen and the activity map, played through touches on the virtual clock.
-#include <fstream>
-
 #include "engine/Director.h"
 #include "engine/HostCalls.h"
 #include "engine/Node.h"
@@ -31,13 +29,6 @@ protected:
         if (sceneId != SCENE_MAIN) arrive(sceneId);
     }
     int ratePopups() const { return static_cast<int>(findEvery("class", "RatePopup").size()); }
-    std::vector<json> effectsPlayed(const std::string& file, double since) const {
-        std::vector<json> out;
-        for (const json& e : events("effect", "play", since)) {
-            if (e["file"] == file) out.push_back(e);
-        }
-        return out;
-    }
 };
 
 TEST_F(MenusTest, RateOfferOnTheFourthArrivalThenEveryFifth) {
@@ -129,15 +120,6 @@ TEST_F(MenusTest, SoundPressedTwiceWithinHalfASecondChangesOnce) {
     volumes = events("volume");
     EXPECT_FLOAT_EQ(volumes.back()["music"].get<float>(), 1.f);
     EXPECT_FLOAT_EQ(volumes.back()["effects"].get<float>(), 1.f);
-}
-
-// The width and height in a PNG's header.
-std::pair<int, int> pngSize(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    unsigned char h[24] = {};
-    f.read(reinterpret_cast<char*>(h), sizeof h);
-    const auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-    return {be(16), be(20)};
 }
 
 TEST_F(MenusTest, ShareTakesTheScreenUncompressedFromAPhone) {

@@ -203,11 +203,11 @@ TEST_F(RouterTest, EachShareOverwritesThePictureAtDesignSize) {
     const fs::path picture = saveDir / "imageNameToSave.png";
     BridgeClass::shareImage();
     EXPECT_FLOAT_EQ(scene->getScaleY(), 0.5f) << "the scene gets its own scale back";
-    const std::string first = fileBytes(picture);
+    const std::string first = readFile(picture);
     EXPECT_EQ(pngSize(picture), (std::pair<int, int>{1024, 768})) << "the design area, not the window";
     ASSERT_TRUE(waitFor("MainScreen"));
     BridgeClass::shareImage();
-    EXPECT_NE(fileBytes(picture), first) << "the second share writes the title screen over the first picture";
+    EXPECT_NE(readFile(picture), first) << "the second share writes the title screen over the first picture";
     const std::vector<json> shares = hostCalls("shareImage");
     ASSERT_EQ(shares.size(), 2u);
     for (const json& e : shares) EXPECT_EQ(e["args"], json::array({"imageNameToSave.png"}));

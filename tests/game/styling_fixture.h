@@ -1,5 +1,5 @@
-// The styling scenes launched headless in the test process: the look state cleared, a scene
-// entered directly, and taps aimed at the scene's own nodes.
+// The styling scenes launched headless in the test process (each launch starts with the look
+// state cleared): a scene entered directly, and taps aimed at the scene's own nodes.
 #pragma once
 
 #include <string>
@@ -15,26 +15,11 @@ namespace stylingtest {
 
 using gametest::json;
 
-// Every look-state entry back to 0, as at process start.
-inline void clearLookState() {
-    for (int* e : {&WhichDressTouch, &WhichHairTouch, &WhichBlushTouch, &WhichEyeShadowTouch, &WhichEyeLashTouch,
-                   &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch, &WhichNecklaceTouch,
-                   &WhichLongNecklaceTouch, &WhichNoseRingTouch, &WhichBindiTouch, &WhichBajuBandhTouch,
-                   &WhichKamarBandhTouch}) {
-        *e = 0;
-    }
-}
-
 // Seconds for a tapped button's bounce and a page's icons to settle.
 constexpr double kSettleSec = 0.9;
 
 class StylingSession : public gametest::GameSession {
 protected:
-    void SetUp() override {
-        GameSession::SetUp();
-        clearLookState();
-    }
-
     // A fresh visit of the makeup studio; with listen, also past its deaf first second.
     void enterMakeup(bool listen = true) {
         eng::Director::get().replaceScene(MakeupView::createScene());
@@ -94,16 +79,10 @@ protected:
     }
     // Effects of the file played since `since` virtual seconds.
     int plays(const std::string& file, double since = -1) const {
-        int n = 0;
-        for (const json& e : events("effect", "play", since)) n += e["file"] == file ? 1 : 0;
-        return n;
+        return static_cast<int>(effectsPlayed(file, since).size());
     }
     // Particle emitters of the file in the running scene.
-    int emitters(const std::string& file) const {
-        std::vector<const json*> all;
-        gametest::findAll(root(), "file", file, all);
-        return static_cast<int>(all.size());
-    }
+    int emitters(const std::string& file) const { return static_cast<int>(findEvery("file", file).size()); }
 };
 
 }  // namespace stylingtest

@@ -149,7 +149,6 @@ TEST_F(MakeupTest, WhereButtonsOverlapAnItemTheButtonTakesTheTouch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        stylingtest::clearLookState();
         host::Options opts;
         ASSERT_TRUE(host::parseWindowSize(c.window, opts.windowWidthPx, opts.windowHeightPx));
         launch(opts);
@@ -163,7 +162,9 @@ TEST_F(MakeupTest, WhereButtonsOverlapAnItemTheButtonTakesTheTouch) {
         tapAt(c.at.x, c.at.y);
         waitSec(0.5);
         EXPECT_EQ(events("scene", "replace", start).size(), c.leaves ? 1u : 0u);
-        if (!c.leaves) EXPECT_EQ(studio()->itemPage(), c.pageAfter);
+        if (!c.leaves) {
+            EXPECT_EQ(studio()->itemPage(), c.pageAfter);
+        }
         EXPECT_EQ(WhichNecklaceTouch, c.necklace);
     }
 }
@@ -184,7 +185,6 @@ TEST_F(MakeupTest, ALockedItemOpensOnlyAfterAVideoWatchedToTheEnd) {
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        stylingtest::clearLookState();
         launchFresh();
         enterMakeup();
         ok(c.before);
