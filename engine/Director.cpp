@@ -223,6 +223,12 @@ static void stepActions(Node* n, float dtSec) {
     std::erase(acts, nullptr);
 }
 
+// Counts one call of the timer against its repeats; the last one cancels it.
+static void countCall(Timer& t) {
+    if (t.repeatsLeft == 0) t.cancelled = true;
+    else if (t.repeatsLeft > 0) --t.repeatsLeft;
+}
+
 static void stepTimers(Node* n, float dtSec) {
     auto& timers = n->internal().timers;
     const size_t count = timers.size();  // timers scheduled by a callback start next frame
@@ -234,16 +240,14 @@ static void stepTimers(Node* n, float dtSec) {
             if (t->elapsedSec < t->delaySec - kTimeEpsilonSec) continue;
             t->elapsedSec = std::max(0.f, t->elapsedSec - t->delaySec);
             t->firstDone = true;
-            if (t->repeatsLeft == 0) t->cancelled = true;
-            else if (t->repeatsLeft > 0) --t->repeatsLeft;
+            countCall(*t);
             t->fn(t->delaySec);
             continue;
         }
         const float interval = t->intervalSec > 0.f ? t->intervalSec : t->elapsedSec;
         while (!t->cancelled && t->elapsedSec >= interval - kTimeEpsilonSec) {
             t->elapsedSec = t->intervalSec > 0.f ? std::max(0.f, t->elapsedSec - interval) : 0.f;
-            if (t->repeatsLeft == 0) t->cancelled = true;
-            else if (t->repeatsLeft > 0) --t->repeatsLeft;
+            countCall(*t);
             t->fn(interval);
             if (t->intervalSec <= 0.f) break;
         }
