@@ -72,12 +72,17 @@ public:
     void update(float t) override {
         const Vec2 cur = target_->getPosition();
         start_ = start_ + (cur - prev_);
-        prev_ = start_ + delta_ * t;
+        prev_ = start_ + offset(t);
         target_->setPosition(prev_);
     }
 
 protected:
+    // Where the move has taken the node from its start at progress t, points.
+    virtual Vec2 offset(float t) const { return delta_ * t; }
+
     Vec2 delta_;            // points
+
+private:
     Vec2 to_;               // destination for move-to, points
     bool absolute_;         // a move-to: the delta is found at start
     Vec2 start_, prev_;     // where it began and where it last put the node
@@ -88,16 +93,13 @@ class JumpBy : public MoveBy {
 public:
     JumpBy(float d, Vec2 delta, float height, int jumps, bool absolute)
         : MoveBy(d, delta, absolute), height_(height), jumps_(std::max(1, jumps)) {}
-    void update(float t) override {
-        const float frac = t >= 1.f ? 0.f : std::fmod(t * static_cast<float>(jumps_), 1.f);
-        const Vec2 arc(delta_.x * t, delta_.y * t + height_ * 4.f * frac * (1.f - frac));
-        const Vec2 cur = target_->getPosition();
-        start_ = start_ + (cur - prev_);
-        prev_ = start_ + arc;
-        target_->setPosition(prev_);
-    }
 
 private:
+    Vec2 offset(float t) const override {
+        const float frac = t >= 1.f ? 0.f : std::fmod(t * static_cast<float>(jumps_), 1.f);
+        return {delta_.x * t, delta_.y * t + height_ * 4.f * frac * (1.f - frac)};
+    }
+
     float height_;  // points
     int jumps_;     // arcs
 };
