@@ -331,24 +331,24 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world, uint8_t opaci
     // emitter went since, taken back into the emitter's own space.
     const Affine back = getNodeToParentTransform().inverse();
     const Vec2 here = getPosition();
-    std::vector<Vertex> verts;
-    verts.reserve(particles_.size() * 6);
+    verts_.clear();
     for (const Particle& p : particles_) {
         const Vec2 moved = p.birthPlace - here;
         const Vec2 c = p.pos + Vec2(back.a * moved.x + back.c * moved.y, back.b * moved.x + back.d * moved.y);
         const float h = p.sizePt * 0.5f;
         // Spin is clockwise on screen, so it turns the corners by minus the angle.
         const float cs = std::cos(-p.rotDeg * kDegToRad), sn = std::sin(-p.rotDeg * kDegToRad);
+        const uint8_t r = to255(p.color.r), g = to255(p.color.g), b = to255(p.color.b);
+        const auto a = static_cast<uint8_t>(to255(p.color.a) * opacity / 255);
         const auto corner = [&](float x, float y, float u, float v) {
             const Vec2 w = world.apply({c.x + x * cs - y * sn, c.y + x * sn + y * cs});
-            return Vertex{w.x, w.y, u, v, to255(p.color.r), to255(p.color.g), to255(p.color.b),
-                          static_cast<uint8_t>(to255(p.color.a) * opacity / 255)};
+            return Vertex{w.x, w.y, u, v, r, g, b, a};
         };
         const Vertex bl = corner(-h, -h, 0, 1), br = corner(h, -h, 1, 1), tr = corner(h, h, 1, 0),
                      tl = corner(-h, h, 0, 0);
-        verts.insert(verts.end(), {bl, br, tr, bl, tr, tl});
+        verts_.insert(verts_.end(), {bl, br, tr, bl, tr, tl});
     }
-    renderer.drawTriangles(texture_, verts.data(), static_cast<int>(verts.size()),
+    renderer.drawTriangles(texture_, verts_.data(), static_cast<int>(verts_.size()),
                            cfg_.additive ? BlendMode::Additive : BlendMode::Normal);
 }
 

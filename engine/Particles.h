@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 namespace eng {
 
@@ -85,6 +86,7 @@ private:
     EmitterConfig cfg_;                // parsed description
     Texture* texture_ = nullptr;       // particle picture, not owned
     std::vector<Particle> particles_;  // alive
+    std::vector<Vertex> verts_;        // drawing scratch, kept so a frame does not allocate
     float emitCounter_ = 0.f;          // fractional particles owed
     float elapsedSec_ = 0.f;           // since reset
     bool active_ = false;              // emitting
