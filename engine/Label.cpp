@@ -195,7 +195,6 @@ void Label::setDimensions(float width, float height) {
 }
 
 void Label::relayout() {
-    dirty_ = false;
     rendered_.reset();
     shadowPicture_.reset();
     const int sizePt = std::clamp(static_cast<int>(std::lround(sizePt_)), kMinFontPt, kMaxFontPt);
@@ -220,7 +219,6 @@ void Label::relayout() {
 }
 
 void Label::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
-    if (dirty_) relayout();
     if (!rendered_ || opacity == 0) return;
     const Size size = getContentSize();
     if (shadow_) {

@@ -60,9 +60,8 @@ private:
     TextHAlign hAlign_ = TextHAlign::Left;  // inside the box
     TextVAlign vAlign_ = TextVAlign::Top;   // inside the box
     Size box_;                              // 0 × 0 = fit the text
-    std::unique_ptr<Texture> rendered_;     // text picture, rebuilt when anything changes
+    std::unique_ptr<Texture> rendered_;     // text picture, rebuilt by every change of the text or layout
     std::unique_ptr<Texture> shadowPicture_;  // blurred shadow picture, when the blur is above 0
-    bool dirty_ = true;                     // rendered_ is stale
 };
 
 }  // namespace eng

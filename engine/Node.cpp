@@ -340,10 +340,6 @@ void Node::onExit() {
     running_ = false;
 }
 
-void Node::setRunningRecursive(bool running) {
-    if (running != running_) running ? onEnter() : onExit();
-}
-
 // ---- drawing
 
 void Node::draw(Renderer&, const Affine&, uint8_t) {}

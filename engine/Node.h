@@ -168,7 +168,6 @@ public:
 
 protected:
     Node();
-    void setRunningRecursive(bool running);
 
 private:
     void markTransformDirty();
