@@ -83,7 +83,9 @@ TEST_F(RenderTest, AlignmentPlacesTheTextInsideItsBox) {
         ASSERT_GE(first, 0);
         EXPECT_EQ(first < 20, c.inkAtLeft) << first;
         EXPECT_EQ(last > W - 20, c.inkAtRight) << last;
-        if (c.h == eng::TextHAlign::Center) EXPECT_NEAR((first + last) / 2.0, W / 2.0, 12.0);
+        if (c.h == eng::TextHAlign::Center) {
+            EXPECT_NEAR((first + last) / 2.0, W / 2.0, 12.0);
+        }
         int top = H, bottom = -1;
         for (int y = 0; y < H; ++y) {
             for (int x = 0; x < W; ++x) {
