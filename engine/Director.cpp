@@ -153,11 +153,16 @@ uint8_t Director::getTransitionVeil() const {
 
 int Director::getSceneStackDepth() const { return static_cast<int>(impl_->stack.size()); }
 
+// Queues n for deletion at the end of the frame, once however often it is asked for.
+static void doom(Director::Impl& im, Node* n) {
+    if (std::find(im.doomed.begin(), im.doomed.end(), n) == im.doomed.end()) im.doomed.push_back(n);
+}
+
 // The old scene leaves: it stops hearing and stepping, and is deleted at the end of the frame.
 static void retire(Director::Impl& im, Scene* s) {
     if (!s) return;
     s->onExit();
-    if (std::find(im.doomed.begin(), im.doomed.end(), s) == im.doomed.end()) im.doomed.push_back(s);
+    doom(im, s);
 }
 
 static void finishFade(Director::Impl& im) {
@@ -341,8 +346,7 @@ void Director::deferDelete(Node* n) {
     if (!n) return;
     if (n->getParent()) n->removeFromParent(true);
     impl_->orphans.erase(n);
-    if (std::find(impl_->doomed.begin(), impl_->doomed.end(), n) == impl_->doomed.end())
-        impl_->doomed.push_back(n);
+    doom(*impl_, n);
 }
 
 }  // namespace eng
