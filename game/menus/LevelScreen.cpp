@@ -53,8 +53,8 @@ bool LevelScreen::init() {
 void LevelScreen::addLevel(int i) {
     const int n = i + 1;
     const float x = middleX();
-    const eng::Vec2 tagAt = kTagsAt[static_cast<size_t>(i)].x < 0 ? eng::Vec2(x, kTagsAt[static_cast<size_t>(i)].y)
-                                                                  : kTagsAt[static_cast<size_t>(i)];
+    const eng::Vec2 hang = kTagsAt[static_cast<size_t>(i)];
+    const eng::Vec2 tagAt = hang.x < 0 ? eng::Vec2(x, hang.y) : hang;
     eng::Sprite* tag = createSprite(this, eng::format("Level%d.png", n), tagAt, 2);
     tag->setAnchorPoint({0.5f, 1.f});
     tag->setTag(1);

@@ -58,16 +58,12 @@ bool RatePopup::onTouchesBegan(eng::Touch* touch) {
     const eng::Vec2 p = board_->convertToNodeSpace(touch->getLocation());
     takeStar(p);
     if (rateButton_->getBoundingBox().containsPoint(p) && gateOpen(rateButton_)) {
-        TapButton();
-        closeGate(board_);
+        pressAndClose(rateButton_);
         if (countStar_ >= kGoodRating) {
             storeBool(key::isRateNever, true);
             BridgeClass::rateUs();
         }
-        pressAndClose(rateButton_);
     } else if (closeButton_->getBoundingBox().containsPoint(p)) {
-        TapButton();
-        closeGate(board_);
         pressAndClose(closeButton_);
     }
     return true;
@@ -87,6 +83,8 @@ bool RatePopup::takeStar(eng::Vec2 onBoard) {
 }
 
 void RatePopup::pressAndClose(eng::Sprite* button) {
+    TapButton();
+    closeGate(board_);
     button->runAction(eng::sequence(eng::scaleTo(0.1f, 0.5f), eng::easeElasticOut(eng::scaleTo(0.3f, 1.f), 0.3f),
                                     eng::callFunc([this] { closePopup(); })));
 }

@@ -30,7 +30,8 @@ protected:
 
 private:
     bool takeStar(eng::Vec2 onBoard);
-    // The pressed button squashes and springs back, then the popup closes.
+    // The pressed button sounds, shuts the board's gate, squashes and springs back, then the
+    // popup closes.
     void pressAndClose(eng::Sprite* button);
 
     eng::LayerColor* dim_ = nullptr;       // darkens the screen underneath
