@@ -18,6 +18,7 @@
 
 #include "engine/Director.h"
 #include "game/app/Globals.h"
+#include "game/app/Router.h"
 #include "game/styling/LookState.h"
 #include "host/Headless.h"
 #include "tests/host/HostFixture.h"
@@ -94,6 +95,13 @@ protected:
     void launchFresh(host::Options opts = {}) {
         saveDir = freshDir("save" + std::to_string(++installs_));
         launch(opts);
+    }
+    // Shows the screen of the SceneId at once (an arrival, as after a loading screen).
+    void arrive(int sceneId) {
+        eng::Director::get().replaceScene(createSceneForId(sceneId));
+        session->frames(1);
+        ASSERT_EQ(running(), sceneClassForId(sceneId));
+        session->frames(1);  // later events are the screen's own
     }
     // Runs script lines that must all succeed.
     void ok(const std::string& lines) { ASSERT_EQ(session->runScript(lines), "") << lines; }

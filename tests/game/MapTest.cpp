@@ -21,10 +21,7 @@ protected:
         launchFresh(opts);
         ASSERT_TRUE(waitFor("MainScreen"));
         whichLevel = arrivingWhichLevel;
-        eng::Director::get().replaceScene(createSceneForId(SCENE_LEVELS));
-        session->frames(1);
-        ASSERT_EQ(running(), "LevelScreen");
-        session->frames(1);  // later events are the map's own
+        arrive(SCENE_LEVELS);
     }
     json tag(int level) const { return node("Level" + std::to_string(level) + ".png"); }
     json card(int level) const { return node("BigLevel" + std::to_string(level) + ".png"); }

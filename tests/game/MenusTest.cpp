@@ -13,13 +13,6 @@ namespace {
 
 class MenusTest : public GameSession {
 protected:
-    // Shows the screen of the SceneId at once (an arrival, as after a loading screen).
-    void arrive(int sceneId) {
-        eng::Director::get().replaceScene(createSceneForId(sceneId));
-        session->frames(1);
-        ASSERT_EQ(running(), sceneClassForId(sceneId));
-        session->frames(1);  // later events are the screen's own
-    }
     void launchAt(int sceneId, int w = 768, int h = 1024) {
         host::Options opts;
         opts.windowWidthPx = w;
