@@ -44,14 +44,31 @@ std::string format(const char* fmt, ...) {
     return s;
 }
 
-void log(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    const std::string line = vformat(fmt, args);
-    va_end(args);
-    if (!state().quiet) std::fprintf(stderr, "%s\n", line.c_str());
-    EventLog::get().record("log", {{"text", line}});
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
 }
+
+void logAt(LogLevel level, const std::string& line) {
+    if (!state().quiet) std::fprintf(stderr, "%s\n", line.c_str());
+    EventLog::get().record("log", {{"text", line}, {"level", logLevelName(level)}});
+}
+
+#define VERNOLIA_LOG_AT(level)                          \
+    va_list args;                                       \
+    va_start(args, fmt);                                \
+    const std::string line = vformat(fmt, args);        \
+    va_end(args);                                       \
+    logAt(level, line)
+
+void log(const char* fmt, ...) { VERNOLIA_LOG_AT(LogLevel::Info); }
+void logWarning(const char* fmt, ...) { VERNOLIA_LOG_AT(LogLevel::Warning); }
+void logError(const char* fmt, ...) { VERNOLIA_LOG_AT(LogLevel::Error); }
+#undef VERNOLIA_LOG_AT
 
 void setLogQuiet(bool quiet) { state().quiet = quiet; }
 

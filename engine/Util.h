@@ -14,8 +14,19 @@ namespace eng {
 // printf-style formatting into a std::string.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// How serious a log line is: information for the game's own diagnostics, a warning for what
+// should not happen (an unknown scene, a missing picture, a table row that names nothing), an
+// error for a failure the player is told about. The event log carries it as "level".
+enum class LogLevel { Info, Warning, Error };
+
 // Writes one line to the engine log (stderr unless quiet, and the event log as kind "log").
+// log() writes information.
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void logWarning(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void logAt(LogLevel level, const std::string& line);
+// The name a level carries in the event log: "info", "warning" or "error".
+const char* logLevelName(LogLevel level);
 void setLogQuiet(bool quiet);
 
 // The platform's message box: the host shows it over the game without stopping the loop.

@@ -108,7 +108,7 @@ TEST_F(DemoSession, TheLogCarriesEveryKindWithExactlyItsFields) {
         {"effect", {"op", "file", "id"}},
         {"music", {"op", "file", "loop"}},
         {"volume", {"music", "effects"}},
-        {"log", {"text"}},
+        {"log", {"text", "level"}},
         {"messagebox", {"title", "text"}},
         {"scene", {"op", "class", "fade"}},
         {"store", {"op"}},
