@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/EventLog.h"
 #include "engine/SettingsStore.h"
 #include "engine/Util.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DirectorImpl.h"
+#include "engine/EventLog.h"
 #include "engine/Node.h"
 #include "engine/NodeInternal.h"
 #include "engine/Util.h"

@@ -1,6 +1,6 @@
 #include "engine/HostCalls.h"
 
-#include "engine/Util.h"
+#include "engine/EventLog.h"
 
 namespace eng {
 

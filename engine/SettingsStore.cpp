@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/EventLog.h"
 #include "engine/Util.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/Util.h"
+#include "engine/EventLog.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/Director.h"
+#include "engine/EventLog.h"
 
 namespace eng {
 
@@ -102,17 +102,6 @@ void setWritablePath(const std::string& dir) {
     std::filesystem::create_directories(d, ec);
     if (ec) log("engine: cannot create the writable folder %s: %s", d.c_str(), ec.message().c_str());
     state().writablePath = d;
-}
-
-EventLog& EventLog::get() {
-    static EventLog log;
-    return log;
-}
-
-void EventLog::record(const std::string& kind, nlohmann::json fields) {
-    nlohmann::json e = {{"t", Director::get().getTotalTime()}, {"kind", kind}};
-    if (fields.is_object()) e.update(fields);
-    events_.push_back(std::move(e));
 }
 
 }  // namespace eng

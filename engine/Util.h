@@ -1,13 +1,10 @@
 // Utilities: printf-style formatting, the engine log, the message box, vibration, the uniform
-// 32-bit random source, the writable directory, and the event log of the script runner.
+// 32-bit random source and the writable directory. The event log is in EventLog.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -47,18 +44,5 @@ void seedRandom(uint64_t seed);
 // The folder for the settings store and "imageNameToSave.png" (ends with '/').
 const std::string& getWritablePath();
 void setWritablePath(const std::string& dir);
-
-// Every event since launch, one JSON object each with "t" (virtual seconds) and "kind".
-class EventLog {
-public:
-    static EventLog& get();
-    // Appends {"t": now, "kind": kind, ...fields}.
-    void record(const std::string& kind, nlohmann::json fields);
-    const std::vector<nlohmann::json>& events() const { return events_; }
-    void clear() { events_.clear(); }
-
-private:
-    std::vector<nlohmann::json> events_;
-};
 
 }  // namespace eng

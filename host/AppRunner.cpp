@@ -10,6 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/EventLog.h"
 #include "engine/HostCalls.h"
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Director.h"
+#include "engine/EventLog.h"
 #include "engine/Renderer.h"
 #include "engine/Util.h"
 #include "host/AppRunner.h"

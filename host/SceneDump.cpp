@@ -6,13 +6,13 @@
 #include <iterator>
 
 #include "engine/Director.h"
+#include "engine/EventLog.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Particles.h"
 #include "engine/ProgressTimer.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
-#include "engine/Util.h"
 #include "game/app/Globals.h"
 #include "game/styling/LookState.h"
 

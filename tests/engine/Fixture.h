@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Director.h"
+#include "engine/EventLog.h"
 #include "engine/Node.h"
 #include "engine/Util.h"
 

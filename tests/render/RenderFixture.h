@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/EventLog.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
