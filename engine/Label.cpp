@@ -1,99 +1,24 @@
 #include "engine/Label.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
-#include "engine/Util.h"
-#include "engine/render/Pixels.h"
+#include "engine/render/Raster.h"
 
 namespace eng {
 
 namespace {
 
-// The font every label falls back to when its own font cannot be found.
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Font sizes outside this range are clamped (points).
 constexpr int kMinFontPt = 1;
 constexpr int kMaxFontPt = 512;
-
-// Logs a font problem once per name, not once per label.
-void logOnce(const std::string& key, const std::string& line) {
-    static std::set<std::string> said;
-    if (said.insert(key).second) log("%s", line.c_str());
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-// The font file for a label: a resource file, or "<name>.ttf" among the resources for a system
-// font ("arial" → "arial.ttf"); the bundled fallback when neither is there.
-std::string resolveFontPath(const std::string& font, bool systemFont) {
-    const TextureCache& cache = TextureCache::get();
-    std::string path = systemFont ? cache.fullPathFor(font + ".ttf") : cache.fullPathFor(font);
-    if (path.empty() && systemFont) path = cache.fullPathFor(lower(font) + ".ttf");
-    if (!path.empty()) return path;
-    logOnce(font, format("label: font \"%s\" not found; using %s", font.c_str(), kFallbackFont));
-    return kFallbackFont;
-}
-
-TTF_Font* openFont(const std::string& path, int sizePt) {
-    static bool ready = TTF_WasInit() || TTF_Init() == 0;
-    if (!ready) return nullptr;
-    // Open fonts by file and size, closed when the process ends.
-    struct Fonts {
-        std::map<std::pair<std::string, int>, TTF_Font*> open;
-        ~Fonts() {
-            for (auto& [key, f] : open) {
-                if (f) TTF_CloseFont(f);
-            }
-        }
-    };
-    static Fonts fonts;
-    auto key = std::make_pair(path, sizePt);
-    if (auto it = fonts.open.find(key); it != fonts.open.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), sizePt);
-    if (!f) logOnce(path, format("label: cannot open font %s: %s", path.c_str(), TTF_GetError()));
-    fonts.open[key] = f;
-    return f;
-}
-
-int wrappedAlign(TextHAlign h) {
-    switch (h) {
-        case TextHAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextHAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
-    }
-}
 
 // Where a span of `inner` starts inside `outer` for an alignment: 0, 1/2 or all of the room.
 int alignOffset(int outer, int inner, int which) {
     const int room = outer - inner;
     return which == 0 ? 0 : which == 1 ? room / 2 : room;
-}
-
-// Straight RGBA8 text picture (white glyphs with alpha), top row first.
-struct TextPicture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-};
-
-TextPicture renderText(TTF_Font* font, const std::string& text, int wrapPx) {
-    TextPicture out;
-    if (!font || text.empty()) return out;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(std::max(0, wrapPx)));
-    if (!s) return out;
-    if (!surfaceToRgba(s, out.w, out.h, out.rgba)) out = {};
-    SDL_FreeSurface(s);
-    return out;
 }
 
 // Copies `src` into a transparent w × h picture at (x, y), clipping what falls outside.
@@ -198,13 +123,9 @@ void Label::relayout() {
     rendered_.reset();
     shadowPicture_.reset();
     const int sizePt = std::clamp(static_cast<int>(std::lround(sizePt_)), kMinFontPt, kMaxFontPt);
-    TTF_Font* font = openFont(resolveFontPath(font_, systemFont_), sizePt);
-    if (font) {
-        TTF_SetFontStyle(font, bold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-        TTF_SetFontWrappedAlign(font, wrappedAlign(hAlign_));
-    }
     const bool boxed = box_.width > 0.f && box_.height > 0.f;
-    const TextPicture text = renderText(font, text_, boxed ? static_cast<int>(box_.width) : 0);
+    const TextPicture text =
+        rasterizeText(font_, systemFont_, sizePt, bold_, hAlign_, text_, boxed ? static_cast<int>(box_.width) : 0);
     const int w = boxed ? static_cast<int>(std::lround(box_.width)) : text.w;
     const int h = boxed ? static_cast<int>(std::lround(box_.height)) : text.h;
     Node::setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));

@@ -1,12 +1,9 @@
 #include "engine/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "engine/Util.h"
-#include "engine/render/Pixels.h"
+#include "engine/render/Raster.h"
 
 namespace eng {
 
@@ -44,19 +41,6 @@ bool isFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-// Decodes a picture file to straight RGBA8, or returns false with SDL_image's reason.
-bool decode(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        why = IMG_GetError();
-        return false;
-    }
-    const bool ok = surfaceToRgba(loaded, w, h, rgba);
-    if (!ok) why = SDL_GetError();
-    SDL_FreeSurface(loaded);
-    return ok;
-}
-
 }  // namespace
 
 Texture::Texture(std::string fileName, int w, int h, std::vector<uint8_t> rgba, bool placeholder)
@@ -92,7 +76,7 @@ Texture* TextureCache::load(const std::string& fileName) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     std::string why = "not found";
-    if (!path.empty() && decode(path, w, h, rgba, why)) {
+    if (!path.empty() && decodePictureFile(path, w, h, rgba, why)) {
         auto& slot = cache_[fileName];
         slot = std::make_unique<Texture>(fileName, w, h, std::move(rgba), false);
         return slot.get();

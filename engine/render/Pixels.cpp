@@ -1,6 +1,10 @@
 #include "engine/render/Pixels.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+
+#include "engine/render/Raster.h"
 
 namespace eng {
 
@@ -20,6 +24,18 @@ bool surfaceToRgba(SDL_Surface* s, int& w, int& h, std::vector<uint8_t>& rgba) {
     SDL_UnlockSurface(c);
     SDL_FreeSurface(c);
     return true;
+}
+
+bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        why = IMG_GetError();
+        return false;
+    }
+    const bool ok = surfaceToRgba(loaded, w, h, rgba);
+    if (!ok) why = SDL_GetError();
+    SDL_FreeSurface(loaded);
+    return ok;
 }
 
 }  // namespace eng
