@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Easing.h"
 #include "engine/Types.h"
 
 namespace eng {
@@ -108,8 +109,9 @@ ActionPtr flipX(bool flipped);  // sprites
 ActionPtr flipY(bool flipped);  // sprites
 
 // ---- easings (wrap a finite action and remap its time)
-ActionPtr easeElasticIn(ActionPtr action, float periodSec = 0.3f);
-ActionPtr easeElasticOut(ActionPtr action, float periodSec = 0.3f);
+// periodFraction: one swing as a fraction of the action's duration.
+ActionPtr easeElasticIn(ActionPtr action, float periodFraction = ease::kElasticPeriodFraction);
+ActionPtr easeElasticOut(ActionPtr action, float periodFraction = ease::kElasticPeriodFraction);
 ActionPtr easeBackIn(ActionPtr action);
 ActionPtr easeBackOut(ActionPtr action);
 ActionPtr easeExponentialIn(ActionPtr action);

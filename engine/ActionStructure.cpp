@@ -184,7 +184,7 @@ public:
 private:
     ActionPtr inner_;  // the eased action
     Curve curve_;      // f(t) on [0, 1]
-    float param_;      // the curve's parameter (elastic period)
+    float param_;      // the curve's parameter (the elastic period, a fraction of the duration)
 };
 
 ActionPtr eased(ActionPtr inner, Ease::Curve curve, float param = 0.f) {
@@ -201,11 +201,11 @@ ActionPtr repeat(ActionPtr action, int times) {
 }
 ActionPtr repeatForever(ActionPtr action) { return std::make_unique<Repeat>(std::move(action), -1); }
 
-ActionPtr easeElasticIn(ActionPtr a, float periodSec) {
-    return eased(std::move(a), [](float t, float p) { return ease::elasticIn(t, p); }, periodSec);
+ActionPtr easeElasticIn(ActionPtr a, float periodFraction) {
+    return eased(std::move(a), [](float t, float p) { return ease::elasticIn(t, p); }, periodFraction);
 }
-ActionPtr easeElasticOut(ActionPtr a, float periodSec) {
-    return eased(std::move(a), [](float t, float p) { return ease::elasticOut(t, p); }, periodSec);
+ActionPtr easeElasticOut(ActionPtr a, float periodFraction) {
+    return eased(std::move(a), [](float t, float p) { return ease::elasticOut(t, p); }, periodFraction);
 }
 ActionPtr easeBackIn(ActionPtr a) {
     return eased(std::move(a), [](float t, float) { return ease::backIn(t); });

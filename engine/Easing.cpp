@@ -12,16 +12,16 @@ constexpr float kExpSteepness = 10.f;  // the exponential curves double every te
 
 float linear(float t) { return t; }
 
-float elasticIn(float t, float periodSec) {
+float elasticIn(float t, float periodFraction) {
     if (t <= 0.f || t >= 1.f) return t <= 0.f ? 0.f : 1.f;
-    const float period = periodSec > 0.f ? periodSec : 0.3f;
+    const float period = periodFraction > 0.f ? periodFraction : kElasticPeriodFraction;
     const float shift = period / 4.f;  // starts the swing at a zero of the sine
     const float u = t - 1.f;
     return -std::pow(2.f, kExpSteepness * u) * std::sin((u - shift) * 2.f * kPi / period);
 }
 
-float elasticOut(float t, float periodSec) {
-    return outOf([periodSec](float x) { return elasticIn(x, periodSec); }, t);
+float elasticOut(float t, float periodFraction) {
+    return outOf([periodFraction](float x) { return elasticIn(x, periodFraction); }, t);
 }
 
 float backIn(float t) { return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot); }

@@ -4,10 +4,13 @@
 namespace eng::ease {
 
 constexpr float kBackOvershoot = 1.70158f;  // the classic back overshoot
+// The elastic swing's period as a fraction of the eased action's duration, when none is given.
+constexpr float kElasticPeriodFraction = 0.3f;
 
 float linear(float t);
-float elasticIn(float t, float periodSec);
-float elasticOut(float t, float periodSec);
+// periodFraction: one swing as a fraction of the duration (0 or less = the default).
+float elasticIn(float t, float periodFraction);
+float elasticOut(float t, float periodFraction);
 float backIn(float t);
 float backOut(float t);
 float exponentialIn(float t);
