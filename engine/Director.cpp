@@ -78,7 +78,6 @@ void Director::reset() {
     designSize_ = {768, 1024};
     title_.clear();
     clearColor_ = {0, 0, 0, 255};
-    displayStats_ = false;
     animationIntervalSec_ = 1.0 / 60.0;
     paused_ = ended_ = stepping_ = false;
     totalTimeSec_ = 0.0;

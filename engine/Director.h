@@ -46,10 +46,13 @@ public:
     Vec2 convertToUI(Vec2 glPoint) const;
     void setClearColor(Color4B c) { clearColor_ = c; }
     Color4B getClearColor() const { return clearColor_; }
-    void setDisplayStats(bool on) { displayStats_ = on; }
+    // The engine draws no frame-statistics overlay and has one projection, 2D: the game's start-up
+    // still switches the one off and asks for the other, and neither has anything to change.
+    void setDisplayStats(bool) {}
+    void setProjection2D() {}
+    // The frame time the desktop loop keeps to, in seconds (headless frames are always 1/60 s).
     void setAnimationInterval(double seconds) { animationIntervalSec_ = seconds; }
     double getAnimationInterval() const { return animationIntervalSec_; }
-    void setProjection2D() {}
 
     // ---- scenes
     void runWithScene(Scene* scene);
@@ -105,7 +108,6 @@ private:
     Size designSize_{768, 1024};            // design points
     std::string title_;                     // window title
     Color4B clearColor_{0, 0, 0, 255};      // background
-    bool displayStats_ = false;             // frame statistics overlay
     double animationIntervalSec_ = 1.0 / 60.0;  // wanted frame time
     bool paused_ = false;                   // timers and actions stopped
     bool ended_ = false;                    // end() was called

@@ -58,7 +58,7 @@ std::string timestampStem() {
 
 NativeEntries gameNativeEntries() {
     return {Java_org_mirvane_cpp_AppActivity_callSetRewardedVideoCompleted,
-            Java_org_mirvane_cpp_AppActivity_callBackOnKeyBack, Java_org_mirvane_cpp_AppActivity_callScaleMyView};
+            Java_org_mirvane_cpp_AppActivity_callBackOnKeyBack};
 }
 
 }  // namespace

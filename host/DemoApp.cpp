@@ -289,12 +289,10 @@ void demoBackKey(void*, void*) {
     if (DemoScreen* demo = runningDemo()) demo->onBack();
 }
 
-void demoScaleMyView(void*, void*) {}
-
 }  // namespace
 
 eng::Application* createDemoApplication() { return new DemoApp(); }
 
-NativeEntries demoNativeEntries() { return {demoVideoCompleted, demoBackKey, demoScaleMyView}; }
+NativeEntries demoNativeEntries() { return {demoVideoCompleted, demoBackKey}; }
 
 }  // namespace host

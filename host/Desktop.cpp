@@ -19,7 +19,6 @@ constexpr const char* kTitle = "Vernolia";
 constexpr int kBackKey = 6;
 // A frame longer than this (a stall, a drag of the window) is counted as this long.
 constexpr double kMaxFrameSec = 0.1;
-constexpr double kFrameSec = 1.0 / 60.0;
 // The share of the display a default window takes.
 constexpr float kDisplayShare = 0.9f;
 
@@ -50,10 +49,12 @@ public:
 private:
     enum class Owner { None, Game, Host };
 
-    // Vsync paces a real display; without it (software drawing) the loop still keeps to 60 fps.
+    // Vsync paces a real display; without it (software drawing) the loop still keeps to the
+    // game's animation interval (60 fps).
     static void pace(std::chrono::steady_clock::time_point frameStart) {
+        const double frameSec = eng::Director::get().getAnimationInterval();
         const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
-        if (used < kFrameSec) SDL_Delay(static_cast<Uint32>((kFrameSec - used) * 1000.0));
+        if (used < frameSec) SDL_Delay(static_cast<Uint32>((frameSec - used) * 1000.0));
     }
 
     void handle(const SDL_Event& e) {

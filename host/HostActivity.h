@@ -30,7 +30,6 @@ inline constexpr float kNoticeSec = 3.f;
 struct NativeEntries {
     void (*videoCompleted)(void* env, void* thiz) = nullptr;
     void (*backKey)(void* env, void* thiz) = nullptr;
-    void (*scaleMyView)(void* env, void* thiz) = nullptr;
 };
 
 // What the host activity needs from the program around it.
