@@ -173,7 +173,7 @@ static void finishFade(Director::Impl& im) {
 static void applyChange(Director& d, Director::Impl& im, const Director::Impl::Pending& p) {
     if (p.scene && (std::find(im.stack.begin(), im.stack.end(), p.scene) != im.stack.end() ||
                     p.scene == im.fade.outgoing)) {
-        log("engine: a scene that is already shown cannot be shown again; change ignored");
+        logWarning("engine: a scene that is already shown cannot be shown again; change ignored");
         return;
     }
     finishFade(im);  // a change during a fade ends the fade first

@@ -50,7 +50,7 @@ Node::~Node() {
 void Node::addChild(Node* child, int zOrder) {
     assert(child && child != this && !child->parent_ && "a child must be an orphan");
     if (!child || child == this || child->parent_) {
-        log("engine: addChild refused (null, self or already has a parent)");
+        logWarning("engine: addChild refused (null, self or already has a parent)");
         return;
     }
     Director::get().releaseOrphan(child);

@@ -225,7 +225,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     if (!path.empty() && !readSmallFile(path, text)) error = "unreadable or too large";
     if (path.empty() || text.empty() || !parseEmitterConfig(text, ps->cfg_, error)) {
         if (!path.empty() && text.empty() && error == "not found") error = "empty";
-        log("particles: \"%s\": %s; the emitter stays empty", plistFile.c_str(), error.c_str());
+        logWarning("particles: \"%s\": %s; the emitter stays empty", plistFile.c_str(), error.c_str());
         return ps;
     }
     ps->loaded_ = true;

@@ -156,7 +156,7 @@ bool SettingsStore::loadValues(std::string& why) {
             values_[key] = std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
             break;
         }
-        default: log("engine: settings key %s has an unknown type; ignored", key.c_str());
+        default: logWarning("engine: settings key %s has an unknown type; ignored", key.c_str());
         }
     }
     if (rc != SQLITE_DONE) why = sqlite3_errmsg(db(db_));
@@ -181,7 +181,7 @@ void SettingsStore::setAside(const std::string& why) {
     std::filesystem::rename(path_, aside, ec);
     if (std::filesystem::exists(path_ + "-wal")) std::filesystem::rename(path_ + "-wal", aside + "-wal", ec);
     std::filesystem::remove(path_ + "-shm", ec);
-    log("engine: settings store %s is unusable (%s); set aside as %s, starting from defaults",
+    logWarning("engine: settings store %s is unusable (%s); set aside as %s, starting from defaults",
         path_.c_str(), why.c_str(), aside.c_str());
 }
 
@@ -195,7 +195,7 @@ bool SettingsStore::open(const std::string& path) {
     why.clear();
     if (openFile(why)) return true;
     closeFile();
-    log("engine: cannot make a settings store at %s (%s); settings last until the game ends",
+    logWarning("engine: cannot make a settings store at %s (%s); settings last until the game ends",
         path_.c_str(), why.c_str());
     path_.clear();
     return false;
@@ -262,7 +262,7 @@ void SettingsStore::setStringForKey(const std::string& key, const std::string& v
 void SettingsStore::write(const std::string& key, const Value& v) {
     values_[key] = v;
     if (db_ && !writeRow(key, v)) {
-        log("engine: settings store cannot write %s: %s", key.c_str(), sqlite3_errmsg(db(db_)));
+        logWarning("engine: settings store cannot write %s: %s", key.c_str(), sqlite3_errmsg(db(db_)));
         rewriteAll_ = true;
     }
 }
@@ -303,7 +303,7 @@ void SettingsStore::flush() {
     if (!inTransaction_) return;
     std::string why;
     if (!exec(db(db_), "COMMIT", why)) {
-        log("engine: settings store flush failed (%s); the next flush writes every key again", why.c_str());
+        logWarning("engine: settings store flush failed (%s); the next flush writes every key again", why.c_str());
         exec(db(db_), "ROLLBACK", why);
         rewriteAll_ = true;
     }

@@ -38,7 +38,7 @@ public:
         if (path.empty()) return;
         music_ = Mix_LoadMUS(path.c_str());
         if (!music_) {
-            log("engine: cannot play music %s: %s", file.c_str(), Mix_GetError());
+            logWarning("engine: cannot play music %s: %s", file.c_str(), Mix_GetError());
             return;
         }
         Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -90,7 +90,7 @@ private:
     std::string resolve(const std::string& file) {
         std::string path = TextureCache::get().fullPathFor(file);
         if (path.empty() && missing_.emplace(file, true).second)
-            log("engine: sound %s is missing", file.c_str());
+            logWarning("engine: sound %s is missing", file.c_str());
         return path;
     }
     Mix_Chunk* load(const std::string& file) {
@@ -99,7 +99,7 @@ private:
         if (path.empty()) return nullptr;
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
-            log("engine: cannot decode sound %s: %s", file.c_str(), Mix_GetError());
+            logWarning("engine: cannot decode sound %s: %s", file.c_str(), Mix_GetError());
             return nullptr;
         }
         chunks_[file] = chunk;

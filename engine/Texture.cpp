@@ -81,7 +81,7 @@ Texture* TextureCache::load(const std::string& fileName) {
         slot = std::make_unique<Texture>(fileName, w, h, std::move(rgba), false);
         return slot.get();
     }
-    log("texture: missing picture \"%s\" (%s); drawing a placeholder", fileName.c_str(), why.c_str());
+    logWarning("texture: missing picture \"%s\" (%s); drawing a placeholder", fileName.c_str(), why.c_str());
     auto& slot = cache_[fileName];
     slot = std::make_unique<Texture>(fileName, kPlaceholderSide, kPlaceholderSide, checker(), true);
     return slot.get();
@@ -90,7 +90,7 @@ Texture* TextureCache::load(const std::string& fileName) {
 Texture* TextureCache::addImage(const std::string& name, const std::vector<uint8_t>& rgba, int width,
                                 int height) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
-        log("texture: picture \"%s\" has %zu bytes for %dx%d", name.c_str(), rgba.size(), width, height);
+        logWarning("texture: picture \"%s\" has %zu bytes for %dx%d", name.c_str(), rgba.size(), width, height);
         return nullptr;
     }
     auto& slot = cache_[name];

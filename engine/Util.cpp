@@ -100,7 +100,7 @@ void setWritablePath(const std::string& dir) {
     if (d.back() != '/') d += '/';
     std::error_code ec;
     std::filesystem::create_directories(d, ec);
-    if (ec) log("engine: cannot create the writable folder %s: %s", d.c_str(), ec.message().c_str());
+    if (ec) logWarning("engine: cannot create the writable folder %s: %s", d.c_str(), ec.message().c_str());
     state().writablePath = d;
 }
 

@@ -23,7 +23,7 @@ HeadlessSession::HeadlessSession(Options opts) {
     opts.headless = true;
     eng::setLogQuiet(true);
     app_ = std::make_unique<AppRunner>(opts, false);
-    if (!app_->launch(nullptr, launchError_)) eng::log("host: headless launch failed: %s", launchError_.c_str());
+    if (!app_->launch(nullptr, launchError_)) eng::logError("host: headless launch failed: %s", launchError_.c_str());
     script_ = std::make_unique<ScriptRunner>(*app_, echo_);
 }
 

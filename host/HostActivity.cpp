@@ -74,7 +74,7 @@ void HostActivity::registerMethods() {
 void HostActivity::showFullScreenAd() {
     if (!config_.interactive) return;  // headless: recorded by the registry and closed at once
     if (videoShowing_ || isModal()) {
-        eng::log("host: an advertisement was asked for while a card shows; skipped");
+        eng::logWarning("host: an advertisement was asked for while a card shows; skipped");
         return;
     }
     adLoaded_ = false;
@@ -84,7 +84,7 @@ void HostActivity::showFullScreenAd() {
 
 void HostActivity::showRewardedVideo() {
     if (videoShowing_) {
-        eng::log("host: a rewarded video is already showing");
+        eng::logWarning("host: a rewarded video is already showing");
         return;
     }
     videoShowing_ = true;
@@ -102,7 +102,7 @@ void HostActivity::videoComplete() {
 
 void HostActivity::videoClose() {
     if (!videoShowing_) {
-        eng::log("host: no rewarded video is showing");
+        eng::logWarning("host: no rewarded video is showing");
         return;
     }
     endVideo();
@@ -129,8 +129,8 @@ void HostActivity::showMessageBox(const std::string& text, const std::string& ti
     cards_.push_back({CardKind::MessageBox, title, text});
 }
 
-void HostActivity::notify(const std::string& text) {
-    eng::log("host: %s", text.c_str());
+void HostActivity::notify(const std::string& text, eng::LogLevel level) {
+    eng::logAt(level, "host: " + text);
     if (config_.interactive) notices_.push_back({text});
 }
 
@@ -249,7 +249,7 @@ std::string HostActivity::sharePicture(const std::string& name) {
     const bool plainName = !name.empty() && fs::path(name).filename() == fs::path(name);
     const std::string source = plainName ? fileInWritableDir(name) : std::string();
     if (source.empty()) {
-        notify("Nothing to share: '" + name + "' is not a picture in the game's folder");
+        notify("Nothing to share: '" + name + "' is not a picture in the game's folder", eng::LogLevel::Error);
         return "";
     }
     std::error_code ec;
@@ -257,7 +257,7 @@ std::string HostActivity::sharePicture(const std::string& name) {
     const fs::path target = fs::path(config_.shareDir) / fs::path(source).filename();
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        notify("Could not share the picture: " + ec.message());
+        notify("Could not share the picture: " + ec.message(), eng::LogLevel::Error);
         return "";
     }
     notify("Shared picture copied to " + target.string());
@@ -267,7 +267,7 @@ std::string HostActivity::sharePicture(const std::string& name) {
 std::string HostActivity::saveToGallery(const std::string& path) {
     const std::string source = fileInWritableDir(path);
     if (source.empty()) {
-        notify("Nothing to save: '" + path + "' is not a picture in the game's folder");
+        notify("Nothing to save: '" + path + "' is not a picture in the game's folder", eng::LogLevel::Error);
         return "";
     }
     std::error_code ec;
@@ -284,7 +284,7 @@ std::string HostActivity::saveToGallery(const std::string& path) {
         }
         if (ec != std::errc::file_exists) break;
     }
-    notify("Could not save the picture: " + (ec ? ec.message() : std::string("no free name")));
+    notify("Could not save the picture: " + (ec ? ec.message() : std::string("no free name")), eng::LogLevel::Error);
     return "";
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/HostCalls.h"
 #include "engine/Types.h"
+#include "engine/Util.h"
 
 namespace host {
 
@@ -116,7 +117,9 @@ public:
     void touchEnded(eng::Vec2 px, eng::Size windowPx);
     // The Back key while a card shows: the card's way out (close when allowed, No, OK).
     bool backKey();
-    void notify(const std::string& text);
+    // A notice to the player (a strip on the desktop) and its log line: information, or an error
+    // for a failure the player is told about.
+    void notify(const std::string& text, eng::LogLevel level = eng::LogLevel::Info);
     bool isBannerShown() const { return banner_; }
     const std::vector<Card>& cards() const { return cards_; }
     const std::vector<Notice>& notices() const { return notices_; }

@@ -14,7 +14,7 @@ constexpr int kMaxHeadlessSide = 8192;
 std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
     auto* window = static_cast<SDL_Window*>(sdlWindow);
     if (!window) {
-        log("render: no window to draw into");
+        logWarning("render: no window to draw into");
         return nullptr;
     }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
@@ -24,7 +24,7 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
-        log("render: cannot create a renderer: %s", SDL_GetError());
+        logWarning("render: cannot create a renderer: %s", SDL_GetError());
         return nullptr;
     }
     return std::make_unique<SdlRenderer>(r, nullptr, true);
@@ -32,17 +32,17 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int widthPx, int heightPx) {
     if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxHeadlessSide || heightPx > kMaxHeadlessSide) {
-        log("render: cannot draw into a %dx%d picture", widthPx, heightPx);
+        logWarning("render: cannot draw into a %dx%d picture", widthPx, heightPx);
         return nullptr;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        log("render: cannot make a %dx%d surface: %s", widthPx, heightPx, SDL_GetError());
+        logWarning("render: cannot make a %dx%d surface: %s", widthPx, heightPx, SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     if (!r) {
-        log("render: cannot create a software renderer: %s", SDL_GetError());
+        logWarning("render: cannot create a software renderer: %s", SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;
     }

@@ -13,14 +13,14 @@ namespace eng {
 
 bool savePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
-        log("render: cannot save \"%s\": %dx%d picture with %zu bytes", path.c_str(), width, height,
+        logWarning("render: cannot save \"%s\": %dx%d picture with %zu bytes", path.c_str(), width, height,
             rgba.size());
         return false;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
                                                         32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        log("render: cannot save \"%s\": %s", path.c_str(), SDL_GetError());
+        logWarning("render: cannot save \"%s\": %s", path.c_str(), SDL_GetError());
         return false;
     }
     // Written beside the target and renamed, so a reader never sees half a picture.
@@ -28,7 +28,7 @@ bool savePng(const std::string& path, const std::vector<uint8_t>& rgba, int widt
     const bool written = IMG_SavePNG(s, tmp.c_str()) == 0;
     SDL_FreeSurface(s);
     if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        log("render: cannot save \"%s\": %s", path.c_str(), written ? "rename failed" : IMG_GetError());
+        logWarning("render: cannot save \"%s\": %s", path.c_str(), written ? "rename failed" : IMG_GetError());
         std::remove(tmp.c_str());
         return false;
     }
@@ -55,7 +55,7 @@ bool RenderTexture::capture(Node* node, const Affine& extra) {
 
 bool RenderTexture::saveToFile(const std::string& path) const {
     if (rgba_.empty()) {
-        log("render: nothing captured to save as \"%s\"", path.c_str());
+        logWarning("render: nothing captured to save as \"%s\"", path.c_str());
         return false;
     }
     return savePng(path, rgba_, width_, height_);

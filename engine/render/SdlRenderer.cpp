@@ -145,7 +145,7 @@ SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture) {
     if (w <= 0 || h <= 0) return nullptr;
     SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) {
-        log("render: cannot make a %dx%d texture for \"%s\": %s", w, h, texture->fileName().c_str(),
+        logWarning("render: cannot make a %dx%d texture for \"%s\": %s", w, h, texture->fileName().c_str(),
             SDL_GetError());
         return nullptr;
     }
@@ -251,7 +251,7 @@ void SdlRenderer::renderFrame() {
 bool SdlRenderer::readTarget(int w, int h, std::vector<uint8_t>& rgba) {
     rgba.assign(static_cast<size_t>(w) * h * 4, 0);
     if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
-        log("render: cannot read pixels back: %s", SDL_GetError());
+        logWarning("render: cannot read pixels back: %s", SDL_GetError());
         rgba.clear();
         return false;
     }
@@ -269,14 +269,14 @@ bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heigh
 bool SdlRenderer::captureNode(Node* node, int width, int height, const Affine& transform,
                               std::vector<uint8_t>& rgba) {
     if (!node || width <= 0 || height <= 0 || width > kMaxCaptureSide || height > kMaxCaptureSide) {
-        log("render: cannot capture a %dx%d picture", width, height);
+        logWarning("render: cannot capture a %dx%d picture", width, height);
         return false;
     }
     flush();
     SDL_Texture* target =
         SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {
-        log("render: cannot make a %dx%d off-screen picture: %s", width, height, SDL_GetError());
+        logWarning("render: cannot make a %dx%d off-screen picture: %s", width, height, SDL_GetError());
         return false;
     }
     SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);

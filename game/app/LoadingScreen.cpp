@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/SettingsStore.h"
+#include "engine/Util.h"
 #include "game/app/Router.h"
 #include "game/app/SceneFrame.h"
 #include "game/bridge/BridgeClass.h"
@@ -39,5 +40,10 @@ void LoadingScreen::switchToTarget(LoadingLayout* layout) {
         BridgeClass::showBannerAd();
         BridgeClass::requestFullScreenAd();
     }
-    if (eng::Scene* next = createSceneForId(layout->target())) eng::Director::get().replaceScene(next, kFadeSec);
+    eng::Scene* next = createSceneForId(layout->target());
+    if (!next) {
+        eng::logWarning("router: no scene has the id %d; the loading screen stays", layout->target());
+        return;
+    }
+    eng::Director::get().replaceScene(next, kFadeSec);
 }

@@ -73,4 +73,5 @@ void LoadingVideo::switchToTarget(LoadingLayout* layout) {
         if (eng::Scene* next = createSceneForId(t.scene)) d.replaceScene(next);
         return;
     }
+    eng::logWarning("router: the video screen has no target %d; it stays", layout->target());
 }

@@ -6,6 +6,7 @@
 #include "game/app/Router.h"
 #include "game/app/SceneId.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/SmokeCheck.h"
 
 namespace gametest {
 namespace {
@@ -31,7 +32,9 @@ TEST_P(SmokeTest, SceneRunsCleanly) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     ASSERT_TRUE(session->frame(rgba, w, h));
-    for (const json& e : events("log")) ADD_FAILURE() << sceneClassForId(sceneId) << ": " << e["text"];
+    for (const json& e : warningsAndErrors(session->events())) {
+        ADD_FAILURE() << sceneClassForId(sceneId) << ": " << e["level"] << ": " << e["text"];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest,
