@@ -6,7 +6,6 @@
 namespace res::draw {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 double rad(double deg) { return deg * kPi / 180.0; }
 void addStop(cairo_pattern_t* p, double at, Rgb c) {
     cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a);
@@ -137,6 +136,17 @@ void fillStroke(cairo_t* cr, Rgb fillColor, Rgb line, double width) {
     stroke(cr, line, width);
 }
 
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
+    cairo_rectangle(cr, x, y, w, h);
+    fill(cr, c);
+}
+
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke(cr, c, width);
+}
+
 void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur,
                 double opacity) {
     constexpr int kLayers = 6;
@@ -172,6 +182,10 @@ void shadedShape(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y
         fillLinear(cr, 0, y0, {1, 1, 1, 0.45}, 0, y0 + h * 0.45, {1, 1, 1, 0.05});
     }
     cairo_restore(cr);
+}
+
+void shadedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c) {
+    shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, x, y, w, h, radius); }, c, y, y + h, false);
 }
 
 void verticalBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom) {

@@ -7,9 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string>
 
 namespace res::draw {
+
+// Half a turn, in radians.
+constexpr double kPi = std::numbers::pi;
 
 // A colour with channels in [0, 1].
 struct Rgb {
@@ -88,12 +92,18 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb oute
 void stroke(cairo_t* cr, Rgb c, double width);
 // Fills then outlines the current path.
 void fillStroke(cairo_t* cr, Rgb fillColor, Rgb line, double width);
+// Fills the rectangle x, y, w, h with one colour.
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c);
+// Strokes one straight line from (x0, y0) to (x1, y1) with round caps.
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width);
 // A soft drop shadow of the shape: several widening, fading copies offset by (dx, dy).
 void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur,
                 double opacity = 0.35);
 // A shape shaded top-light to bottom-dark between y0 and y1, with a gloss band on its upper part.
 void shadedShape(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y1,
                  bool gloss = true);
+// A rounded rectangle shaded top-light to bottom-dark, without the gloss band.
+void shadedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c);
 // Fills the whole surface top to bottom with a gradient through the given stops.
 void verticalBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom);
 

@@ -201,9 +201,9 @@ void drawDeco(cairo_t* cr, const HairStyle& st, Deco d) {
     const double top = 92 - st.volume;
     switch (d) {
         case kJasmine:
-            if (st.bun == kTopBun) jasmine(cr, kX, 96 - st.volume, 74, M_PI * 0.05, M_PI * 0.95, 11);
+            if (st.bun == kTopBun) jasmine(cr, kX, 96 - st.volume, 74, kPi * 0.05, kPi * 0.95, 11);
             else if (st.braid) for (int i = 0; i < 9; ++i) flower(cr, kX + st.braid * (156 + 36 * i / 8.0), 520 + 420 * i / 8.0, 11, 5, hex(0xFFFDF4), hex(0xF2D06B), i * 20);
-            else jasmine(cr, kX, 300, 196, -M_PI * 0.05, M_PI * 0.25, 8);
+            else jasmine(cr, kX, 300, 196, -kPi * 0.05, kPi * 0.25, 8);
             break;
         case kRoses:
             rose(cr, kX + 176, 236, 26, hex(0xD01E3A));
@@ -214,14 +214,14 @@ void drawDeco(cairo_t* cr, const HairStyle& st, Deco d) {
             break;
         case kMarigolds:
             for (int i = 0; i < 9; ++i) {
-                const double a = M_PI * (1.12 + 0.76 * i / 8.0);
+                const double a = kPi * (1.12 + 0.76 * i / 8.0);
                 marigold(cr, kX + std::cos(a) * 178, 300 + std::sin(a) * (206 + st.volume), 18,
                          i % 2 ? pal::marigold : hex(0xFFD23F));
             }
             break;
         case kGoldPins:
             for (int i = 0; i < 5; ++i) {
-                const double a = M_PI * (1.2 + 0.15 * i);
+                const double a = kPi * (1.2 + 0.15 * i);
                 const double bx = kX + std::cos(a) * 150, by = 300 + std::sin(a) * (196 + st.volume * 0.6);
                 flower(cr, bx, by, 10, 6, pal::gold, pal::vermilion, i * 11);
             }

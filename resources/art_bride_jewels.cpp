@@ -58,7 +58,7 @@ void drawBindiItem(cairo_t* cr, int n) {
             break;
         case 4:
             cairo_new_path(cr);
-            cairo_arc(cr, x, y - 14, 12, 0.2, M_PI - 0.2);
+            cairo_arc(cr, x, y - 14, 12, 0.2, kPi - 0.2);
             stroke(cr, pal::gold, 4);
             circlePath(cr, x, y + 8, 7);
             fill(cr, kRuby);
@@ -87,7 +87,7 @@ void drawBindiItem(cairo_t* cr, int n) {
             circlePath(cr, x, y + 4, 8);
             fill(cr, kRuby);
             for (int i = 0; i < 9; ++i) {
-                const double a = M_PI * (1.1 + 0.8 * i / 8.0);
+                const double a = kPi * (1.1 + 0.8 * i / 8.0);
                 circlePath(cr, x + std::cos(a) * 30, y + 10 + std::sin(a) * 26, 2.6);
                 fill(cr, pal::white);
             }
@@ -116,8 +116,8 @@ void jhumka(cairo_t* cr, double x, double y, double s, Rgb metal, Rgb stoneC, bo
 void chandbali(cairo_t* cr, double x, double y, Rgb stoneC) {
     stone(cr, x, y + 6, 6, stoneC);
     cairo_new_path(cr);
-    cairo_arc(cr, x, y + 26, 26, 0.1, M_PI - 0.1);
-    cairo_arc_negative(cr, x, y + 20, 16, M_PI - 0.2, 0.2);
+    cairo_arc(cr, x, y + 26, 26, 0.1, kPi - 0.1);
+    cairo_arc_negative(cr, x, y + 20, 16, kPi - 0.2, 0.2);
     cairo_close_path(cr);
     fillStroke(cr, pal::gold, pal::goldDark, 1.5);
     for (int i = 0; i < 5; ++i) {
@@ -142,7 +142,7 @@ void earringAt(cairo_t* cr, int n, double x, double y) {
             break;
         case 4:
             cairo_new_path(cr);
-            cairo_arc(cr, x, y + 30, 26, 0, 2 * M_PI);
+            cairo_arc(cr, x, y + 30, 26, 0, 2 * kPi);
             stroke(cr, pal::goldDark, 6);
             cairo_new_path(cr);
             cairo_arc(cr, x, y + 30, 26, -2.6, -0.4);
@@ -185,8 +185,8 @@ void earringAt(cairo_t* cr, int n, double x, double y) {
 
 struct Curve {
     double cx, top, rx, ry;  // ellipse the string follows
-    double x(double t) const { return cx + rx * std::cos(M_PI * (0.08 + 0.84 * (1 - t))); }
-    double y(double t) const { return top + ry * std::sin(M_PI * (0.08 + 0.84 * (1 - t))); }
+    double x(double t) const { return cx + rx * std::cos(kPi * (0.08 + 0.84 * (1 - t))); }
+    double y(double t) const { return top + ry * std::sin(kPi * (0.08 + 0.84 * (1 - t))); }
 };
 
 void stringAlong(cairo_t* cr, const Curve& c, Rgb col, double width) {

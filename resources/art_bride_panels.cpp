@@ -234,7 +234,7 @@ void cookIcon(cairo_t* cr, int w, int h) {
     const double cx = w / 2.0, cy = h / 2.0 + 6;
     // A kadai with a steaming dosa.
     cairo_new_path(cr);
-    cairo_arc_negative(cr, cx, cy - 6, 30, M_PI, 0);
+    cairo_arc_negative(cr, cx, cy - 6, 30, kPi, 0);
     cairo_close_path(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 32, cy - 6);

@@ -84,7 +84,7 @@ void drawCrescent(cairo_t* cr, int n) {
     }
     const int count = 13;
     for (int i = 0; i < count; ++i) {
-        const double a = M_PI * (0.08 + 0.84 * i / (count - 1));
+        const double a = kPi * (0.08 + 0.84 * i / (count - 1));
         bloom(cr, st, kBunX - 82 * std::cos(a), kBunY + 18 + 66 * std::sin(a), 13, i);
     }
 }
@@ -142,12 +142,12 @@ void drawRing(cairo_t* cr, int n) {
     const GarlandStyle& st = kGarland[n];
     const int count = 16;
     for (int i = 0; i < count; ++i) {
-        const double a = i * 2 * M_PI / count;
+        const double a = i * 2 * kPi / count;
         petalPath(cr, kBunX + 74 * std::cos(a), kBunY + 74 * std::sin(a), 14, 7, a * 57.3 + 135);
         fill(cr, pal::green);
     }
     for (int i = 0; i < count; ++i) {
-        const double a = i * 2 * M_PI / count + 0.2;
+        const double a = i * 2 * kPi / count + 0.2;
         bloom(cr, st, kBunX + 70 * std::cos(a), kBunY + 70 * std::sin(a), 14, i);
     }
 }

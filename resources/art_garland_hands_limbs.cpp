@@ -221,7 +221,7 @@ void drawMehndi(cairo_t* cr, const Limb& limb, int n) {
             const double x0 = p[0], y0 = p[1], x1 = p[2], y1 = p[3];
             for (int k = 0; k < 7; ++k) {
                 const double t = (k + 0.5) / 7, bx = x0 + (x1 - x0) * t, by = y0 + (y1 - y0) * t;
-                cairo_arc(cr, bx, by - 6, 12, 0, M_PI);
+                cairo_arc(cr, bx, by - 6, 12, 0, kPi);
                 stroke(cr, c, 2.4);
                 circlePath(cr, bx, by + 14, 3);
                 fill(cr, c);
@@ -273,7 +273,7 @@ void chain(cairo_t* cr, double x0, double y0, double x1, double y1, const Jewel&
     const int links = std::max(2, int(len / 9));
     for (int i = 0; i <= links; ++i) {
         const double t = double(i) / links;
-        const double sag = std::sin(t * M_PI) * len * 0.06;
+        const double sag = std::sin(t * kPi) * len * 0.06;
         circlePath(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag, i % 4 == 2 ? 4 : 2.6);
         fill(cr, i % 4 == 2 ? hex(j.bead) : hex(j.metal));
     }
@@ -302,7 +302,7 @@ void drawBangles(cairo_t* cr, int n) {
             cairo_translate(cr, cx, cy);
             cairo_rotate(cr, 0.11);
             cairo_scale(cr, 1, 0.2);
-            cairo_arc(cr, 0, 0, 96, 0.05 * (pass + 1), M_PI - 0.05 * (pass + 1));
+            cairo_arc(cr, 0, 0, 96, 0.05 * (pass + 1), kPi - 0.05 * (pass + 1));
             cairo_restore(cr);
             if (pass == 0) stroke(cr, darker(c, 0.35), broad ? 15 : 10);
             else stroke(cr, lighter(c, 0.15), broad ? 10 : 6);
@@ -350,7 +350,7 @@ void drawAnklet(cairo_t* cr, int n) {
     metalLine(cr, j, 5);
     if (n > 5) chain(cr, 456, 210, 606, 222, {j.metal, j.stone, j.bead});
     for (int k = 0; k < 9; ++k) {
-        const double t = (k + 0.5) / 9, bx = 452 + t * 158, by = 222 + std::sin(t * M_PI) * 22 + t * 10;
+        const double t = (k + 0.5) / 9, bx = 452 + t * 158, by = 222 + std::sin(t * kPi) * 22 + t * 10;
         cairo_move_to(cr, bx, by);
         cairo_line_to(cr, bx, by + 10);
         stroke(cr, hex(j.metal), 2);
@@ -414,7 +414,7 @@ void limbBackground(cairo_t* cr, int w, int h) {
         circlePath(cr, 512, 420, ring * 70);
         stroke(cr, withAlpha(pal::white, 0.35), 3);
         for (int i = 0; i < 8 + ring * 4; ++i) {
-            const double a = i * 2 * M_PI / (8 + ring * 4);
+            const double a = i * 2 * kPi / (8 + ring * 4);
             petalPath(cr, 512 + ring * 70 * std::cos(a), 420 + ring * 70 * std::sin(a), 24, 12,
                       a * 57.3 + 90);
         }

@@ -20,8 +20,6 @@ constexpr double kEyeRX = 9.5, kEyeRY = 7.5;   // eye white
 constexpr draw::Rgb kBoySkin = draw::hex(0xC98B5E);
 constexpr draw::Rgb kGirlSkin = draw::hex(0xDDA47A);
 
-constexpr double kPi = 3.14159265358979;
-
 // One picture of a family table: its file name, size and drawing.
 struct Art {
     const char* name;

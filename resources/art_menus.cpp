@@ -11,7 +11,6 @@ namespace {
 
 using namespace draw;
 
-constexpr double kPi = 3.14159265358979323846;
 
 // ---- Backgrounds: square, so they cover the design area in both orientations ----
 

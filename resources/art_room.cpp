@@ -14,7 +14,6 @@ namespace {
 using namespace draw;
 using namespace room;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWall = hex(0xF7D9B5);       // warm peach plaster
 constexpr Rgb kWallLow = hex(0xE9B98C);    // the wall below the rail
 constexpr Rgb kFloorStone = hex(0xE6CFAE); // the bare floor before a floor is bought

@@ -15,7 +15,6 @@ namespace {
 
 using namespace draw;
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Woods the furniture is made of.
 constexpr Rgb kTeak = hex(0x8B5A2B);
@@ -24,22 +23,6 @@ constexpr Rgb kBrass = hex(0xD4A437);
 constexpr Rgb kGlow = hex(0xFFE9A8);   // lamp light
 constexpr Rgb kSilver = hex(0xD8E2EA); // mirrors and glass
 
-// A shape shaded top-light to bottom-dark, without the gloss band.
-void shade(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y1) {
-    shadedShape(cr, shape, base, y0, y1, false);
-}
-void rect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
-    cairo_rectangle(cr, x, y, w, h);
-    fill(cr, c);
-}
-void shadedRect(cairo_t* cr, double x, double y, double w, double h, double r, Rgb c) {
-    shade(cr, [=](cairo_t* k) { roundedRectPath(k, x, y, w, h, r); }, c, y, y + h);
-}
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, c, width);
-}
 // A warm halo of light.
 void glow(cairo_t* cr, double cx, double cy, double r, double strength = 0.7) {
     circlePath(cr, cx, cy, r);
@@ -64,7 +47,7 @@ void flowerBowl(cairo_t* cr, double cx, double y, double r, Rgb bowl, Rgb a, Rgb
 // A vase with three flowers, standing on y.
 void vase(cairo_t* cr, double cx, double y, double h, Rgb body, Rgb bloom) {
     for (int i = -1; i <= 1; ++i) {
-        line(cr, cx, y - h * 0.8, cx + i * h * 0.35, y - h * 1.35, pal::leaf, 3);
+        strokeLine(cr, cx, y - h * 0.8, cx + i * h * 0.35, y - h * 1.35, pal::leaf, 3);
         flower(cr, cx + i * h * 0.35, y - h * 1.4, h * 0.2, 6, bloom, pal::gold, i * 20);
     }
     cairo_move_to(cr, cx - h * 0.12, y - h);
@@ -146,8 +129,8 @@ void drawFloor(cairo_t* cr, int w, int h, int v) {
     cairo_rectangle(cr, 0, back, w, h - back);
     fillLinear(cr, 0, back, {0, 0, 0, 0.22}, 0, h * 0.6, {1, 1, 1, 0.08});
     // The skirting along the wall.
-    rect(cr, 0, 0, w, back, darker(s.grout, 0.25));
-    rect(cr, 0, 0, w, 4, lighter(s.grout, 0.3));
+    fillRect(cr, 0, 0, w, back, darker(s.grout, 0.25));
+    fillRect(cr, 0, 0, w, 4, lighter(s.grout, 0.3));
 }
 
 // ---- Slot 1: wall art above the sofa ----
@@ -163,7 +146,7 @@ void drawWallArt(cairo_t* cr, int w, int h, int v) {
     switch (v) {
         case 0: {  // a peacock on teal in a gold frame
             frame(cr, 14, 14, w - 28, h - 28, pal::gold, 18);
-            rect(cr, 32, 32, w - 64, h - 64, pal::tealDark);
+            fillRect(cr, 32, 32, w - 64, h - 64, pal::tealDark);
             for (int i = 0; i < 9; ++i) {
                 double a = -70 + i * 17.5;
                 petalPath(cr, cx + 20, cy + 40, 100, 34, a);
@@ -178,7 +161,7 @@ void drawWallArt(cairo_t* cr, int w, int h, int v) {
             fill(cr, hex(0x1B3FA0));
             circlePath(cr, cx - 22, cy + 2, 11);
             fill(cr, hex(0x1B3FA0));
-            line(cr, cx - 22, cy - 8, cx - 26, cy - 20, pal::gold, 2);
+            strokeLine(cr, cx - 22, cy - 8, cx - 26, cy - 20, pal::gold, 2);
             break;
         }
         case 1: {  // a round mirror in a sunburst
@@ -198,7 +181,7 @@ void drawWallArt(cairo_t* cr, int w, int h, int v) {
         }
         case 2: {  // a decorated elephant in a magenta frame
             frame(cr, 10, 10, w - 20, h - 20, pal::magenta, 18);
-            rect(cr, 28, 28, w - 56, h - 56, pal::marigold);
+            fillRect(cr, 28, 28, w - 56, h - 56, pal::marigold);
             dotRing(cr, cx, cy, 70, 20, 3, withAlpha(pal::vermilion, 0.5));
             ellipsePath(cr, cx + 10, cy + 10, 62, 40);
             fill(cr, hex(0x6E6A8E));
@@ -207,7 +190,7 @@ void drawWallArt(cairo_t* cr, int w, int h, int v) {
             cairo_move_to(cr, cx - 66, cy);
             cairo_curve_to(cr, cx - 80, cy + 30, cx - 70, cy + 60, cx - 56, cy + 62);
             stroke(cr, hex(0x6E6A8E), 12);
-            for (double lx : {cx - 25, cx - 2, cx + 25, cx + 48}) rect(cr, lx - 8, cy + 35, 16, 38, hex(0x5E5A7E));
+            for (double lx : {cx - 25, cx - 2, cx + 25, cx + 48}) fillRect(cr, lx - 8, cy + 35, 16, 38, hex(0x5E5A7E));
             cairo_rectangle(cr, cx - 10, cy - 28, 50, 48);
             fill(cr, pal::vermilion);
             dotBorder(cr, cx - 8, cy - 26, 46, 44, 2, 9, 2, pal::gold);
@@ -223,10 +206,10 @@ void drawWallArt(cairo_t* cr, int w, int h, int v) {
             fill(cr, pal::ivory);
             for (int i = 0; i < 12; ++i) {
                 double a = i * kPi / 6, r0 = i % 3 ? 62 : 54;
-                line(cr, cx + r0 * std::sin(a), cy - r0 * std::cos(a), cx + 68 * std::sin(a), cy - 68 * std::cos(a), pal::maroon, i % 3 ? 3 : 6);
+                strokeLine(cr, cx + r0 * std::sin(a), cy - r0 * std::cos(a), cx + 68 * std::sin(a), cy - 68 * std::cos(a), pal::maroon, i % 3 ? 3 : 6);
             }
-            line(cr, cx, cy, cx + 30, cy - 24, pal::maroon, 7);
-            line(cr, cx, cy, cx - 8, cy - 56, pal::maroon, 4);
+            strokeLine(cr, cx, cy, cx + 30, cy - 24, pal::maroon, 7);
+            strokeLine(cr, cx, cy, cx - 8, cy - 56, pal::maroon, 4);
             circlePath(cr, cx, cy, 7);
             fill(cr, pal::gold);
             break;
@@ -293,8 +276,8 @@ void sofaBack(cairo_t* cr, const SofaStyle& s, int w) {
         case 0: {
             const Crest outer{x0, x1, 200, 90, 14, 120, 70, 80, 40};
             const Crest inner{x0 + 18, x1 - 18, 200, 100, 36, 112, 84, 80, 60};
-            shade(cr, [=](cairo_t* k) { crestPath(k, outer, true); }, s.frame, 14, 200);
-            shade(cr, [=](cairo_t* k) { crestPath(k, inner, true); }, s.cloth, 36, 200);
+            shadedShape(cr, [=](cairo_t* k) { crestPath(k, outer, true); }, s.frame, 14, 200, false);
+            shadedShape(cr, [=](cairo_t* k) { crestPath(k, inner, true); }, s.cloth, 36, 200, false);
             flower(cr, w / 2.0, 30, 14, 8, pal::vermilion, pal::goldLight);
             break;
         }
@@ -319,7 +302,7 @@ void sofaBack(cairo_t* cr, const SofaStyle& s, int w) {
             break;
         default: {
             const Crest camel{x0, x1, 210, 120, 50, 60, 50, 120, 110};
-            shade(cr, [=](cairo_t* k) { crestPath(k, camel, true); }, s.cloth, 50, 210);
+            shadedShape(cr, [=](cairo_t* k) { crestPath(k, camel, true); }, s.cloth, 50, 210, false);
             crestPath(cr, camel, false);
             stroke(cr, s.frame, 6);
             break;
@@ -342,7 +325,7 @@ void drawSofa(cairo_t* cr, int w, int h, int v) {
     const Rgb rail = s.back == 3 ? s.frame : darker(s.cloth, 0.15);
     shadedRect(cr, 40, 196, w - 80, 72, 14, rail);
     for (int i = 0; i < 3; ++i) shadedRect(cr, 70 + i * (w - 140) / 3.0, 180, (w - 140) / 3.0 - 6, 40, 12, s.cloth);
-    if (s.back == 0 || s.back == 4) { line(cr, 48, 264, w - 48, 264, s.frame, 6); dotBorder(cr, 60, 228, w - 120, 28, 4, 26, 3, s.frame); }
+    if (s.back == 0 || s.back == 4) { strokeLine(cr, 48, 264, w - 48, 264, s.frame, 6); dotBorder(cr, 60, 228, w - 120, 28, 4, 26, 3, s.frame); }
     // Arms: rolled, square or carved.
     for (int side = 0; side < 2; ++side) {
         double x = side ? w - 76.0 : 12.0;
@@ -353,7 +336,7 @@ void drawSofa(cairo_t* cr, int w, int h, int v) {
         } else {
             shadedRect(cr, x, 150, 64, 118, 26, s.cloth);
             circlePath(cr, x + 32, 158, 30);
-            shade(cr, [=](cairo_t* k) { circlePath(k, x + 32, 158, 30); }, lighter(s.cloth, 0.1), 128, 188);
+            shadedShape(cr, [=](cairo_t* k) { circlePath(k, x + 32, 158, 30); }, lighter(s.cloth, 0.1), 128, 188, false);
             circlePath(cr, x + 32, 158, 11);
             fill(cr, s.back == 0 || s.back == 4 ? s.frame : darker(s.cloth, 0.3));
         }
@@ -365,7 +348,7 @@ void drawSofa(cairo_t* cr, int w, int h, int v) {
             shadedRect(cr, cx - 60, 150, 120, 36, 18, s.cushion);
             for (double ex : {cx - 60, cx + 60}) { circlePath(cr, ex, 168, 18); fill(cr, darker(s.cushion, 0.2)); circlePath(cr, ex, 168, 6); fill(cr, pal::gold); }
         } else {
-            shade(cr, [=](cairo_t* k) { roundedRectPath(k, cx - 46, 116, 92, 76, 26); }, s.cushion, 116, 192);
+            shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, cx - 46, 116, 92, 76, 26); }, s.cushion, 116, 192, false);
             dotBorder(cr, cx - 38, 124, 76, 60, 20, 12, 2.2, pal::gold);
         }
     }
@@ -378,8 +361,8 @@ void drawTable(cairo_t* cr, int w, int h, int v) {
     floorShadow(cr, cx, h, w * 0.46);
     switch (v) {
         case 0:  // a round brass tray on a folding stand, with marigolds
-            line(cr, cx - 110, h - 4, cx + 90, 110, kWalnut, 12);
-            line(cr, cx + 110, h - 4, cx - 90, 110, kWalnut, 12);
+            strokeLine(cr, cx - 110, h - 4, cx + 90, 110, kWalnut, 12);
+            strokeLine(cr, cx + 110, h - 4, cx - 90, 110, kWalnut, 12);
             ellipsePath(cr, cx, 104, 160, 34);
             fillLinear(cr, cx - 160, 0, pal::goldLight, cx + 160, 0, pal::goldDark);
             ellipsePath(cr, cx, 98, 140, 26);
@@ -390,16 +373,16 @@ void drawTable(cairo_t* cr, int w, int h, int v) {
         case 1:  // a carved rectangular wooden table with a fruit bowl
             legs(cr, 40, w - 40, 120, h, 26, kTeak);
             shadedRect(cr, 10, 96, w - 20, 24, 6, kTeak);
-            rect(cr, 24, 120, w - 48, 20, kWalnut);
+            fillRect(cr, 24, 120, w - 48, 20, kWalnut);
             for (double x = 40; x < w - 30; x += 24) { circlePath(cr, x, 130, 4); fill(cr, pal::gold); }
             flowerBowl(cr, cx, 96, 48, pal::teal, pal::vermilion, hex(0x8BC34A));
             break;
         case 2:  // a glass top on gold legs, with a vase
             legs(cr, 50, w - 50, 118, h, 10, pal::gold);
-            line(cr, 50, h - 30, w - 50, h - 30, pal::gold, 6);
+            strokeLine(cr, 50, h - 30, w - 50, h - 30, pal::gold, 6);
             roundedRectPath(cr, 12, 100, w - 24, 20, 8);
             fill(cr, withAlpha(hex(0xB8E0F0), 0.75));
-            line(cr, 14, 101, w - 14, 101, withAlpha(pal::white, 0.9), 3);
+            strokeLine(cr, 14, 101, w - 14, 101, withAlpha(pal::white, 0.9), 3);
             vase(cr, cx, 104, 54, pal::magenta, pal::ivory);
             break;
         case 3:  // a low painted chowki with three diyas
@@ -431,10 +414,10 @@ void drawTable(cairo_t* cr, int w, int h, int v) {
             // Teapot and two cups.
             ellipsePath(cr, cx, 84, 30, 24);
             fill(cr, pal::teal);
-            line(cr, cx + 28, 80, cx + 52, 62, pal::teal, 7);
+            strokeLine(cr, cx + 28, 80, cx + 52, 62, pal::teal, 7);
             circlePath(cr, cx, 58, 6);
             fill(cr, pal::gold);
-            for (double ux : {cx - 80, cx + 90}) { shadedRect(cr, ux - 15, 88, 30, 20, 6, pal::ivory); line(cr, ux - 15, 90, ux + 15, 90, pal::gold, 3); }
+            for (double ux : {cx - 80, cx + 90}) { shadedRect(cr, ux - 15, 88, 30, 20, 6, pal::ivory); strokeLine(cr, ux - 15, 90, ux + 15, 90, pal::gold, 3); }
             break;
     }
 }
@@ -476,23 +459,23 @@ void drawHangingLamp(cairo_t* cr, int w, int h, int v) {
                 stroke(cr, pal::gold, 5);
                 for (int i = 0; i < 5; ++i) {
                     double x = cx - rx + i * rx / 2;
-                    rect(cr, x - 4, y - 26, 8, 20, pal::ivory);
+                    fillRect(cr, x - 4, y - 26, 8, 20, pal::ivory);
                     flame(cr, x, y - 26, 14);
                     for (int d = 0; d < 3; ++d) { petalPath(cr, x, y + 8 + d * 10, 9, 6, 180); fill(cr, withAlpha(kSilver, 0.9)); }
                 }
             }
-            line(cr, cx, 70, cx, 210, pal::gold, 6);
+            strokeLine(cr, cx, 70, cx, 210, pal::gold, 6);
             gem(cr, cx, 228, 12, kSilver);
             break;
         case 2:  // a round paper lantern with a tassel
-            line(cr, cx, 0, cx, 70, pal::maroon, 3);
+            strokeLine(cr, cx, 0, cx, 70, pal::maroon, 3);
             glow(cr, cx, 150, 100, 0.35);
             ellipsePath(cr, cx, 150, 74, 78);
             fillRadial(cr, cx - 20, 130, 100, lighter(pal::magenta, 0.45), pal::magenta);
             for (int i = -2; i <= 2; ++i) { ellipsePath(cr, cx, 150, std::abs(i) * 28 + 2, 78); stroke(cr, darker(pal::magenta, 0.3), 2); }
-            rect(cr, cx - 34, 68, 68, 14, pal::gold);
-            rect(cr, cx - 34, 220, 68, 14, pal::gold);
-            for (int i = -3; i <= 3; ++i) line(cr, cx, 234, cx + i * 4, 260, pal::marigold, 3);
+            fillRect(cr, cx - 34, 68, 68, 14, pal::gold);
+            fillRect(cr, cx - 34, 220, 68, 14, pal::gold);
+            for (int i = -3; i <= 3; ++i) strokeLine(cr, cx, 234, cx + i * 4, 260, pal::marigold, 3);
             break;
         case 3:  // three brass bells on chains with teal beads
             for (int i = -1; i <= 1; ++i) {
@@ -503,19 +486,19 @@ void drawHangingLamp(cairo_t* cr, int w, int h, int v) {
                 cairo_curve_to(cr, bx - 26, by - 40, bx + 26, by - 40, bx + 30, by + 20);
                 cairo_close_path(cr);
                 fillLinear(cr, bx - 30, 0, pal::goldLight, bx + 30, 0, pal::goldDark);
-                rect(cr, bx - 32, by + 16, 64, 8, pal::goldDark);
+                fillRect(cr, bx - 32, by + 16, 64, 8, pal::goldDark);
                 circlePath(cr, bx, by + 30, 7);
                 fill(cr, pal::goldDark);
             }
             break;
         default:  // a vermilion dome pendant with a warm bulb
-            line(cr, cx, 0, cx, 110, pal::maroon, 4);
+            strokeLine(cr, cx, 0, cx, 110, pal::maroon, 4);
             glow(cr, cx, 210, 110, 0.6);
             cairo_move_to(cr, cx - 84, 196);
             cairo_curve_to(cr, cx - 80, 110, cx + 80, 110, cx + 84, 196);
             cairo_close_path(cr);
             fillLinear(cr, cx - 84, 0, lighter(pal::vermilion, 0.25), cx + 84, 0, darker(pal::vermilion, 0.35));
-            rect(cr, cx - 86, 192, 172, 10, pal::gold);
+            fillRect(cr, cx - 86, 192, 172, 10, pal::gold);
             dotBorder(cr, cx - 70, 150, 140, 0.1, 0, 20, 3, pal::goldLight);
             circlePath(cr, cx, 210, 16);
             fill(cr, pal::goldLight);
@@ -553,21 +536,21 @@ void drawSideboard(cairo_t* cr, int w, int h, int v) {
                 for (int f = 0; f < 3; ++f) flower(cr, x + dwi / 2, y + 30 + f * (dh - 60) / 2, 12, 6, trim, pal::vermilion, f * 20);
                 break;
             case 2:  // glass doors with plates and cups inside
-                rect(cr, x, y, dwi, dh, withAlpha(hex(0xCFE8F2), 0.9));
-                line(cr, x, y + dh / 2, x + dwi, y + dh / 2, lighter(body, 0.3), 5);
+                fillRect(cr, x, y, dwi, dh, withAlpha(hex(0xCFE8F2), 0.9));
+                strokeLine(cr, x, y + dh / 2, x + dwi, y + dh / 2, lighter(body, 0.3), 5);
                 circlePath(cr, x + dwi / 2, y + dh / 4, 26);
                 fillStroke(cr, pal::ivory, d == 1 ? pal::magenta : pal::teal, 4);
                 for (int c = -1; c <= 1; c += 2) shadedRect(cr, x + dwi / 2 + c * 22 - 12, y + dh * 0.75 - 10, 24, 22, 5, d == 1 ? pal::teal : pal::marigold);
-                line(cr, x + 8, y + 10, x + 30, y + dh - 10, withAlpha(pal::white, 0.7), 3);
+                strokeLine(cr, x + 8, y + 10, x + 30, y + dh - 10, withAlpha(pal::white, 0.7), 3);
                 break;
             case 3:  // a lacquered chest with brass corners and studs
-                rect(cr, x, y, dwi, dh, lighter(body, 0.08));
+                fillRect(cr, x, y, dwi, dh, lighter(body, 0.08));
                 for (double cxx : {x + 6, x + dwi - 6})
                     for (double cyy : {y + 6, y + dh - 6}) { circlePath(cr, cxx, cyy, 8); fill(cr, trim); }
                 for (double sy = y + 24; sy < y + dh - 16; sy += 22) { circlePath(cr, x + dwi / 2, sy, 3.5); fill(cr, trim); }
                 break;
             default:  // lattice doors
-                rect(cr, x, y, dwi, dh, darker(body, 0.08));
+                fillRect(cr, x, y, dwi, dh, darker(body, 0.08));
                 for (double gy = y + 14; gy < y + dh - 6; gy += 20)
                     for (double gx = x + 14; gx < x + dwi - 6; gx += 20) { circlePath(cr, gx, gy, 6); fill(cr, withAlpha(trim, 0.6)); }
                 cairo_rectangle(cr, x, y, dwi, dh);
@@ -582,14 +565,14 @@ void drawSideboard(cairo_t* cr, int w, int h, int v) {
         case 0:  // a brass urn
             ellipsePath(cr, w / 2.0, top - 46, 40, 36);
             fillLinear(cr, w / 2.0 - 40, 0, pal::goldLight, w / 2.0 + 40, 0, pal::goldDark);
-            rect(cr, w / 2.0 - 16, top - 90, 32, 16, pal::goldDark);
-            rect(cr, w / 2.0 - 24, top - 16, 48, 4, pal::goldDark);
+            fillRect(cr, w / 2.0 - 16, top - 90, 32, 16, pal::goldDark);
+            fillRect(cr, w / 2.0 - 24, top - 16, 48, 4, pal::goldDark);
             break;
         case 1: vase(cr, w * 0.3, top - 14, 56, pal::ivory, pal::vermilion); break;
         case 2: for (int i = 0; i < 3; ++i) { circlePath(cr, w * 0.3 + i * 90, top - 36, 22); fillStroke(cr, pal::ivory, pal::gold, 3); } break;
         case 3:  // a small table lamp
             glow(cr, w * 0.72, top - 60, 70, 0.5);
-            rect(cr, w * 0.72 - 5, top - 50, 10, 38, pal::gold);
+            fillRect(cr, w * 0.72 - 5, top - 50, 10, 38, pal::gold);
             ellipsePath(cr, w * 0.72, top - 14, 26, 6);
             fill(cr, pal::goldDark);
             cairo_move_to(cr, w * 0.72 - 24, top - 90);
@@ -616,7 +599,7 @@ void drawSideboard(cairo_t* cr, int w, int h, int v) {
 void tassel(cairo_t* cr, double x, double y, Rgb c) {
     circlePath(cr, x, y, 5);
     fill(cr, c);
-    for (int i = -2; i <= 2; ++i) line(cr, x, y, x + i * 2.5, y + 18, c, 2);
+    for (int i = -2; i <= 2; ++i) strokeLine(cr, x, y, x + i * 2.5, y + 18, c, 2);
 }
 
 void drawFootstool(cairo_t* cr, int w, int h, int v) {
@@ -624,10 +607,10 @@ void drawFootstool(cairo_t* cr, int w, int h, int v) {
     floorShadow(cr, cx, h, w * 0.45);
     switch (v) {
         case 0:  // a round leather pouf
-            shade(cr, [=](cairo_t* k) { roundedRectPath(k, 20, 40, w - 40, h - 42, 50); }, hex(0xA0612F), 40, h);
+            shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, 20, 40, w - 40, h - 42, 50); }, hex(0xA0612F), 40, h, false);
             ellipsePath(cr, cx, 52, cx - 24, 16);
             fill(cr, hex(0xC47E45));
-            for (int i = 0; i < 6; ++i) line(cr, 36 + i * (w - 72) / 5.0, 70, 36 + i * (w - 72) / 5.0, h - 14, darker(hex(0xA0612F), 0.3), 2);
+            for (int i = 0; i < 6; ++i) strokeLine(cr, 36 + i * (w - 72) / 5.0, 70, 36 + i * (w - 72) / 5.0, h - 14, darker(hex(0xA0612F), 0.3), 2);
             break;
         case 1:  // an embroidered ottoman with mirror dots
             legs(cr, 34, w - 34, h - 24, h, 16, kWalnut);
@@ -640,9 +623,9 @@ void drawFootstool(cairo_t* cr, int w, int h, int v) {
             break;
         case 2:  // a cushioned stool on wooden legs
             legs(cr, 46, w - 46, 90, h, 20, kTeak);
-            line(cr, 46, h - 30, w - 46, h - 30, kTeak, 6);
+            strokeLine(cr, 46, h - 30, w - 46, h - 30, kTeak, 6);
             shadedRect(cr, 20, 60, w - 40, 40, 16, kTeak);
-            shade(cr, [=](cairo_t* k) { ellipsePath(k, cx, 58, cx - 26, 26); }, pal::teal, 32, 84);
+            shadedShape(cr, [=](cairo_t* k) { ellipsePath(k, cx, 58, cx - 26, 26); }, pal::teal, 32, 84, false);
             circlePath(cr, cx, 56, 5);
             fill(cr, pal::gold);
             break;
@@ -656,7 +639,7 @@ void drawFootstool(cairo_t* cr, int w, int h, int v) {
         default:  // an ivory footstool on brass legs with tassels
             legs(cr, 40, w - 40, 100, h, 12, kBrass);
             shadedRect(cr, 18, 54, w - 36, 52, 14, pal::ivory);
-            line(cr, 20, 100, w - 20, 100, pal::gold, 5);
+            strokeLine(cr, 20, 100, w - 20, 100, pal::gold, 5);
             for (double tx = 30; tx < w - 20; tx += 36) tassel(cr, tx, 100, pal::magenta);
             break;
     }
@@ -679,11 +662,11 @@ void drawArchInside(cairo_t* cr, int v, double x, double y, double w, double h) 
         case 0:  // a window onto a blue sky with palms
             fillLinear(cr, 0, y, hex(0x8FD3F4), 0, y + h, hex(0xFCE9B8));
             for (double px : {x + w * 0.25, x + w * 0.75}) {
-                line(cr, px, y + h, px + 10, y + h * 0.5, kWalnut, 8);
+                strokeLine(cr, px, y + h, px + 10, y + h * 0.5, kWalnut, 8);
                 for (int i = 0; i < 5; ++i) { petalPath(cr, px + 10, y + h * 0.5, 60, 14, -90 + i * 45); fill(cr, pal::green); }
             }
-            line(cr, cx, y, cx, y + h, kTeak, 10);
-            line(cr, x, y + h * 0.55, x + w, y + h * 0.55, kTeak, 10);
+            strokeLine(cr, cx, y, cx, y + h, kTeak, 10);
+            strokeLine(cr, x, y + h * 0.55, x + w, y + h * 0.55, kTeak, 10);
             break;
         case 1:  // a mirror-work mandala
             fill(cr, pal::magenta);
@@ -697,7 +680,7 @@ void drawArchInside(cairo_t* cr, int v, double x, double y, double w, double h) 
                     starPath(cr, tx + 15, ty + 15, 12, 6, 4, 45);
                     fill(cr, withAlpha(pal::teal, 0.75));
                 }
-            rect(cr, x + 20, y + h * 0.6, w - 40, 14, kTeak);
+            fillRect(cr, x + 20, y + h * 0.6, w - 40, 14, kTeak);
             ellipsePath(cr, cx, y + h * 0.6 - 34, 40, 36);
             fillLinear(cr, cx - 40, 0, pal::goldLight, cx + 40, 0, pal::goldDark);
             break;
@@ -712,11 +695,11 @@ void drawArchInside(cairo_t* cr, int v, double x, double y, double w, double h) 
             break;
         default: {  // a painted tree of life with birds
             fill(cr, pal::cream);
-            line(cr, cx, y + h, cx, y + h * 0.35, kWalnut, 14);
+            strokeLine(cr, cx, y + h, cx, y + h * 0.35, kWalnut, 14);
             for (int i = 0; i < 4; ++i) {
                 double by = y + h * (0.45 + i * 0.12);
-                line(cr, cx, by, cx - 70 + (i % 2) * 10, by - 40, kWalnut, 6);
-                line(cr, cx, by, cx + 70 - (i % 2) * 10, by - 40, kWalnut, 6);
+                strokeLine(cr, cx, by, cx - 70 + (i % 2) * 10, by - 40, kWalnut, 6);
+                strokeLine(cr, cx, by, cx + 70 - (i % 2) * 10, by - 40, kWalnut, 6);
             }
             for (int i = 0; i < 12; ++i) {
                 double a = i * kPi / 6;
@@ -742,7 +725,7 @@ void drawWallArch(cairo_t* cr, int w, int h, int v) {
         drawArchInside(cr, v, ax, ay + 12, aw, ah - 12);
     });
     dotBorder(cr, ax - 8, ay + ah - 8, aw + 16, 0.1, 0, 18, 3, lighter(fr, 0.5));
-    rect(cr, ax - 30, ay + ah - 10, aw + 60, 14, darker(fr, 0.2));
+    fillRect(cr, ax - 30, ay + ah - 10, aw + 60, 14, darker(fr, 0.2));
     // The shelf above the sideboard, in the same finish; what stands on it stays low, clear of
     // the twin lamp hanging above.
     const double sx = w / 2.0 + kArchOffset, sy = 70, sw = 420;
@@ -752,10 +735,10 @@ void drawWallArch(cairo_t* cr, int w, int h, int v) {
             case 0: ellipsePath(cr, ix, sy - 18, 16, 18); fillLinear(cr, ix - 16, 0, pal::goldLight, ix + 16, 0, pal::goldDark); break;
             case 1: circlePath(cr, ix, sy - 22, 20); fillStroke(cr, kSilver, pal::gold, 4); break;
             case 2: circlePath(cr, ix, sy - 22, 20); fillStroke(cr, pal::ivory, pal::teal, 5); break;
-            case 3: rect(cr, ix - 8, sy - 28, 16, 28, pal::ivory); flame(cr, ix, sy - 28, 14); break;
+            case 3: fillRect(cr, ix - 8, sy - 28, 16, 28, pal::ivory); flame(cr, ix, sy - 28, 14); break;
             default:
                 for (int p = 0; p < 5; ++p) { petalPath(cr, ix, sy - 20, 22, 10, -60 + p * 30); fill(cr, pal::green); }
-                rect(cr, ix - 14, sy - 22, 28, 22, pal::marigold);
+                fillRect(cr, ix - 14, sy - 22, 28, 22, pal::marigold);
                 break;
         }
     }
@@ -775,12 +758,12 @@ void drawCeiling(cairo_t* cr, int w, int h, int v) {
     const double band = 150;  // the ceiling proper, above the cornice
     const Rgb ceilings[kVariants] = {kWalnut, hex(0xF9D7DC), pal::tealDark, hex(0xF6E3CF), hex(0xD3ECF5)};
     const Rgb c = ceilings[v];
-    rect(cr, 0, 0, w, band, c);
+    fillRect(cr, 0, 0, w, band, c);
     switch (v) {
         case 0: for (double x = 60; x < w; x += 200) shadedRect(cr, x, 0, 44, band, 2, kTeak); break;
         case 2:
             for (double x = 20; x < w; x += 160) {
-                rect(cr, x, 20, 130, band - 40, darker(c, 0.2));
+                fillRect(cr, x, 20, 130, band - 40, darker(c, 0.2));
                 flower(cr, x + 65, band / 2, 22, 8, pal::gold, pal::goldLight);
             }
             break;
@@ -795,13 +778,13 @@ void drawCeiling(cairo_t* cr, int w, int h, int v) {
     }
     // The cornice moulding.
     const Rgb trim = v == 2 ? pal::gold : v == 0 ? pal::gold : v == 3 ? pal::magenta : pal::goldDark;
-    rect(cr, 0, band, w, 16, trim);
-    rect(cr, 0, band + 16, w, 6, darker(trim, 0.3));
+    fillRect(cr, 0, band, w, 16, trim);
+    fillRect(cr, 0, band + 16, w, 6, darker(trim, 0.3));
     // What hangs below it.
     switch (v) {
         case 0:  // little brass bells
             for (double x = 40; x < w; x += 110) {
-                line(cr, x, band + 22, x, band + 30, pal::goldDark, 2);
+                strokeLine(cr, x, band + 22, x, band + 30, pal::goldDark, 2);
                 cairo_move_to(cr, x - 10, band + 46);
                 cairo_curve_to(cr, x - 8, band + 26, x + 8, band + 26, x + 10, band + 46);
                 cairo_close_path(cr);
@@ -815,7 +798,7 @@ void drawCeiling(cairo_t* cr, int w, int h, int v) {
                     marigold(cr, x + t * 260, band + 26 + std::sin(t * kPi) * 22, 10, i % 3 ? pal::marigold : pal::vermilion);
                 }
             break;
-        case 2: rect(cr, 0, band + 22, w, 10, withAlpha(kGlow, 0.9)); rect(cr, 0, band + 32, w, 14, withAlpha(kGlow, 0.35)); break;
+        case 2: fillRect(cr, 0, band + 22, w, 10, withAlpha(kGlow, 0.9)); fillRect(cr, 0, band + 32, w, 14, withAlpha(kGlow, 0.35)); break;
         case 3:  // fabric drapes with tassels
             festoon(cr, 0, w, band + 18, 30, 20, pal::magenta);
             for (double x = 0; x <= w; x += w / 20.0) tassel(cr, x, band + 20, pal::gold);
@@ -849,7 +832,7 @@ void drawSideUnit(cairo_t* cr, int v, double cx, int h) {
             glow(cr, cx, 90, 90, 0.5);
             ellipsePath(cr, cx, 188, 30, 8);
             fill(cr, pal::goldDark);
-            rect(cr, cx - 5, 110, 10, 80, kBrass);
+            fillRect(cr, cx - 5, 110, 10, 80, kBrass);
             circlePath(cr, cx, 150, 18);
             fill(cr, kBrass);
             cairo_move_to(cr, cx - 34, 50);
@@ -860,8 +843,8 @@ void drawSideUnit(cairo_t* cr, int v, double cx, int h) {
             fillLinear(cr, cx - 56, 0, pal::cream, cx + 56, 0, darker(pal::cream, 0.2));
             break;
         case 1:  // a tall floor lamp with a magenta shade
-            for (int i = -1; i <= 1; ++i) line(cr, cx, h - 40, cx + i * 40, h - 2, pal::goldDark, 6);
-            line(cr, cx, 80, cx, h - 40, pal::gold, 8);
+            for (int i = -1; i <= 1; ++i) strokeLine(cr, cx, h - 40, cx + i * 40, h - 2, pal::goldDark, 6);
+            strokeLine(cr, cx, 80, cx, h - 40, pal::gold, 8);
             glow(cr, cx, 70, 100, 0.5);
             cairo_move_to(cr, cx - 40, 10);
             cairo_line_to(cr, cx + 40, 10);
@@ -889,8 +872,8 @@ void drawSideUnit(cairo_t* cr, int v, double cx, int h) {
             break;
         case 3:  // a marble pedestal with a glass lantern
             shadedRect(cr, cx - 40, 170, 80, h - 176, 4, hex(0xECE6DA));
-            rect(cr, cx - 56, 160, 112, 16, hex(0xD8CFBE));
-            rect(cr, cx - 56, h - 16, 112, 16, hex(0xD8CFBE));
+            fillRect(cr, cx - 56, 160, 112, 16, hex(0xD8CFBE));
+            fillRect(cr, cx - 56, h - 16, 112, 16, hex(0xD8CFBE));
             glow(cr, cx, 110, 80, 0.6);
             shadedRect(cr, cx - 34, 70, 68, 88, 6, withAlpha(hex(0xCFE8F2), 0.8));
             flame(cr, cx, 140, 26);

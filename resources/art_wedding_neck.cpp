@@ -34,7 +34,7 @@ constexpr double kLoopTop = 240;  // the loop rests on the shoulders here
 
 // A point of the hanging loop: t = 0 at his right shoulder, 0.5 at the bottom, 1 at his left.
 void loopPoint(double t, double rx, double depth, double& x, double& y) {
-    const double a = M_PI * t;
+    const double a = kPi * t;
     x = kGroomX - rx * std::cos(a);
     y = kLoopTop + depth * std::sin(a);
 }

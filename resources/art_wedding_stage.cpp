@@ -345,7 +345,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
 void giftRays(cairo_t* cr, int w, int h) {
     const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0;
     for (int i = 0; i < 16; ++i) {
-        const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16;
+        const double a0 = i * kPi / 8, a1 = a0 + kPi / 16;
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, r, a0, a1);
         cairo_close_path(cr);
