@@ -101,6 +101,14 @@ void polygonPath(cairo_t* cr, const double* xy, int n) {
     cairo_close_path(cr);
 }
 
+void trapezoidPath(cairo_t* cr, double cx, double y0, double halfW0, double y1, double halfW1) {
+    cairo_move_to(cr, cx - halfW0, y0);
+    cairo_line_to(cr, cx + halfW0, y0);
+    cairo_line_to(cr, cx + halfW1, y1);
+    cairo_line_to(cr, cx - halfW1, y1);
+    cairo_close_path(cr);
+}
+
 void fill(cairo_t* cr, Rgb c) {
     setColor(cr, c);
     cairo_fill(cr);

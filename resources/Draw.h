@@ -80,6 +80,9 @@ void paisleyPath(cairo_t* cr, double cx, double cy, double size, double angleDeg
 void heartPath(cairo_t* cr, double cx, double cy, double size);
 // A closed polygon through n points given as x0, y0, x1, y1, ...
 void polygonPath(cairo_t* cr, const double* xy, int n);
+// A trapezoid symmetric about x = cx: its top edge at y0, halfW0 either side of cx, its bottom
+// edge at y1, halfW1 either side; drawn from the top left corner clockwise.
+void trapezoidPath(cairo_t* cr, double cx, double y0, double halfW0, double y1, double halfW1);
 
 // ---- Fills ----
 // Fills the current path with one colour (the path is consumed).
@@ -148,6 +151,11 @@ enum class Glyph {
 void glyph(cairo_t* cr, Glyph g, double cx, double cy, double size, Rgb c);
 // A round glossy button that fills a w × h picture, with a white glyph.
 void iconButton(cairo_t* cr, int w, int h, Rgb base, Glyph g);
+// iconButton as a picture function, for the rows of a picture table.
+template <Glyph G, Rgb Base>
+void iconPicture(cairo_t* cr, int w, int h) {
+    iconButton(cr, w, h, Base, G);
+}
 
 // ---- Text (DejaVu Sans through cairo) ----
 enum class Align { Left, Centre, Right };

@@ -108,14 +108,7 @@ void drawTassel(cairo_t* cr, int n) {
     const GarlandStyle& st = kGarland[n];
     const Rgb metal = hex(st.metal);
     const double x = 499, top = kBraidEndY - 14;
-    auto cap = [x, top](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, x - 26, top);
-        cairo_line_to(c, x + 26, top);
-        cairo_line_to(c, x + 18, top + 46);
-        cairo_line_to(c, x - 18, top + 46);
-        cairo_close_path(c);
-    };
+    auto cap = [x, top](cairo_t* c) { trapezoidPath(c, x, top, 26, top + 46, 18); };
     shadedShape(cr, cap, metal, top, top + 46, true);
     gem(cr, x, top + 22, 9, hex(st.stone));
     for (int s = -1; s <= 1; ++s) {

@@ -749,7 +749,7 @@ void drawGaugeFill(cairo_t* cr, int w, int h, bool hot) {
     glint(cr, c - r * 0.35, c - r * 0.4, r * 0.35, r * 0.2, 0.45);
 }
 
-constexpr Art kFood[] = {
+constexpr PictureRow kFood[] = {
     {"PnlThumbDhosa.png", 150, 120, drawDosaSource},
     {"PnlThumbMenduVada.png", 160, 110, drawVadaSource},
     {"PnlThumbIdli.png", 150, 116, drawIdliSource},
@@ -797,7 +797,7 @@ constexpr Art kFood[] = {
 }  // namespace
 
 void registerFood(Registry& r) {
-    registerArt(r, kFood);
+    r.pictureTable(kFood);
 }
 
 }  // namespace res::kitchen

@@ -282,11 +282,7 @@ void mouthAndNose(cairo_t* cr, const Look& k) {
         cairo_close_path(cr);
         fill(cr, hex(0x7A2230));
         cairo_new_path(cr);
-        cairo_move_to(cr, kFaceX - 13, y - 1);
-        cairo_line_to(cr, kFaceX + 13, y - 1);
-        cairo_line_to(cr, kFaceX + 10, y + 3);
-        cairo_line_to(cr, kFaceX - 10, y + 3);
-        cairo_close_path(cr);
+        trapezoidPath(cr, kFaceX, y - 1, 13, y + 3, 10);
         fill(cr, white);
         cairo_new_path(cr);
         cairo_move_to(cr, kFaceX - 15, y - 2);

@@ -462,7 +462,7 @@ void drawFullStar(cairo_t* cr, int w, int h) {
     twinkle(cr, w * 0.78, h * 0.2, 10, white);
 }
 
-constexpr Art kScreens[] = {
+constexpr PictureRow kScreens[] = {
     {"Cook_BG.png", 1024, 1024, drawKitchenWall},
     {"Cook_BgFront.png", 768, 1024, drawCounterFront},
     {"CookingTopPanel.png", 500, 96, drawTopPanel},
@@ -485,7 +485,7 @@ constexpr Art kScreens[] = {
 }  // namespace
 
 void registerScreens(Registry& r) {
-    registerArt(r, kScreens);
+    r.pictureTable(kScreens);
 }
 
 }  // namespace res::kitchen

@@ -152,12 +152,6 @@ void drawRays(cairo_t* cr, int w, int h) {
     fillRadial(cr, c, c, c, {1, 0.95, 0.6, 0.85}, {1, 0.85, 0.3, 0});
 }
 
-template <Glyph G>
-void roundIcon(cairo_t* cr, int w, int h) {
-    iconButton(cr, w, h, G == Glyph::SoundOff ? hex(0x8A8A8A) : G == Glyph::Close ? pal::vermilion
-                         : G == Glyph::Home ? pal::teal : G == Glyph::Share ? pal::purple : pal::magenta, G);
-}
-
 // ---- Activity map ----
 
 // One small picture per activity, in level order 1 to 9.
@@ -367,27 +361,21 @@ void drawLoadingDot(cairo_t* cr, int w, int h) {
     fillStroke(cr, pal::goldLight, pal::maroon, 2);
 }
 
-struct Simple {
-    const char* name;
-    int w, h;
-    void (*draw)(cairo_t*, int, int);
-};
-
-constexpr Simple kPictures[] = {
+constexpr PictureRow kPictures[] = {
     {"MS_background.png", 1024, 1024, drawMainBackground},
     {"MS_Title.png", 620, 250, drawTitle},
     {"MS_play-button.png", 230, 230, drawPlay},
     {"MS_rays.png", 400, 400, drawRays},
-    {"more apps.png", 110, 110, roundIcon<Glyph::MoreGames>},
-    {"share.png", 110, 110, roundIcon<Glyph::Share>},
-    {"Sound-On.png", 110, 110, roundIcon<Glyph::SoundOn>},
-    {"Sound-OFF.png", 110, 110, roundIcon<Glyph::SoundOff>},
-    {"home.png", 100, 100, roundIcon<Glyph::Home>},
-    {"CloseBtn.png", 90, 90, roundIcon<Glyph::Close>},
-    {"setting_Menu.png", 100, 100, roundIcon<Glyph::Menu>},
-    {"setting_next.png", 100, 100, roundIcon<Glyph::Next>},
-    {"settingBackBtn.png", 100, 100, roundIcon<Glyph::Back>},
-    {"ReplayBtn.png", 100, 100, roundIcon<Glyph::Replay>},
+    {"more apps.png", 110, 110, iconPicture<Glyph::MoreGames, pal::magenta>},
+    {"share.png", 110, 110, iconPicture<Glyph::Share, pal::purple>},
+    {"Sound-On.png", 110, 110, iconPicture<Glyph::SoundOn, pal::magenta>},
+    {"Sound-OFF.png", 110, 110, iconPicture<Glyph::SoundOff, hex(0x8A8A8A)>},
+    {"home.png", 100, 100, iconPicture<Glyph::Home, pal::teal>},
+    {"CloseBtn.png", 90, 90, iconPicture<Glyph::Close, pal::vermilion>},
+    {"setting_Menu.png", 100, 100, iconPicture<Glyph::Menu, pal::magenta>},
+    {"setting_next.png", 100, 100, iconPicture<Glyph::Next, pal::magenta>},
+    {"settingBackBtn.png", 100, 100, iconPicture<Glyph::Back, pal::magenta>},
+    {"ReplayBtn.png", 100, 100, iconPicture<Glyph::Replay, pal::magenta>},
     {"Levelbg.png", 1024, 1024, drawLevelBackground},
     {"RateusPopup.png", 590, 460, drawRatePopup},
     {"RateusStar.png", 80, 80, drawRateStar},
@@ -400,7 +388,7 @@ constexpr Simple kPictures[] = {
 }  // namespace
 
 void registerMenus(Registry& r) {
-    for (const Simple& p : kPictures) r.picture(p.name, p.w, p.h, p.draw);
+    r.pictureTable(kPictures);
     for (int n = 1; n <= 9; ++n) {
         r.picture("Level" + std::to_string(n) + ".png", 150, 190, [n](cairo_t* cr, int w, int h) { drawLevelTag(cr, w, h, n); });
         r.picture("BigLevel" + std::to_string(n) + ".png", 420, 540, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });

@@ -71,11 +71,7 @@ void tallPlant(cairo_t* cr, double cx, double by) {
         petalPath(cr, cx, by - 100, 190 - std::abs(i - 5) * 14, 34, -75 + i * 15);
         fill(cr, i % 2 ? pal::green : pal::leaf);
     }
-    cairo_move_to(cr, cx - 50, by - 110);
-    cairo_line_to(cr, cx + 50, by - 110);
-    cairo_line_to(cr, cx + 36, by);
-    cairo_line_to(cr, cx - 36, by);
-    cairo_close_path(cr);
+    trapezoidPath(cr, cx, by - 110, 50, by, 36);
     fillLinear(cr, cx - 50, 0, hex(0xC8643C), cx + 50, 0, hex(0x8E3E22));
     for (int i = 0; i < 3; ++i) { circlePath(cr, cx - 24 + i * 24, by - 60, 7); fill(cr, pal::gold); }
 }
@@ -89,7 +85,7 @@ void drawFurniture(cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, lx - 10, by - 70, 20, 70);
         fillLinear(cr, lx - 10, 0, hex(0x9A6233), lx + 10, 0, hex(0x5C3A21));
     }
-    shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, bx - 145, by - 92, 290, 28, 6); }, hex(0x8B5A2B), by - 92, by - 64, false);
+    shadedRect(cr, bx - 145, by - 92, 290, 28, 6, hex(0x8B5A2B));
     for (int i = 0; i < 6; ++i) {
         cairo_rectangle(cr, bx - 135 + i * 45, by - 118, 45, 28);
         fill(cr, i % 2 ? pal::teal : pal::marigold);
@@ -215,12 +211,6 @@ void drawHintHand(cairo_t* cr, int w, int h) {
     });
 }
 
-template <Glyph G>
-void roundIcon(cairo_t* cr, int w, int h) {
-    const Rgb base = G == Glyph::Rotate ? pal::magenta : G == Glyph::Share ? pal::purple : G == Glyph::Save ? pal::green : pal::teal;
-    iconButton(cr, w, h, base, G);
-}
-
 // ---- The decoration panel ----
 
 void drawBottomPanel(cairo_t* cr, int w, int h) {
@@ -296,13 +286,7 @@ void drawNotEnoughPlay(cairo_t* cr, int w, int h) {
     text(cr, "PLAY", w / 2.0 + 22, h / 2.0, t);
 }
 
-struct Simple {
-    const char* name;
-    int w, h;
-    void (*draw)(cairo_t*, int, int);
-};
-
-constexpr Simple kPictures[] = {
+constexpr PictureRow kPictures[] = {
     {"RoomDeco_BG.png", kBgWidth, kBgHeight, drawRoomBackground},
     {"RoomDeco_Furniture.png", kFurnitureW, kFurnitureH, drawFurniture},
     {"RoomDeco_Thambhlo.png", kPillarPictureW, kPillarPictureH, drawPillars},
@@ -311,10 +295,10 @@ constexpr Simple kPictures[] = {
     {"StarPanel.png", 270, 112, drawStarPanel},
     {"DecoPlayBtn.png", 150, 150, drawCookButton},
     {"Hand_Hint.png", 110, 140, drawHintHand},
-    {"seeBtn.png", 130, 130, roundIcon<Glyph::Camera>},
-    {"rotateBtn.png", 110, 110, roundIcon<Glyph::Rotate>},
-    {"shareBtn.png", 110, 110, roundIcon<Glyph::Share>},
-    {"saveBtn.png", 110, 110, roundIcon<Glyph::Save>},
+    {"seeBtn.png", 130, 130, iconPicture<Glyph::Camera, pal::teal>},
+    {"rotateBtn.png", 110, 110, iconPicture<Glyph::Rotate, pal::magenta>},
+    {"shareBtn.png", 110, 110, iconPicture<Glyph::Share, pal::purple>},
+    {"saveBtn.png", 110, 110, iconPicture<Glyph::Save, pal::green>},
     {"Deco_BottomPanel.png", 780, 370, drawBottomPanel},
     {"Deco_DoneBtn.png", 100, 84, drawDoneButton},
     {"Deco_Panel_Box_0.png", 140, 250, [](cairo_t* cr, int w, int h) { drawBox(cr, w, h, false); }},
@@ -330,7 +314,7 @@ std::string itemName(const char* stem, int slot, int v) {
 }  // namespace
 
 void registerRoom(Registry& r) {
-    for (const Simple& p : kPictures) r.picture(p.name, p.w, p.h, p.draw);
+    r.pictureTable(kPictures);
     for (int s = 0; s < kSlots; ++s) {
         for (int v = 0; v < kVariants; ++v) {
             const SlotFrame& f = kSlotFrames[s];

@@ -160,11 +160,7 @@ void stageBackground(cairo_t* cr, int w, int h) {
     verticalBackdrop(cr, w, h, hex(0x2A0E2E), hex(0x5C1A4A));
     for (int i = 0; i < 5; ++i) {  // spotlight beams from above
         const double x = 112 + i * 200;
-        cairo_move_to(cr, x - 20, 0);
-        cairo_line_to(cr, x + 20, 0);
-        cairo_line_to(cr, x + 150, 820);
-        cairo_line_to(cr, x - 150, 820);
-        cairo_close_path(cr);
+        trapezoidPath(cr, x, 0, 20, 820, 150);
         fillLinear(cr, 0, 0, withAlpha(pal::goldLight, 0.35), 0, 820, withAlpha(pal::goldLight, 0.02));
     }
     festoon(cr, 0, w, 60, 70, 8, pal::marigold);
@@ -287,14 +283,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
     fillLinear(cr, 0, 318, hex(0x6B3E26), 0, 362, hex(0x3E2214));
     roundedRectPath(cr, ax - 40, 300, 80, 22, 6);
     fillStroke(cr, pal::gold, pal::goldDark, 2);
-    auto stem = [ax](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, ax - 14, 190);
-        cairo_line_to(c, ax + 14, 190);
-        cairo_line_to(c, ax + 26, 302);
-        cairo_line_to(c, ax - 26, 302);
-        cairo_close_path(c);
-    };
+    auto stem = [ax](cairo_t* c) { trapezoidPath(c, ax, 190, 14, 302, 26); };
     shadedShape(cr, stem, pal::gold, 190, 302);
     for (int s : {-1, 1}) {
         cairo_move_to(cr, ax + s * 64, 80);
