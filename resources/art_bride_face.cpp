@@ -277,9 +277,7 @@ void drawEyeLashes(cairo_t* cr, int n) {
                 const double t = 0.45 + 0.12 * i;
                 const double lx = in + (out - in) * t, ly = cy + kEyeRY * std::sin(t * kPi) * 0.9;
                 cairo_new_path(cr);
-                cairo_move_to(cr, lx, ly);
-                cairo_line_to(cr, lx + s * 4, ly + st.length * 0.4);
-                stroke(cr, hex(0x140A06), 1.6);
+                strokeLine(cr, lx, ly, lx + s * 4, ly + st.length * 0.4, hex(0x140A06), 1.6);
             }
         }
     }

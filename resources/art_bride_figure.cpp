@@ -157,9 +157,7 @@ void skirtSurface(cairo_t* cr, const DressStyle& st) {
     cairo_rectangle(cr, 0, kHemY - 70, 768, 100);
     fillLinear(cr, 0, kHemY - 70, lighter(border, 0.2), 0, kHemY + 20, darker(border, 0.2));
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, kHemY - 72);
-    cairo_line_to(cr, 768, kHemY - 72);
-    stroke(cr, pal::goldLight, 4);
+    strokeLine(cr, 0, kHemY - 72, 768, kHemY - 72, pal::goldLight, 4);
     for (double x = kMidX - 240; x < kMidX + 240; x += 26) {
         motif(cr, {st.body, st.border, st.body, kFlowers, st.neck, false, 0}, x, kHemY - 36, 15, int(x));
     }
@@ -269,9 +267,7 @@ void drawDressTop(cairo_t* cr) {
         for (int i = 0; i < 9; ++i) flower(cr, x + s * (8 + (i % 2) * 12), 260 + i * 42, 5, 5, pal::goldLight, pal::gold, i * 30);
         cairo_restore(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, x + s * 60, 640);
-        cairo_line_to(cr, x + s * 18, 650);
-        stroke(cr, pal::gold, 6);
+        strokeLine(cr, x + s * 60, 640, x + s * 18, 650, pal::gold, 6);
         veil(cr);
         stroke(cr, pal::gold, 2.5);
     }

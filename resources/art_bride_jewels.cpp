@@ -134,9 +134,7 @@ void earringAt(cairo_t* cr, int n, double x, double y) {
         case 3:
             stone(cr, x, y + 5, 5, kEmerald);
             cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 10);
-            cairo_line_to(cr, x, y + 70);
-            stroke(cr, pal::gold, 2);
+            strokeLine(cr, x, y + 10, x, y + 70, pal::gold, 2);
             for (int i = 0; i < 3; ++i) goldBead(cr, x, y + 26 + 18 * i, 3);
             drop(cr, x, y + 66, 22, kEmerald);
             break;
@@ -163,18 +161,14 @@ void earringAt(cairo_t* cr, int n, double x, double y) {
             stone(cr, x, y + 6, 6, pal::maroon);
             for (int i = -2; i <= 2; ++i) {
                 cairo_new_path(cr);
-                cairo_move_to(cr, x, y + 12);
-                cairo_line_to(cr, x + i * 5, y + 64);
-                stroke(cr, i % 2 ? pal::maroon : pal::vermilion, 3);
+                strokeLine(cr, x, y + 12, x + i * 5, y + 64, i % 2 ? pal::maroon : pal::vermilion, 3);
             }
             goldBead(cr, x, y + 14, 5);
             break;
         case 9:
             gem(cr, x, y + 4, 6, pal::white);
             cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 10);
-            cairo_line_to(cr, x, y + 30);
-            stroke(cr, kSilver, 1.5);
+            strokeLine(cr, x, y + 10, x, y + 30, kSilver, 1.5);
             gem(cr, x, y + 34, 5, kSapphire);
             break;
         default: jhumka(cr, x, y, 1.25, pal::gold, pal::magenta, true); break;

@@ -113,9 +113,7 @@ void drawTassel(cairo_t* cr, int n) {
     gem(cr, x, top + 22, 9, hex(st.stone));
     for (int s = -1; s <= 1; ++s) {
         const double sx = x + s * 26;
-        cairo_move_to(cr, x + s * 12, top + 46);
-        cairo_line_to(cr, sx, top + 140);
-        stroke(cr, metal, 3);
+        strokeLine(cr, x + s * 12, top + 46, sx, top + 140, metal, 3);
         for (int k = 0; k < 3; ++k) bloom(cr, st, x + s * (12 + k * 4.7), top + 66 + k * 26, 9, k + s);
         // A bell and a silk tuft at the end of each string.
         cairo_move_to(cr, sx - 14, top + 160);
@@ -166,12 +164,10 @@ void drawBrideBack(cairo_t* cr) {
         cairo_clip(cr);
         cairo_rectangle(cr, x - 260, 340, 520, 230);
         fillLinear(cr, 0, 340, hex(0xD7262E), 0, 570, hex(0xA3161E));
-        cairo_rectangle(cr, x - 260, 560, 520, 12);
-        fill(cr, pal::gold);
+        fillRect(cr, x - 260, 560, 520, 12, pal::gold);
         cairo_rectangle(cr, x - 260, 660, 520, 400);
         fillLinear(cr, 0, 660, hex(0xC8102E), 0, 1024, hex(0x7A1F2B));
-        cairo_rectangle(cr, x - 260, 660, 520, 16);
-        fill(cr, pal::gold);
+        fillRect(cr, x - 260, 660, 520, 16, pal::gold);
         for (int k = 0; k < 9; ++k) flower(cr, x - 200 + k * 50, 760 + (k % 2) * 60, 10, 5, pal::goldLight, pal::vermilion);
     });
     roundedRectPath(cr, x - 55, 230, 110, 100, 30);

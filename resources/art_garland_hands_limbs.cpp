@@ -137,9 +137,7 @@ void digitMarks(cairo_t* cr, const Limb& limb, int style, Rgb c) {
                 circlePath(cr, bx, by, 3.5);
                 fill(cr, c);
             } else {
-                cairo_move_to(cr, bx - nx * hw, by - ny * hw);
-                cairo_line_to(cr, bx + nx * hw, by + ny * hw);
-                stroke(cr, c, style == 2 ? 4 : 2);
+                strokeLine(cr, bx - nx * hw, by - ny * hw, bx + nx * hw, by + ny * hw, c, style == 2 ? 4 : 2);
             }
         }
     }
@@ -351,9 +349,7 @@ void drawAnklet(cairo_t* cr, int n) {
     if (n > 5) chain(cr, 456, 210, 606, 222, {j.metal, j.stone, j.bead});
     for (int k = 0; k < 9; ++k) {
         const double t = (k + 0.5) / 9, bx = 452 + t * 158, by = 222 + std::sin(t * kPi) * 22 + t * 10;
-        cairo_move_to(cr, bx, by);
-        cairo_line_to(cr, bx, by + 10);
-        stroke(cr, hex(j.metal), 2);
+        strokeLine(cr, bx, by, bx, by + 10, hex(j.metal), 2);
         if (n % 2) {
             circlePath(cr, bx, by + 16, 6.5);
             fillRadial(cr, bx - 2, by + 14, 8, lighter(hex(j.metal), 0.5), darker(hex(j.metal), 0.2));
@@ -443,9 +439,7 @@ void limbPanel(cairo_t* cr, int w, int h) {
     fillLinear(cr, 0, 0, hex(0xA3195B), 0, h, hex(0x5C0E33));
     body(cr);
     stroke(cr, pal::gold, 8);
-    cairo_move_to(cr, 0, 56);
-    cairo_line_to(cr, w, 56);
-    stroke(cr, pal::goldLight, 3);
+    strokeLine(cr, 0, 56, w, 56, pal::goldLight, 3);
     for (int k = 0; k < 16; ++k) {
         flower(cr, (k + 0.5) * w / 16.0, 24, 9, 6, pal::goldLight, pal::vermilion);
         paisley(cr, (k + 0.5) * w / 16.0, 120, 34, withAlpha(pal::gold, 0.5), hex(0x7A1745), 0);

@@ -415,13 +415,9 @@ void drawSambharPot(cairo_t* cr, int w, int h, const SambharLook& s) {
     sambharBits(cr, cx, mouthY + 1, rx * 0.8, rx * 0.2, s, 90 + (s.drumstick ? 0 : 1));
     // Ladle handle resting on the rim.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.2, mouthY + 2);
-    cairo_line_to(cr, cx + rx * 1.05, mouthY - h * 0.26);
-    stroke(cr, hex(0x8B939E), 5);
+    strokeLine(cr, cx + rx * 0.2, mouthY + 2, cx + rx * 1.05, mouthY - h * 0.26, hex(0x8B939E), 5);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.2, mouthY + 2);
-    cairo_line_to(cr, cx + rx * 1.05, mouthY - h * 0.26);
-    stroke(cr, withAlpha(white, 0.5), 1.5);
+    strokeLine(cr, cx + rx * 0.2, mouthY + 2, cx + rx * 1.05, mouthY - h * 0.26, withAlpha(white, 0.5), 1.5);
 }
 
 void drawSambharBowl(cairo_t* cr, int w, int h, const SambharLook& s) {
@@ -573,13 +569,9 @@ void drawDosaSource(cairo_t* cr, int w, int h) {
     ellipsePath(cr, cx + rx * 0.25, top + 2, rx * 0.28, rx * 0.1);
     fill(cr, withAlpha(kBatterEdge, 0.9));
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.3, top);
-    cairo_line_to(cr, w - 8, 6);
-    stroke(cr, hex(0x8B939E), 6);
+    strokeLine(cr, cx + rx * 0.3, top, w - 8, 6, hex(0x8B939E), 6);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.3, top);
-    cairo_line_to(cr, w - 8, 6);
-    stroke(cr, withAlpha(white, 0.6), 2);
+    strokeLine(cr, cx + rx * 0.3, top, w - 8, 6, withAlpha(white, 0.6), 2);
     // A drip of batter down the side tells it is pourable.
     cairo_new_path(cr);
     cairo_move_to(cr, cx - rx * 0.5, top + 4);
@@ -658,9 +650,7 @@ void drawGheeBowl(cairo_t* cr, int w, int h) {
     bowl(cr, w / 2.0, h * 0.44, w * 0.42, h * 0.46, kBrass, hex(0xFFE27A));
     glint(cr, w * 0.42, h * 0.43, w * 0.14, h * 0.05, 0.8);
     cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.55, h * 0.45);
-    cairo_line_to(cr, w * 0.95, h * 0.06);
-    stroke(cr, darker(kBrass, 0.2), 4);
+    strokeLine(cr, w * 0.55, h * 0.45, w * 0.95, h * 0.06, darker(kBrass, 0.2), 4);
 }
 
 // ---- Plate ----
@@ -682,16 +672,12 @@ void drawPlate(cairo_t* cr, int w, int h) {
     cairo_close_path(cr);
     fillLinear(cr, 0, cy - h * 0.3, hex(0x7BD06A), 0, cy + h * 0.3, hex(0x2E8B3A));
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - w * 0.38, cy + 3);
-    cairo_line_to(cr, cx + w * 0.38, cy - 3);
-    stroke(cr, withAlpha(hex(0xD7F0B8), 0.9), 2);
+    strokeLine(cr, cx - w * 0.38, cy + 3, cx + w * 0.38, cy - 3, withAlpha(hex(0xD7F0B8), 0.9), 2);
     for (int i = -3; i <= 3; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + i * w * 0.1, cy - i * 0.8);
         cairo_line_to(cr, cx + i * w * 0.1 + w * 0.05, cy - h * 0.22);
-        cairo_move_to(cr, cx + i * w * 0.1, cy - i * 0.8);
-        cairo_line_to(cr, cx + i * w * 0.1 + w * 0.05, cy + h * 0.2);
-        stroke(cr, withAlpha(hex(0xB9E49A), 0.45), 1);
+        strokeLine(cr, cx + i * w * 0.1, cy - i * 0.8, cx + i * w * 0.1 + w * 0.05, cy + h * 0.2, withAlpha(hex(0xB9E49A), 0.45), 1);
     }
 }
 

@@ -250,9 +250,7 @@ void eyes(cairo_t* cr, const Look& k) {
             for (int i = 0; i < 2; ++i) {
                 cairo_new_path(cr);
                 const double ex = x + s * (kEyeRX - 1 - i * 3.5);
-                cairo_move_to(cr, ex, kEyeY - kEyeRY + 2 + i);
-                cairo_line_to(cr, ex + s * 4, kEyeY - kEyeRY - 2 + i);
-                stroke(cr, hex(0x2A160C), 1.6);
+                strokeLine(cr, ex, kEyeY - kEyeRY + 2 + i, ex + s * 4, kEyeY - kEyeRY - 2 + i, hex(0x2A160C), 1.6);
             }
         }
         // Eyebrow.
@@ -331,9 +329,7 @@ void spectacles(cairo_t* cr, Rgb frame, double r) {
     cairo_curve_to(cr, kFaceX - 4, kEyeY - 7, kFaceX + 4, kEyeY - 7, kFaceX + kEyeDX - r, kEyeY - 2);
     cairo_move_to(cr, kFaceX - kEyeDX - r, kEyeY - 2);
     cairo_line_to(cr, kFaceX - kFaceRX - 2, kEyeY - 6);
-    cairo_move_to(cr, kFaceX + kEyeDX + r, kEyeY - 2);
-    cairo_line_to(cr, kFaceX + kFaceRX + 2, kEyeY - 6);
-    stroke(cr, frame, 2.5);
+    strokeLine(cr, kFaceX + kEyeDX + r, kEyeY - 2, kFaceX + kFaceRX + 2, kEyeY - 6, frame, 2.5);
 }
 
 // ---- Hair in front ----
@@ -491,9 +487,7 @@ void drawBlink(cairo_t* cr, int, int, bool woman) {
                 const double t = 0.3 + i * 0.3;
                 const double ex = x - kEyeRX + 2 * kEyeRX * t;
                 cairo_new_path(cr);
-                cairo_move_to(cr, ex, kEyeY + 3);
-                cairo_line_to(cr, ex + s * 2, kEyeY + 7);
-                stroke(cr, hex(0x2A160C), 1.4);
+                strokeLine(cr, ex, kEyeY + 3, ex + s * 2, kEyeY + 7, hex(0x2A160C), 1.4);
             }
         }
     }
@@ -520,9 +514,7 @@ void drawVeilOverlay(cairo_t* cr, int, int) {
     cairo_curve_to(cr, kFaceX + 38, kForeheadY + 2, kFaceX + kFaceRX + 6, kFaceY, kFaceX + kFaceRX + 6, kCustomerH * 0.75);
     stroke(cr, pal::gold, 5);
     cairo_new_path(cr);
-    cairo_move_to(cr, kFaceX, kForeheadY + 2);
-    cairo_line_to(cr, kFaceX, kForeheadY + 10);
-    stroke(cr, pal::gold, 1.5);
+    strokeLine(cr, kFaceX, kForeheadY + 2, kFaceX, kForeheadY + 10, pal::gold, 1.5);
     gem(cr, kFaceX, kForeheadY + 14, 5, pal::vermilion);
 }
 

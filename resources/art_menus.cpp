@@ -161,8 +161,7 @@ void iconSofa(cairo_t* cr, double cx, double cy, double s) {
     roundedRectPath(cr, cx - s * 0.5, cy - s * 0.02, s * 1.0, s * 0.26, s * 0.08);
     fill(cr, lighter(pal::teal, 0.2));
     cairo_rectangle(cr, cx - s * 0.44, cy + s * 0.24, s * 0.07, s * 0.12);
-    cairo_rectangle(cr, cx + s * 0.37, cy + s * 0.24, s * 0.07, s * 0.12);
-    fill(cr, pal::brown);
+    fillRect(cr, cx + s * 0.37, cy + s * 0.24, s * 0.07, s * 0.12, pal::brown);
 }
 
 // Makeup: a lipstick.
@@ -268,9 +267,7 @@ constexpr Activity kActivities[] = {
 // A tag hanging from a string: anchored at its top centre in the map.
 void drawLevelTag(cairo_t* cr, int w, int h, int level) {
     double cx = w / 2.0, r = w * 0.4, cy = h - r - 8;
-    cairo_move_to(cr, cx, 0);
-    cairo_line_to(cr, cx, cy - r);
-    stroke(cr, pal::goldDark, 4);
+    strokeLine(cr, cx, 0, cx, cy - r, pal::goldDark, 4);
     for (double y = 10; y < cy - r - 6; y += 18) marigold(cr, cx, y, 8);
     auto disc = [=](cairo_t* k) { circlePath(k, cx, cy, r); };
     softShadow(cr, disc, 0, 5, 6, 0.3);

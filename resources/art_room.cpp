@@ -36,10 +36,8 @@ void drawRoomBackground(cairo_t* cr, int w, int h) {
             paisley(cr, x, y, 36, withAlpha(pal::marigold, 0.16), withAlpha(pal::vermilion, 0.12), 25);
     cairo_rectangle(cr, 0, rail, w, floor - rail);
     fillLinear(cr, 0, rail, kWallLow, 0, floor, darker(kWallLow, 0.12));
-    cairo_rectangle(cr, 0, rail - 8, w, 14);
-    fill(cr, hex(0xB5733C));
-    cairo_rectangle(cr, 0, ceil - 8, w, 16);
-    fill(cr, hex(0xD9A35B));
+    fillRect(cr, 0, rail - 8, w, 14, hex(0xB5733C));
+    fillRect(cr, 0, ceil - 8, w, 16, hex(0xD9A35B));
     // Pools of light on the wall.
     for (double x : {bgX(-418), bgX(385), bgX(1204)}) {
         ellipsePath(cr, x, ceil + 200, 300, 260);
@@ -50,12 +48,9 @@ void drawRoomBackground(cairo_t* cr, int w, int h) {
     fillLinear(cr, 0, floor, darker(kFloorStone, 0.15), 0, h, lighter(kFloorStone, 0.1));
     for (int i = 1; i < 6; ++i) {
         double y = floor + i * i * 11.0;
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
-        stroke(cr, withAlpha(darker(kFloorStone, 0.3), 0.4), 2);
+        strokeLine(cr, 0, y, w, y, withAlpha(darker(kFloorStone, 0.3), 0.4), 2);
     }
-    cairo_rectangle(cr, 0, floor - 10, w, 14);
-    fill(cr, hex(0x8B5A2B));
+    fillRect(cr, 0, floor - 10, w, 14, hex(0x8B5A2B));
 }
 
 // The fixed pieces: a bench in the left nook, two tall plants at the ends and a rangoli on
@@ -87,8 +82,7 @@ void drawFurniture(cairo_t* cr, int w, int h) {
     }
     shadedRect(cr, bx - 145, by - 92, 290, 28, 6, hex(0x8B5A2B));
     for (int i = 0; i < 6; ++i) {
-        cairo_rectangle(cr, bx - 135 + i * 45, by - 118, 45, 28);
-        fill(cr, i % 2 ? pal::teal : pal::marigold);
+        fillRect(cr, bx - 135 + i * 45, by - 118, 45, 28, i % 2 ? pal::teal : pal::marigold);
     }
     dotBorder(cr, bx - 135, by - 118, 270, 28, 4, 16, 2.2, pal::gold);
     tallPlant(cr, fX(-720), bgY(245));
@@ -113,9 +107,7 @@ void pillarShaft(cairo_t* cr, double x0, double w, double y0, double y1) {
     cairo_rectangle(cr, x0, y0, w, y1 - y0);
     fillLinear(cr, x0, 0, hex(0xFFF8EA), x0 + w, 0, hex(0xD9C3A0));
     for (int i = 1; i < 4; ++i) {
-        cairo_move_to(cr, x0 + i * w / 4, y0);
-        cairo_line_to(cr, x0 + i * w / 4, y1);
-        stroke(cr, withAlpha(hex(0xB79A6E), 0.6), 2);
+        strokeLine(cr, x0 + i * w / 4, y0, x0 + i * w / 4, y1, withAlpha(hex(0xB79A6E), 0.6), 2);
     }
 }
 
@@ -128,8 +120,7 @@ void drawPillars(cairo_t* cr, int w, int h) {
         const double cx = pillarX(side), x0 = cx - kPillarW / 2;
         pillarShaft(cr, x0, kPillarW, 0, floor - 50);
         for (double y = capital + 140; y < floor - 80; y += 150) {  // gold bands with a gem
-            cairo_rectangle(cr, x0 - 2, y, kPillarW + 4, 12);
-            fill(cr, pal::gold);
+            fillRect(cr, x0 - 2, y, kPillarW + 4, 12, pal::gold);
             gem(cr, cx, y + 6, 8, y < 400 ? pal::vermilion : pal::teal);
         }
         // Capital under the ceiling and the base on the floor.
@@ -206,8 +197,7 @@ void drawHintHand(cairo_t* cr, int w, int h) {
         fill(cr, lighter(skin, 0.5));
         roundedRectPath(cr, -22, 90, 26, 16, 8);  // the thumb
         fillStroke(cr, skin, line, 2.5);
-        cairo_rectangle(cr, -12, 118, 56, 14);
-        fill(cr, pal::vermilion);
+        fillRect(cr, -12, 118, 56, 14, pal::vermilion);
     });
 }
 

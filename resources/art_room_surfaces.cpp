@@ -115,9 +115,7 @@ void wallMirror(cairo_t* cr, int w, int h) {
     fill(cr, pal::goldDark);
     circlePath(cr, cx, cy, 64);
     fillLinear(cr, cx - 60, cy - 60, hex(0xF3FAFF), cx + 60, cy + 60, hex(0x9FB8C8));
-    cairo_move_to(cr, cx - 40, cy - 10);
-    cairo_line_to(cr, cx - 10, cy - 42);
-    stroke(cr, withAlpha(pal::white, 0.8), 6);
+    strokeLine(cr, cx - 40, cy - 10, cx - 10, cy - 42, withAlpha(pal::white, 0.8), 6);
     dotRing(cr, cx, cy, 68, 28, 2.5, pal::goldLight);
 }
 
@@ -135,8 +133,7 @@ void wallElephant(cairo_t* cr, int w, int h) {
     cairo_curve_to(cr, cx - 80, cy + 30, cx - 70, cy + 60, cx - 56, cy + 62);
     stroke(cr, hex(0x6E6A8E), 12);
     for (double lx : {cx - 25, cx - 2, cx + 25, cx + 48}) fillRect(cr, lx - 8, cy + 35, 16, 38, hex(0x5E5A7E));
-    cairo_rectangle(cr, cx - 10, cy - 28, 50, 48);
-    fill(cr, pal::vermilion);
+    fillRect(cr, cx - 10, cy - 28, 50, 48, pal::vermilion);
     dotBorder(cr, cx - 8, cy - 26, 46, 44, 2, 9, 2, pal::gold);
     circlePath(cr, cx - 52, cy - 14, 3.5);
     fill(cr, pal::black);

@@ -246,9 +246,7 @@ void coatMotif(cairo_t* cr, const OutfitStyle& st) {
         break;
     case Motif::Stripes:
         for (int i = -6; i <= 6; ++i) {
-            cairo_move_to(cr, x + i * 16, kNeckY);
-            cairo_line_to(cr, x + i * 19, st.hemY + 10);
-            stroke(cr, withAlpha(c, 0.45), 3);
+            strokeLine(cr, x + i * 16, kNeckY, x + i * 19, st.hemY + 10, withAlpha(c, 0.45), 3);
         }
         break;
     case Motif::Lattice:
@@ -268,9 +266,7 @@ void closureLine(cairo_t* cr, const OutfitStyle& st) {
     const Rgb trim = hex(st.trim);
     switch (st.closure) {
     case Closure::Buttons:
-        cairo_move_to(cr, x, kNeckY + 6);
-        cairo_line_to(cr, x, st.hemY + 4);
-        stroke(cr, trim, 7);
+        strokeLine(cr, x, kNeckY + 6, x, st.hemY + 4, trim, 7);
         for (int i = 0; i < 7; ++i) gem(cr, x, 262 + i * 34, 5.5, pal::goldLight);
         break;
     case Closure::Wrap:
@@ -280,9 +276,7 @@ void closureLine(cairo_t* cr, const OutfitStyle& st) {
         stroke(cr, trim, 9);
         for (int i = 0; i < 3; ++i) {  // the ties of the wrap
             const double ty = 340 + i * 40, tx = x + 20 + i * 16;
-            cairo_move_to(cr, tx, ty);
-            cairo_line_to(cr, tx + 22, ty + 20);
-            stroke(cr, trim, 3);
+            strokeLine(cr, tx, ty, tx + 22, ty + 20, trim, 3);
             circlePath(cr, tx + 24, ty + 22, 4);
             fill(cr, trim);
         }
@@ -304,9 +298,7 @@ void closureLine(cairo_t* cr, const OutfitStyle& st) {
         shadedShape(cr, jacket, darker(trim, 0.1), kNeckY, 560, false);
         jacket(cr);
         stroke(cr, pal::goldDark, 2);
-        cairo_move_to(cr, x, kNeckY + 30);
-        cairo_line_to(cr, x, 556);
-        stroke(cr, pal::goldDark, 2);
+        strokeLine(cr, x, kNeckY + 30, x, 556, pal::goldDark, 2);
         for (int i = 0; i < 5; ++i) gem(cr, x, 300 + i * 50, 5, pal::goldLight);
         paisley(cr, x - 48, 330, 26, pal::goldLight, darker(trim, 0.3), -10);
         break;
@@ -326,15 +318,11 @@ void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
     fillStroke(cr, trim, darker(trim, 0.35), 1.5);
     if (!bent) {
         for (int s : {-1, 1}) {
-            cairo_move_to(cr, x + s * 88, 496);
-            cairo_line_to(cr, x + s * 120, 492);
-            stroke(cr, trim, 8);
+            strokeLine(cr, x + s * 88, 496, x + s * 120, 492, trim, 8);
         }
     } else {
         for (int s : {-1, 1}) {
-            cairo_move_to(cr, x + s * 26, kClaspY - 18);
-            cairo_line_to(cr, x + s * 26, kClaspY + 14);
-            stroke(cr, trim, 8);
+            strokeLine(cr, x + s * 26, kClaspY - 18, x + s * 26, kClaspY + 14, trim, 8);
         }
     }
     if (st.sash) {
@@ -429,9 +417,7 @@ void drawOutfit(cairo_t* cr, int n) {
             stroke(cr, darker(coat, 0.3), 1.5);
         }
         for (int s : {-1, 1}) {
-            cairo_move_to(cr, kGroomX + s * 26, kClaspY - 18);
-            cairo_line_to(cr, kGroomX + s * 26, kClaspY + 14);
-            stroke(cr, hex(st.trim), 8);
+            strokeLine(cr, kGroomX + s * 26, kClaspY - 18, kGroomX + s * 26, kClaspY + 14, hex(st.trim), 8);
         }
     }
 }
@@ -456,9 +442,7 @@ void drawFoldedHands(cairo_t* cr, int n) {
     right(cr);
     stroke(cr, kSkinShade, 1.5);
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, x + 8 + i * 7, y - 14);
-        cairo_line_to(cr, x + 10 + i * 7, y + 10);
-        stroke(cr, withAlpha(kSkinShade, 0.8), 1.2);
+        strokeLine(cr, x + 8 + i * 7, y - 14, x + 10 + i * 7, y + 10, withAlpha(kSkinShade, 0.8), 1.2);
     }
     gem(cr, x + 14, y - 2, 4.5, pal::vermilion);
     for (int s : {-1, 1}) {  // cuffs that meet the folded sleeves

@@ -63,9 +63,7 @@ void flowerGarland(cairo_t* cr, const NeckStyle& st) {
     double bx, by;
     loopPoint(0.5, 62, 212, bx, by);
     for (int k = -1; k <= 1; ++k) {
-        cairo_move_to(cr, bx + k * 8, by + 10);
-        cairo_line_to(cr, bx + k * 12, by + 40);
-        stroke(cr, hex(st.accent), 3);
+        strokeLine(cr, bx + k * 8, by + 10, bx + k * 12, by + 40, hex(st.accent), 3);
         circlePath(cr, bx + k * 12, by + 43, 5);
         fill(cr, hex(st.second));
     }
@@ -111,17 +109,13 @@ void stoleBand(cairo_t* cr, const NeckStyle& st, int side) {
         band(cr);
         cairo_clip(cr);
         for (int i = 0; i < 6; ++i) flower(cr, x + s * 54, 300 + i * 32, 6, 5, hex(st.second), hex(st.accent));
-        cairo_move_to(cr, x + s * 70, 250);
-        cairo_line_to(cr, x + s * 66, 488);
-        stroke(cr, hex(st.second), 8);
+        strokeLine(cr, x + s * 70, 250, x + s * 66, 488, hex(st.second), 8);
     });
     roundedRectPath(cr, x + std::min(s * 36, s * 70), 470, 34, 18, 3);
     fill(cr, hex(st.second));
     for (int k = 0; k < 7; ++k) {  // the fringe
         const double fx = x + s * (38 + k * 5);
-        cairo_move_to(cr, fx, 488);
-        cairo_line_to(cr, fx, 504);
-        stroke(cr, hex(st.accent), 2);
+        strokeLine(cr, fx, 488, fx, 504, hex(st.accent), 2);
     }
 }
 

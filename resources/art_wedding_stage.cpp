@@ -48,8 +48,7 @@ void palaceBackdrop(cairo_t* cr, int w, int h) {
     fillRadial(cr, 512, 520, 150, hex(0xFFE9A8), hex(0xFFB060, 0.0));
     // A palace silhouette with domes against the sunset.
     const Rgb wall = hex(0x6B2D5C);
-    cairo_rectangle(cr, 0, 600, w, 300);
-    fill(cr, wall);
+    fillRect(cr, 0, 600, w, 300, wall);
     for (int i = 0; i < 5; ++i) {
         const double x = 112 + i * 200, r = (i == 2) ? 110 : 60, base = 600;
         cairo_move_to(cr, x - r, base);
@@ -64,9 +63,7 @@ void palaceBackdrop(cairo_t* cr, int w, int h) {
     }
     for (int i = 0; i < 12; ++i) {  // hanging lanterns
         const double x = 40 + i * 86, y = 90 + (i % 3) * 40;
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, y);
-        stroke(cr, pal::goldDark, 2);
+        strokeLine(cr, x, 0, x, y, pal::goldDark, 2);
         ellipsePath(cr, x, y + 26, 20, 28);
         fillRadial(cr, x, y + 26, 30, pal::goldLight, pal::marigold);
     }
@@ -129,8 +126,7 @@ void lakeBackdrop(cairo_t* cr, int w, int h) {
         flower(cr, x, y - 12, 22, 8, pal::pink, pal::goldLight);
     }
     // A pavilion on the far shore.
-    cairo_rectangle(cr, 430, 400, 164, 120);
-    fill(cr, pal::ivory);
+    fillRect(cr, 430, 400, 164, 120, pal::ivory);
     cairo_move_to(cr, 410, 400);
     cairo_curve_to(cr, 440, 300, 584, 300, 614, 400);
     cairo_close_path(cr);
@@ -188,12 +184,9 @@ void stageBackground(cairo_t* cr, int w, int h) {
     cairo_close_path(cr);
     fillLinear(cr, 0, 760, hex(0x8A4B22), 0, h, hex(0x4A2410));
     for (int k = 0; k < 9; ++k) {
-        cairo_move_to(cr, k * 128.0, 760);
-        cairo_line_to(cr, k * 128.0 + (k - 4) * 60, h);
-        stroke(cr, withAlpha(pal::black, 0.2), 3);
+        strokeLine(cr, k * 128.0, 760, k * 128.0 + (k - 4) * 60, h, withAlpha(pal::black, 0.2), 3);
     }
-    cairo_rectangle(cr, 0, 752, w, 14);
-    fill(cr, pal::gold);
+    fillRect(cr, 0, 752, w, 14, pal::gold);
     ellipsePath(cr, 512, 880, 420, 90);
     fill(cr, withAlpha(pal::goldLight, 0.18));
 }
@@ -219,12 +212,9 @@ void curtainHalf(cairo_t* cr, int w, int h, int side) {
     fillLinear(cr, 0, 0, hex(0xE8B530), 0, 70, hex(0xA8741A));
     festoon(cr, 0, edge, 70, 40, 5, pal::gold);
     for (int k = 0; k < int(edge / 18); ++k) {  // the golden fringe at the hem
-        cairo_move_to(cr, k * 18 + 9, h - 40);
-        cairo_line_to(cr, k * 18 + 9, h - 4);
-        stroke(cr, pal::gold, 5);
+        strokeLine(cr, k * 18 + 9, h - 40, k * 18 + 9, h - 4, pal::gold, 5);
     }
-    cairo_rectangle(cr, 0, h - 50, edge, 14);
-    fill(cr, pal::goldDark);
+    fillRect(cr, 0, h - 50, edge, 14, pal::goldDark);
 }
 
 void vsBolt(cairo_t* cr, int w, int h) {
@@ -272,8 +262,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
     // Gift box.
     roundedRectPath(cr, 150, 250, 96, 100, 6);
     fillStroke(cr, ribbon[kind], darker(ribbon[kind], 0.35), 2);
-    cairo_rectangle(cr, 190, 250, 16, 100);
-    fill(cr, pal::goldLight);
+    fillRect(cr, 190, 250, 16, 100, pal::goldLight);
     for (int s : {-1, 1}) {
         ellipsePath(cr, 198 + s * 20, 240, 22, 12);
         fillStroke(cr, pal::goldLight, pal::goldDark, 2);
@@ -309,9 +298,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
     gem(cr, ax, bowlY + 10, 9, ribbon[kind]);
     // The emblem on top: a bride's tikka, a groom's turban plume, or two wedding rings.
     if (kind == 0) {
-        cairo_move_to(cr, ax, 8);
-        cairo_line_to(cr, ax, 30);
-        stroke(cr, pal::gold, 3);
+        strokeLine(cr, ax, 8, ax, 30, pal::gold, 3);
         paisleyPath(cr, ax, 40, 30, 180);
         fillStroke(cr, pal::magenta, pal::gold, 3);
         gem(cr, ax, 38, 6, pal::white);
