@@ -222,89 +222,112 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
     }
 }
 
-void coatMotif(cairo_t* cr, const OutfitStyle& st) {
+// Rows of small flowers.
+void motifButis(cairo_t* cr, const OutfitStyle& st) {
     const Rgb c = hex(st.motif);
     const double x = kGroomX;
-    switch (st.pattern) {
-    case Motif::Plain:
-        break;
-    case Motif::Butis:
-        for (int row = 0; row < 10; ++row) {
-            for (int col = -3; col <= 3; ++col) {
-                const double fx = x + col * 30 + (row % 2) * 15, fy = 300 + row * 44;
-                flower(cr, fx, fy, 6, 5, c, pal::white);
-            }
+    for (int row = 0; row < 10; ++row) {
+        for (int col = -3; col <= 3; ++col) {
+            const double fx = x + col * 30 + (row % 2) * 15, fy = 300 + row * 44;
+            flower(cr, fx, fy, 6, 5, c, pal::white);
         }
-        break;
-    case Motif::Paisleys:
-        for (int row = 0; row < 8; ++row) {
-            for (int col = -2; col <= 2; ++col) {
-                const double px = x + col * 40 + (row % 2) * 20, py = 310 + row * 54;
-                paisley(cr, px, py, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
-            }
-        }
-        break;
-    case Motif::Stripes:
-        for (int i = -6; i <= 6; ++i) {
-            strokeLine(cr, x + i * 16, kNeckY, x + i * 19, st.hemY + 10, withAlpha(c, 0.45), 3);
-        }
-        break;
-    case Motif::Lattice:
-        for (int i = -14; i <= 14; ++i) {
-            cairo_move_to(cr, x + i * 26 - 240, kNeckY);
-            cairo_line_to(cr, x + i * 26 + 240, kNeckY + 480 * 1.6);
-            cairo_move_to(cr, x + i * 26 + 240, kNeckY);
-            cairo_line_to(cr, x + i * 26 - 240, kNeckY + 480 * 1.6);
-        }
-        stroke(cr, withAlpha(c, 0.5), 2);
-        break;
     }
 }
 
-void closureLine(cairo_t* cr, const OutfitStyle& st) {
+// Rows of paisleys.
+void motifPaisleys(cairo_t* cr, const OutfitStyle& st) {
+    const Rgb c = hex(st.motif);
     const double x = kGroomX;
-    const Rgb trim = hex(st.trim);
-    switch (st.closure) {
-    case Closure::Buttons:
-        strokeLine(cr, x, kNeckY + 6, x, st.hemY + 4, trim, 7);
-        for (int i = 0; i < 7; ++i) gem(cr, x, 262 + i * 34, 5.5, pal::goldLight);
-        break;
-    case Closure::Wrap:
-        cairo_move_to(cr, x - 26, kNeckY + 2);
-        cairo_curve_to(cr, x + 10, 320, x + 50, 400, x + 70, kWaistY);
-        cairo_line_to(cr, x + 76, st.hemY);
-        stroke(cr, trim, 9);
-        for (int i = 0; i < 3; ++i) {  // the ties of the wrap
-            const double ty = 340 + i * 40, tx = x + 20 + i * 16;
-            strokeLine(cr, tx, ty, tx + 22, ty + 20, trim, 3);
-            circlePath(cr, tx + 24, ty + 22, 4);
-            fill(cr, trim);
+    for (int row = 0; row < 8; ++row) {
+        for (int col = -2; col <= 2; ++col) {
+            const double px = x + col * 40 + (row % 2) * 20, py = 310 + row * 54;
+            paisley(cr, px, py, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
         }
-        break;
-    case Closure::Jacket: {
-        // A sleeveless jacket in the trim colour over the kurta, down to the hip.
-        auto jacket = [x](cairo_t* c) {
-            cairo_new_sub_path(c);
-            cairo_move_to(c, x - 30, kNeckY - 2);
-            cairo_line_to(c, x - 82, kShoulderY + 10);
-            cairo_curve_to(c, x - 80, 360, x - 80, 440, x - 84, 560);
-            cairo_line_to(c, x + 84, 560);
-            cairo_curve_to(c, x + 80, 440, x + 80, 360, x + 82, kShoulderY + 10);
-            cairo_line_to(c, x + 30, kNeckY - 2);
-            cairo_line_to(c, x, kNeckY + 30);
-            cairo_close_path(c);
-        };
-        softShadow(cr, jacket, 0, 3, 6, 0.3);
-        shadedShape(cr, jacket, darker(trim, 0.1), kNeckY, 560, false);
-        jacket(cr);
-        stroke(cr, pal::goldDark, 2);
-        strokeLine(cr, x, kNeckY + 30, x, 556, pal::goldDark, 2);
-        for (int i = 0; i < 5; ++i) gem(cr, x, 300 + i * 50, 5, pal::goldLight);
-        paisley(cr, x - 48, 330, 26, pal::goldLight, darker(trim, 0.3), -10);
-        break;
-    }
     }
 }
+
+// Fine stripes fanning down the coat.
+void motifStripes(cairo_t* cr, const OutfitStyle& st) {
+    const Rgb c = hex(st.motif);
+    const double x = kGroomX;
+    for (int i = -6; i <= 6; ++i) {
+        strokeLine(cr, x + i * 16, kNeckY, x + i * 19, st.hemY + 10, withAlpha(c, 0.45), 3);
+    }
+}
+
+// A diagonal lattice.
+void motifLattice(cairo_t* cr, const OutfitStyle& st) {
+    const Rgb c = hex(st.motif);
+    const double x = kGroomX;
+    for (int i = -14; i <= 14; ++i) {
+        cairo_move_to(cr, x + i * 26 - 240, kNeckY);
+        cairo_line_to(cr, x + i * 26 + 240, kNeckY + 480 * 1.6);
+        cairo_move_to(cr, x + i * 26 + 240, kNeckY);
+        cairo_line_to(cr, x + i * 26 - 240, kNeckY + 480 * 1.6);
+    }
+    stroke(cr, withAlpha(c, 0.5), 2);
+}
+
+// The motifs in Motif's order; a plain coat has none.
+using OutfitFn = void (*)(cairo_t* cr, const OutfitStyle& st);
+constexpr OutfitFn kMotifs[] = {nullptr, motifButis, motifPaisleys, motifStripes, motifLattice};
+
+void coatMotif(cairo_t* cr, const OutfitStyle& st) {
+    if (kMotifs[int(st.pattern)]) kMotifs[int(st.pattern)](cr, st);
+}
+
+// A buttoned front: a trim band with gold buttons.
+void closeButtons(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    const Rgb trim = hex(st.trim);
+    strokeLine(cr, x, kNeckY + 6, x, st.hemY + 4, trim, 7);
+    for (int i = 0; i < 7; ++i) gem(cr, x, 262 + i * 34, 5.5, pal::goldLight);
+}
+
+// A wrap-over front tied at the side.
+void closeWrap(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    const Rgb trim = hex(st.trim);
+    cairo_move_to(cr, x - 26, kNeckY + 2);
+    cairo_curve_to(cr, x + 10, 320, x + 50, 400, x + 70, kWaistY);
+    cairo_line_to(cr, x + 76, st.hemY);
+    stroke(cr, trim, 9);
+    for (int i = 0; i < 3; ++i) {  // the ties of the wrap
+        const double ty = 340 + i * 40, tx = x + 20 + i * 16;
+        strokeLine(cr, tx, ty, tx + 22, ty + 20, trim, 3);
+        circlePath(cr, tx + 24, ty + 22, 4);
+        fill(cr, trim);
+    }
+}
+
+void closeJacket(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    const Rgb trim = hex(st.trim);
+    // A sleeveless jacket in the trim colour over the kurta, down to the hip.
+    auto jacket = [x](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, x - 30, kNeckY - 2);
+        cairo_line_to(c, x - 82, kShoulderY + 10);
+        cairo_curve_to(c, x - 80, 360, x - 80, 440, x - 84, 560);
+        cairo_line_to(c, x + 84, 560);
+        cairo_curve_to(c, x + 80, 440, x + 80, 360, x + 82, kShoulderY + 10);
+        cairo_line_to(c, x + 30, kNeckY - 2);
+        cairo_line_to(c, x, kNeckY + 30);
+        cairo_close_path(c);
+    };
+    softShadow(cr, jacket, 0, 3, 6, 0.3);
+    shadedShape(cr, jacket, darker(trim, 0.1), kNeckY, 560, false);
+    jacket(cr);
+    stroke(cr, pal::goldDark, 2);
+    strokeLine(cr, x, kNeckY + 30, x, 556, pal::goldDark, 2);
+    for (int i = 0; i < 5; ++i) gem(cr, x, 300 + i * 50, 5, pal::goldLight);
+    paisley(cr, x - 48, 330, 26, pal::goldLight, darker(trim, 0.3), -10);
+}
+
+// The fronts in Closure's order.
+constexpr OutfitFn kClosures[] = {closeButtons, closeWrap, closeJacket};
+
+void closureLine(cairo_t* cr, const OutfitStyle& st) { kClosures[int(st.closure)](cr, st); }
 
 void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
     const double x = kGroomX;
