@@ -39,6 +39,23 @@ void loopPoint(double t, double rx, double depth, double& x, double& y) {
     y = kLoopTop + depth * std::sin(a);
 }
 
+// One flower of a garland, the i-th along the loop, at (x, y) in colour c.
+void marigoldBloom(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i) { marigold(cr, x, y, 13, c); }
+
+void roseBloom(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i) {
+    flower(cr, x, y, 12, 8, c, darker(c, 0.35), i * 17.0);
+    circlePath(cr, x, y, 4);
+    fill(cr, darker(c, 0.45));
+}
+
+void jasmineBloom(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i) {
+    flower(cr, x, y, 11, 5, c, hex(st.accent), i * 23.0);
+}
+
+// The flowers of the garland kinds, in Kind's order.
+using BloomFn = void (*)(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i);
+constexpr BloomFn kBlooms[] = {marigoldBloom, roseBloom, jasmineBloom};
+
 void flowerGarland(cairo_t* cr, const NeckStyle& st) {
     const int count = 19;
     for (int i = 0; i < count; ++i) {
@@ -47,17 +64,7 @@ void flowerGarland(cairo_t* cr, const NeckStyle& st) {
         const Rgb c = hex(i % 2 ? st.second : st.main);
         if (i % 3 == 0) petalPath(cr, x, y, 16, 9, i < count / 2 ? -120 : 120);
         if (i % 3 == 0) fill(cr, pal::green);
-        switch (st.kind) {
-        case Kind::Marigolds: marigold(cr, x, y, 13, c); break;
-        case Kind::Roses:
-            flower(cr, x, y, 12, 8, c, darker(c, 0.35), i * 17.0);
-            circlePath(cr, x, y, 4);
-            fill(cr, darker(c, 0.45));
-            break;
-        default:
-            flower(cr, x, y, 11, 5, c, hex(st.accent), i * 23.0);
-            break;
-        }
+        kBlooms[int(st.kind)](cr, st, x, y, c, i);
     }
     // The tassel at the bottom of the loop.
     double bx, by;
@@ -119,18 +126,21 @@ void stoleBand(cairo_t* cr, const NeckStyle& st, int side) {
     }
 }
 
+// A silk stole over both shoulders.
+void stole(cairo_t* cr, const NeckStyle& st) {
+    stoleBand(cr, st, -1);
+    stoleBand(cr, st, 1);
+}
+
+// The neck pieces in Kind's order.
+using PieceFn = void (*)(cairo_t* cr, const NeckStyle& st);
+constexpr PieceFn kPieces[] = {flowerGarland, flowerGarland, flowerGarland, pearlStrings, stole};
+
 }  // namespace
 
 void drawNeckPiece(cairo_t* cr, int n) {
     const NeckStyle& st = kNeck[n];
-    switch (st.kind) {
-    case Kind::Pearls: pearlStrings(cr, st); break;
-    case Kind::Stole:
-        stoleBand(cr, st, -1);
-        stoleBand(cr, st, 1);
-        break;
-    default: flowerGarland(cr, st); break;
-    }
+    kPieces[int(st.kind)](cr, st);
 }
 
 }  // namespace res::wedding
