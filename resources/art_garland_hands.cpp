@@ -51,29 +51,49 @@ constexpr GarlandStyle kGarland[11] = {
     {Bloom::Mixed, 0xFFD23F, 0xD6246E, 0xC0C6CF, 0x138D90},
     {Bloom::Orchid, 0xD6246E, 0xFFFFFF, 0xE8B530, 0xFFFFFF}};
 
+// Jasmine flowers with closed buds between them.
+void bloomJasmine(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    if (i % 2) {  // a closed bud between open flowers
+        ellipsePath(cr, x, y, r * 0.45, r * 0.7);
+        fillStroke(cr, c, hex(0xD8CFC0), 1);
+    } else {
+        flower(cr, x, y, r, 5, c, hex(0xF3E3A0), i * 37.0);
+    }
+}
+
+// Roses.
+void bloomRose(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    flower(cr, x, y, r, 8, c, darker(c, 0.3), i * 21.0);
+    circlePath(cr, x, y, r * 0.45);
+    stroke(cr, darker(c, 0.35), 1.5);
+}
+
+// Marigolds.
+void bloomMarigold(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    marigold(cr, x, y, r, c);
+}
+
+// Orchids.
+void bloomOrchid(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    flower(cr, x, y, r, 5, c, pal::goldLight, 36.0 + i * 11);
+}
+
+// Marigolds and flowers in turn.
+void bloomMixed(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    if (i % 2) {
+        marigold(cr, x, y, r * 0.9, hex(st.second));
+    } else {
+        flower(cr, x, y, r * 0.9, 5, hex(st.main), pal::goldLight, i * 29.0);
+    }
+}
+
+// The flowers in Bloom's order: the i-th of a string, of radius r at (x, y), mostly in colour c.
+using BloomFn = void (*)(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i);
+constexpr BloomFn kBlooms[] = {bloomJasmine, bloomRose, bloomMarigold, bloomOrchid, bloomMixed};
+
 void bloom(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, int i) {
     const Rgb c = hex(i % 3 == 2 ? st.second : st.main);
-    switch (st.bloom) {
-    case Bloom::Jasmine:
-        if (i % 2) {  // a closed bud between open flowers
-            ellipsePath(cr, x, y, r * 0.45, r * 0.7);
-            fillStroke(cr, c, hex(0xD8CFC0), 1);
-        } else {
-            flower(cr, x, y, r, 5, c, hex(0xF3E3A0), i * 37.0);
-        }
-        break;
-    case Bloom::Rose:
-        flower(cr, x, y, r, 8, c, darker(c, 0.3), i * 21.0);
-        circlePath(cr, x, y, r * 0.45);
-        stroke(cr, darker(c, 0.35), 1.5);
-        break;
-    case Bloom::Marigold: marigold(cr, x, y, r, c); break;
-    case Bloom::Orchid: flower(cr, x, y, r, 5, c, pal::goldLight, 36.0 + i * 11); break;
-    case Bloom::Mixed:
-        if (i % 2) marigold(cr, x, y, r * 0.9, hex(st.second));
-        else flower(cr, x, y, r * 0.9, 5, hex(st.main), pal::goldLight, i * 29.0);
-        break;
-    }
+    kBlooms[int(st.bloom)](cr, st, x, y, r, c, i);
 }
 
 // Piece 1: a crescent string below the bun with strands falling along the braid.

@@ -201,18 +201,18 @@ void floralMehndi(cairo_t* cr, const Limb& limb, Rgb c) {
     }
 }
 
+void mandalaMehndi(cairo_t* cr, const Limb& limb, Rgb c) { mandala(cr, limb.cx, limb.cy, limb.r * 0.8, c); }
+
+// The five mehndi motifs.
+using MehndiFn = void (*)(cairo_t* cr, const Limb& limb, Rgb c);
+constexpr MehndiFn kMehndiMotifs[5] = {mandalaMehndi, paisleyMehndi, vineMehndi, latticeMehndi, floralMehndi};
+
 // Mehndi design n (1 to 10): five motifs, each with two finishes of the fingers and wrist.
 void drawMehndi(cairo_t* cr, const Limb& limb, int n) {
     const Rgb c = hex(kHenna[n]);
     const int motif = (n - 1) % 5, finish = (n - 1) / 5;
     onSkin(cr, limb, [&] {
-        switch (motif) {
-        case 0: mandala(cr, limb.cx, limb.cy, limb.r * 0.8, c); break;
-        case 1: paisleyMehndi(cr, limb, c); break;
-        case 2: vineMehndi(cr, limb, c); break;
-        case 3: latticeMehndi(cr, limb, c); break;
-        default: floralMehndi(cr, limb, c); break;
-        }
+        kMehndiMotifs[motif](cr, limb, c);
         digitMarks(cr, limb, finish == 0 ? motif % 4 : (motif + 2) % 4, c);
         if (finish == 1) {  // a scalloped cuff across the wrist or ankle
             const double* p = limb.body.data();
