@@ -78,21 +78,36 @@ void torsoPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// The necklines, each from (x - 56, 218) on the path across to (x + 56, 218), x the blouse's middle.
+// A sweetheart neckline, dipping to a point in the middle.
+void neckSweetheart(cairo_t* cr, double x) {
+    cairo_curve_to(cr, x - 40, 240, x - 20, 248, x - 8, 246);
+    cairo_line_to(cr, x, 254);
+    cairo_line_to(cr, x + 8, 246);
+    cairo_curve_to(cr, x + 20, 248, x + 40, 240, x + 56, 218);
+}
+
+// A round neckline.
+void neckRound(cairo_t* cr, double x) {
+    cairo_curve_to(cr, x - 40, 246, x + 40, 246, x + 56, 218);
+}
+
+// A V neckline.
+void neckVee(cairo_t* cr, double x) {
+    cairo_line_to(cr, x, 266);
+    cairo_line_to(cr, x + 56, 218);
+}
+
+// The necklines in Neck's order.
+using NecklineFn = void (*)(cairo_t* cr, double x);
+constexpr NecklineFn kNecklines[] = {neckSweetheart, neckRound, neckVee};
+
 void cholIPath(cairo_t* cr, Neck neck) {
     const double x = kMidX;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x - 80, 228);
     cairo_line_to(cr, x - 56, 218);
-    switch (neck) {
-        case kSweetheart:
-            cairo_curve_to(cr, x - 40, 240, x - 20, 248, x - 8, 246);
-            cairo_line_to(cr, x, 254);
-            cairo_line_to(cr, x + 8, 246);
-            cairo_curve_to(cr, x + 20, 248, x + 40, 240, x + 56, 218);
-            break;
-        case kRound: cairo_curve_to(cr, x - 40, 246, x + 40, 246, x + 56, 218); break;
-        case kVee: cairo_line_to(cr, x, 266); cairo_line_to(cr, x + 56, 218); break;
-    }
+    kNecklines[neck](cr, x);
     cairo_line_to(cr, x + 80, 228);
     cairo_curve_to(cr, x + 78, 280, x + 72, 310, x + 70, kChoLiBottom);
     cairo_curve_to(cr, x + 30, kChoLiBottom + 8, x - 30, kChoLiBottom + 8, x - 70, kChoLiBottom);
@@ -116,15 +131,38 @@ double skirtHalfW(double y) {
     return 70 + (kHemHalfW - 70) * std::pow(t, 0.85);
 }
 
+// Small four-petalled butis.
+void motifButis(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    flower(cr, x, y, size * 0.5, 4, hex(st.accent), pal::goldLight, i * 20);
+}
+
+// Paisleys leaning in turn.
+void motifPaisleys(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    paisley(cr, x, y, size * 1.3, hex(st.accent), hex(st.border), i % 2 ? 20 : -20);
+}
+
+// Six-petalled flowers.
+void motifFlowers(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    flower(cr, x, y, size * 0.7, 6, hex(st.accent), hex(st.border), i * 13);
+}
+
+// Twinkles over the striped panels.
+void motifPanels(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    twinkle(cr, x, y, size * 0.6, hex(st.accent));
+}
+
+// Four-pointed stars of a lattice.
+void motifLattice(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    starPath(cr, x, y, size * 0.5, size * 0.22, 4, 45);
+    fill(cr, hex(st.accent));
+}
+
+// The motifs in Motif's order, about size across at (x, y); i varies them along a row.
+using MotifFn = void (*)(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i);
+constexpr MotifFn kMotifs[] = {motifButis, motifPaisleys, motifFlowers, motifPanels, motifLattice};
+
 void motif(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
-    const Rgb a = hex(st.accent);
-    switch (st.motif) {
-        case kButis: flower(cr, x, y, size * 0.5, 4, a, pal::goldLight, i * 20); break;
-        case kPaisleys: paisley(cr, x, y, size * 1.3, a, hex(st.border), i % 2 ? 20 : -20); break;
-        case kFlowers: flower(cr, x, y, size * 0.7, 6, a, hex(st.border), i * 13); break;
-        case kPanels: twinkle(cr, x, y, size * 0.6, a); break;
-        case kLattice: starPath(cr, x, y, size * 0.5, size * 0.22, 4, 45); fill(cr, a); break;
-    }
+    kMotifs[st.motif](cr, st, x, y, size, i);
 }
 
 void skirtSurface(cairo_t* cr, const DressStyle& st) {
