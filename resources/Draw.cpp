@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace res::draw {
 
@@ -489,7 +490,7 @@ void glyphSave(cairo_t* cr) {
     cairo_line_to(cr, 0.4, 0.15);
     strokeUnit(cr, 0.12);
 }
-void glyphRotate(cairo_t* cr, bool full) {
+void glyphTurn(cairo_t* cr, bool full) {
     cairo_new_sub_path(cr);
     double end = full ? 1.55 * kPi : 1.25 * kPi;
     cairo_arc(cr, 0, 0.04, 0.32, -0.35 * kPi, end - 0.35 * kPi);
@@ -558,6 +559,27 @@ void glyphPlus(cairo_t* cr) {
     cairo_line_to(cr, 0.32, 0);
     strokeUnit(cr, 0.17);
 }
+void glyphNext(cairo_t* cr) { glyphArrow(cr, true); }
+void glyphBack(cairo_t* cr) { glyphArrow(cr, false); }
+void glyphRotate(cairo_t* cr) { glyphTurn(cr, false); }
+void glyphReplay(cairo_t* cr) { glyphTurn(cr, true); }
+void glyphSoundOn(cairo_t* cr) { glyphSound(cr, true); }
+void glyphSoundOff(cairo_t* cr) { glyphSound(cr, false); }
+void glyphStar(cairo_t* cr) {
+    starPath(cr, 0, 0.03, 0.46, 0.21, 5);
+    cairo_fill(cr);
+}
+void glyphHeart(cairo_t* cr) {
+    heartPath(cr, 0, 0.02, 0.8);
+    cairo_fill(cr);
+}
+// The glyphs in Glyph's order.
+using GlyphFn = void (*)(cairo_t* cr);
+constexpr GlyphFn kGlyphs[] = {glyphPlay,    glyphHome,     glyphMenu,      glyphNext,   glyphBack,
+                               glyphCamera,  glyphShare,    glyphSave,      glyphRotate, glyphClose,
+                               glyphSoundOn, glyphSoundOff, glyphMoreGames, glyphReplay, glyphDone,
+                               glyphStar,    glyphLock,     glyphHeart,     glyphPlus};
+static_assert(std::size(kGlyphs) == size_t(Glyph::Plus) + 1);
 }  // namespace
 
 void glyph(cairo_t* cr, Glyph g, double cx, double cy, double size, Rgb c) {
@@ -566,27 +588,7 @@ void glyph(cairo_t* cr, Glyph g, double cx, double cy, double size, Rgb c) {
     cairo_scale(cr, size, size);
     cairo_new_path(cr);
     setColor(cr, c);
-    switch (g) {
-        case Glyph::Play: glyphPlay(cr); break;
-        case Glyph::Home: glyphHome(cr); break;
-        case Glyph::Menu: glyphMenu(cr); break;
-        case Glyph::Next: glyphArrow(cr, true); break;
-        case Glyph::Back: glyphArrow(cr, false); break;
-        case Glyph::Camera: glyphCamera(cr); break;
-        case Glyph::Share: glyphShare(cr); break;
-        case Glyph::Save: glyphSave(cr); break;
-        case Glyph::Rotate: glyphRotate(cr, false); break;
-        case Glyph::Replay: glyphRotate(cr, true); break;
-        case Glyph::Close: glyphClose(cr); break;
-        case Glyph::SoundOn: glyphSound(cr, true); break;
-        case Glyph::SoundOff: glyphSound(cr, false); break;
-        case Glyph::MoreGames: glyphMoreGames(cr); break;
-        case Glyph::Done: glyphDone(cr); break;
-        case Glyph::Star: starPath(cr, 0, 0.03, 0.46, 0.21, 5); cairo_fill(cr); break;
-        case Glyph::Lock: glyphLock(cr); break;
-        case Glyph::Heart: heartPath(cr, 0, 0.02, 0.8); cairo_fill(cr); break;
-        case Glyph::Plus: glyphPlus(cr); break;
-    }
+    kGlyphs[static_cast<size_t>(g)](cr);
     cairo_restore(cr);
 }
 
