@@ -110,6 +110,34 @@ void trapezoidPath(cairo_t* cr, double cx, double y0, double halfW0, double y1, 
     cairo_close_path(cr);
 }
 
+void mirroredOutlinePath(cairo_t* cr, double axisX, const MirroredOutline& o) {
+    const double s = o.side;
+    auto near = [&](double dx) { return axisX + s * dx; };  // on the first side
+    auto far = [&](double dx) { return axisX - s * dx; };   // mirrored onto the other side
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, near(o.startDX), o.startY);
+    for (const OutlineStep& t : o.steps) {
+        if (t.curve) cairo_curve_to(cr, near(t.c1dx), t.c1y, near(t.c2dx), t.c2y, near(t.dx), t.y);
+        else cairo_line_to(cr, near(t.dx), t.y);
+    }
+    const OutlineStep& last = o.steps.back();
+    if (o.bottom.curve) {
+        cairo_curve_to(cr, near(o.bottom.dx), o.bottom.y, far(o.bottom.dx), o.bottom.y, far(last.dx), last.y);
+    } else if (last.dx != 0) {
+        cairo_line_to(cr, far(last.dx), last.y);
+    }
+    for (size_t i = o.steps.size(); i-- > 0;) {
+        const OutlineStep& t = o.steps[i];
+        const double toDX = i ? o.steps[i - 1].dx : o.startDX, toY = i ? o.steps[i - 1].y : o.startY;
+        if (t.curve) cairo_curve_to(cr, far(t.c2dx), t.c2y, far(t.c1dx), t.c1y, far(toDX), toY);
+        else cairo_line_to(cr, far(toDX), toY);
+    }
+    if (o.top.curve) {
+        cairo_curve_to(cr, far(o.top.dx), o.top.y, near(o.top.dx), o.top.y, near(o.startDX), o.startY);
+    }
+    cairo_close_path(cr);
+}
+
 void fill(cairo_t* cr, Rgb c) {
     setColor(cr, c);
     cairo_fill(cr);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <span>
 #include <string>
 
 namespace res::draw {
@@ -83,6 +84,37 @@ void polygonPath(cairo_t* cr, const double* xy, int n);
 // A trapezoid symmetric about x = cx: its top edge at y0, halfW0 either side of cx, its bottom
 // edge at y1, halfW1 either side; drawn from the top left corner clockwise.
 void trapezoidPath(cairo_t* cr, double cx, double y0, double halfW0, double y1, double halfW1);
+
+// One step along the first half of an outline that is symmetric about a vertical axis. Points
+// are given by their distance dx from the axis on the side the outline starts on, and their y.
+struct OutlineStep {
+    double c1dx, c1y, c2dx, c2y;  // a curve's two control points; a line has none
+    double dx, y;                 // where the step ends
+    bool curve;                   // a curve through the control points, or a straight line
+};
+// A straight step to (dx, y).
+constexpr OutlineStep lineStep(double dx, double y) { return {0, 0, 0, 0, dx, y, false}; }
+// A curved step through two control points to (dx, y), in cairo_curve_to's order.
+constexpr OutlineStep curveStep(double c1dx, double c1y, double c2dx, double c2y, double dx, double y) {
+    return {c1dx, c1y, c2dx, c2y, dx, y, true};
+}
+// How the two halves meet across the axis: a straight line, or a curve whose control points lie
+// dx either side of the axis at height y.
+struct OutlineJoin {
+    bool curve = false;  // a curve, not a straight line
+    double dx = 0, y = 0;
+};
+// An outline symmetric about a vertical axis, such as a body, a coat or a head of hair.
+struct MirroredOutline {
+    double startDX, startY;              // where it starts, on the first side
+    std::span<const OutlineStep> steps;  // down the first half
+    OutlineJoin bottom{};                // across to the other half; none when the half ends on the axis
+    OutlineJoin top{};                   // from the other half back to the start
+    int side = -1;                       // the first side: -1 left, +1 right
+};
+// The outline about x = axisX: down the first half, across, back up the other half through the
+// same steps mirrored, and closed.
+void mirroredOutlinePath(cairo_t* cr, double axisX, const MirroredOutline& o);
 
 // ---- Fills ----
 // Fills the current path with one colour (the path is consumed).

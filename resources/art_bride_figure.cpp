@@ -68,14 +68,8 @@ void handPath(cairo_t* cr, int side) {
 }
 
 void torsoPath(cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kMidX - 78, 290);
-    cairo_curve_to(cr, kMidX - 70, 330, kMidX - 60, 360, kMidX - 62, 390);
-    cairo_line_to(cr, kMidX - 72, 460);
-    cairo_line_to(cr, kMidX + 72, 460);
-    cairo_line_to(cr, kMidX + 62, 390);
-    cairo_curve_to(cr, kMidX + 60, 360, kMidX + 70, 330, kMidX + 78, 290);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(70, 330, 60, 360, 62, 390), lineStep(72, 460)};
+    mirroredOutlinePath(cr, kMidX, {78, 290, kHalf});
 }
 
 // The necklines, each from (x - 56, 218) on the path across to (x + 56, 218), x the blouse's middle.
@@ -116,13 +110,8 @@ void cholIPath(cairo_t* cr, Neck neck) {
 }
 
 void skirtPath(cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kMidX - 70, kWaistY);
-    cairo_curve_to(cr, kMidX - 110, 560, kMidX - 170, 800, kMidX - kHemHalfW, kHemY);
-    cairo_curve_to(cr, kMidX - 80, kHemY + 22, kMidX + 80, kHemY + 22, kMidX + kHemHalfW, kHemY);
-    cairo_curve_to(cr, kMidX + 170, 800, kMidX + 110, 560, kMidX + 70, kWaistY);
-    cairo_curve_to(cr, kMidX + 30, kWaistY + 6, kMidX - 30, kWaistY + 6, kMidX - 70, kWaistY);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(110, 560, 170, 800, kHemHalfW, kHemY)};
+    mirroredOutlinePath(cr, kMidX, {70, kWaistY, kHalf, {true, 80, kHemY + 22}, {true, 30, kWaistY + 6}});
 }
 
 // Half width of the skirt at height y, for laying motifs inside it.

@@ -87,14 +87,9 @@ void cutBody(cairo_t* cr, const HairStyle& st) {
 
 void crownPath(cairo_t* cr, const HairStyle& st) {
     const double top = 92 - st.volume;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kX, top);
-    cairo_curve_to(cr, kX + 120, top, kX + 196, 170, kX + 192, 300);
-    cairo_curve_to(cr, kX + 190, 360, kX + 178, 410, kX + 168, 440);
-    cairo_line_to(cr, kX - 168, 440);
-    cairo_curve_to(cr, kX - 178, 410, kX - 190, 360, kX - 192, 300);
-    cairo_curve_to(cr, kX - 196, 170, kX - 120, top, kX, top);
-    cairo_close_path(cr);
+    const OutlineStep half[] = {curveStep(120, top, 196, 170, 192, 300),
+                                curveStep(190, 360, 178, 410, 168, 440)};
+    mirroredOutlinePath(cr, kX, {.startDX = 0, .startY = top, .steps = half, .side = 1});
 }
 
 // The hair that falls behind her, down to the shoulders or further.
@@ -289,14 +284,9 @@ void tendrils(cairo_t* cr, Rgb c) {
 }
 
 void wavesBack(cairo_t* cr, Rgb c) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kX - 200, 220);
-    cairo_curve_to(cr, kX - 290, 400, kX - 240, 560, kX - 290, 760);
-    cairo_curve_to(cr, kX - 320, 880, kX - 260, 960, kX - 280, 1040);
-    cairo_line_to(cr, kX + 280, 1040);
-    cairo_curve_to(cr, kX + 260, 960, kX + 320, 880, kX + 290, 760);
-    cairo_curve_to(cr, kX + 240, 560, kX + 290, 400, kX + 200, 220);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(290, 400, 240, 560, 290, 760),
+                                            curveStep(320, 880, 260, 960, 280, 1040)};
+    mirroredOutlinePath(cr, kX, {200, 220, kHalf});
     cairo_path_t* mass = cairo_copy_path(cr);
     hairFill(cr, c, 220, 1040);
     cairo_save(cr);

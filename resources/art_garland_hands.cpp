@@ -166,19 +166,11 @@ void drawRing(cairo_t* cr, int n) {
 void drawBrideBack(cairo_t* cr) {
     const double x = kHeadX;
     // Shoulders and back in a red blouse with a gold border, then the skirt.
-    auto back = [x](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, x - 60, 300);
-        cairo_curve_to(c, x - 150, 320, x - 230, 340, x - 250, 420);
-        cairo_line_to(c, x - 230, 1030);
-        cairo_line_to(c, x + 230, 1030);
-        cairo_line_to(c, x + 250, 420);
-        cairo_curve_to(c, x + 230, 340, x + 150, 320, x + 60, 300);
-        cairo_close_path(c);
-    };
+    static constexpr OutlineStep kBackHalf[] = {curveStep(150, 320, 230, 340, 250, 420), lineStep(230, 1030)};
+    auto back = [x](cairo_t* c) { mirroredOutlinePath(c, x, {60, 300, kBackHalf}); };
     softShadow(cr, back, 0, 6, 10, 0.3);
     back(cr);
-    fill(cr, hex(0xE6A87E));
+    fill(cr, kSkin);
     scoped(cr, [&] {
         back(cr);
         cairo_clip(cr);

@@ -18,7 +18,6 @@ namespace {
 
 using namespace draw;
 
-constexpr Rgb kSkin = hex(0xE6A87E);
 constexpr Rgb kSkinLight = hex(0xF4C7A1);
 constexpr Rgb kSkinLine = hex(0xB8774F);
 

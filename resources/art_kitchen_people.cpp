@@ -77,14 +77,12 @@ void facePath(cairo_t* cr) {
 }
 
 void torsoPath(cairo_t* cr) {
+    // The shoulders reach 16 and the hem 8 points from the picture's edges.
+    static constexpr OutlineStep kHalf[] = {
+        curveStep(60, kNeckY + 2, kFaceX - 22, kShoulderY - 20, kFaceX - 16, kShoulderY + 10),
+        lineStep(kFaceX - 8, kCustomerH)};
     cairo_new_path(cr);
-    cairo_move_to(cr, kFaceX - 22, kNeckY - 6);
-    cairo_curve_to(cr, kFaceX - 60, kNeckY + 2, 22, kShoulderY - 20, 16, kShoulderY + 10);
-    cairo_line_to(cr, 8, kCustomerH);
-    cairo_line_to(cr, kCustomerW - 8, kCustomerH);
-    cairo_line_to(cr, kCustomerW - 16, kShoulderY + 10);
-    cairo_curve_to(cr, kCustomerW - 22, kShoulderY - 20, kFaceX + 60, kNeckY + 2, kFaceX + 22, kNeckY - 6);
-    cairo_close_path(cr);
+    mirroredOutlinePath(cr, kFaceX, {22, kNeckY - 6, kHalf});
 }
 
 // ---- Hair behind the head ----

@@ -71,14 +71,9 @@ void placeFrame(cairo_t* cr, const Frame& f) { bride::placeAt(cr, f.w, f.h, f.x,
 // ---- Head ----
 
 void facePath(cairo_t* cr) {
-    const double x = kGroomX;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, 112);
-    cairo_curve_to(cr, x + 34, 112, x + 50, 136, x + 50, 166);
-    cairo_curve_to(cr, x + 50, 196, x + 36, 226, x, 230);
-    cairo_curve_to(cr, x - 36, 226, x - 50, 196, x - 50, 166);
-    cairo_curve_to(cr, x - 50, 136, x - 34, 112, x, 112);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166),
+                                            curveStep(50, 196, 36, 226, 0, 230)};
+    mirroredOutlinePath(cr, kGroomX, {.startDX = 0, .startY = 112, .steps = kHalf, .side = 1});
 }
 
 void drawFaceFeatures(cairo_t* cr) {
@@ -153,17 +148,10 @@ void drawTurban(cairo_t* cr) {
 // ---- Outfit ----
 
 void coatPath(cairo_t* cr, double hemY) {
-    const double x = kGroomX, s = kShoulderDX;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x - 24, kNeckY - 6);
-    cairo_curve_to(cr, x - 50, kShoulderY - 6, x - s + 8, kShoulderY - 2, x - s, kShoulderY + 14);
-    cairo_curve_to(cr, x - s - 4, 360, x - 78, 440, x - 80, kWaistY);
-    cairo_line_to(cr, x - 104, hemY);
-    cairo_curve_to(cr, x - 40, hemY + 8, x + 40, hemY + 8, x + 104, hemY);
-    cairo_line_to(cr, x + 80, kWaistY);
-    cairo_curve_to(cr, x + 78, 440, x + s + 4, 360, x + s, kShoulderY + 14);
-    cairo_curve_to(cr, x + s - 8, kShoulderY - 2, x + 50, kShoulderY - 6, x + 24, kNeckY - 6);
-    cairo_close_path(cr);
+    constexpr double s = kShoulderDX;
+    const OutlineStep half[] = {curveStep(50, kShoulderY - 6, s - 8, kShoulderY - 2, s, kShoulderY + 14),
+                                curveStep(s + 4, 360, 78, 440, 80, kWaistY), lineStep(104, hemY)};
+    mirroredOutlinePath(cr, kGroomX, {24, kNeckY - 6, half, {true, 40, hemY + 8}});
 }
 
 // One sleeve; bent sleeves turn in at the elbow so the hands meet at the clasp.
