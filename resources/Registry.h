@@ -41,6 +41,12 @@ struct PictureRow {
     void (*draw)(cairo_t* cr, int w, int h);  // paints on the transparent w × h surface
 };
 
+// A picture function that hands one fixed argument more to draw, for the rows of a picture table.
+template <auto Draw, auto Arg>
+void drawWith(cairo_t* cr, int w, int h) {
+    Draw(cr, w, h, Arg);
+}
+
 struct File {
     std::string name;  // ".plist", ".ttf"
     BytesFn bytes;

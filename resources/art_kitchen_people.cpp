@@ -567,10 +567,8 @@ void registerPeople(Registry& r) {
     }
     r.picture("Customer_8_1.png", kCustomerW, kCustomerH, drawGlassesOverlay);
     r.picture("Customer_9_1.png", kCustomerW, kCustomerH, drawVeilOverlay);
-    r.picture("BoyEyeBlink.png", kCustomerW, kCustomerH,
-              [](cairo_t* cr, int w, int h) { drawBlink(cr, w, h, false); });
-    r.picture("GirlEyeBlink.png", kCustomerW, kCustomerH,
-              [](cairo_t* cr, int w, int h) { drawBlink(cr, w, h, true); });
+    r.picture("BoyEyeBlink.png", kCustomerW, kCustomerH, drawWith<drawBlink, false>);
+    r.picture("GirlEyeBlink.png", kCustomerW, kCustomerH, drawWith<drawBlink, true>);
 }
 
 }  // namespace res::kitchen

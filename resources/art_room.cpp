@@ -291,8 +291,8 @@ constexpr PictureRow kPictures[] = {
     {"saveBtn.png", 110, 110, iconPicture<Glyph::Save, pal::green>},
     {"Deco_BottomPanel.png", 780, 370, drawBottomPanel},
     {"Deco_DoneBtn.png", 100, 84, drawDoneButton},
-    {"Deco_Panel_Box_0.png", 140, 250, [](cairo_t* cr, int w, int h) { drawBox(cr, w, h, false); }},
-    {"Deco_Panel_Box_1.png", 140, 250, [](cairo_t* cr, int w, int h) { drawBox(cr, w, h, true); }},
+    {"Deco_Panel_Box_0.png", 140, 250, drawWith<drawBox, false>},
+    {"Deco_Panel_Box_1.png", 140, 250, drawWith<drawBox, true>},
     {"NotEnoughStarBox.png", 560, 440, drawNotEnoughBox},
     {"NotEnoughStar_PlayBtn.png", 240, 96, drawNotEnoughPlay},
 };

@@ -210,28 +210,27 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
     }
 }
 
+// Calls at(x, y) over rows down the coat from y0, dy apart, of 2 halfCols + 1 places step apart
+// about the groom's axis; every other row is shifted by half a step.
+template <class At>
+void staggeredRows(int rows, int halfCols, double step, double y0, double dy, At at) {
+    for (int row = 0; row < rows; ++row) {
+        for (int col = -halfCols; col <= halfCols; ++col) at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
+    }
+}
+
 // Rows of small flowers.
 void motifButis(cairo_t* cr, const OutfitStyle& st) {
     const Rgb c = hex(st.motif);
-    const double x = kGroomX;
-    for (int row = 0; row < 10; ++row) {
-        for (int col = -3; col <= 3; ++col) {
-            const double fx = x + col * 30 + (row % 2) * 15, fy = 300 + row * 44;
-            flower(cr, fx, fy, 6, 5, c, pal::white);
-        }
-    }
+    staggeredRows(10, 3, 30, 300, 44, [&](double x, double y) { flower(cr, x, y, 6, 5, c, pal::white); });
 }
 
 // Rows of paisleys.
 void motifPaisleys(cairo_t* cr, const OutfitStyle& st) {
     const Rgb c = hex(st.motif);
-    const double x = kGroomX;
-    for (int row = 0; row < 8; ++row) {
-        for (int col = -2; col <= 2; ++col) {
-            const double px = x + col * 40 + (row % 2) * 20, py = 310 + row * 54;
-            paisley(cr, px, py, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
-        }
-    }
+    staggeredRows(8, 2, 40, 310, 54, [&](double x, double y) {
+        paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
+    });
 }
 
 // Fine stripes fanning down the coat.

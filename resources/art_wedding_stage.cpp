@@ -391,9 +391,7 @@ void competeButton(cairo_t* cr, int w, int h) {
 void registerStage(Registry& r) {
     for (int n = 1; n <= 5; ++n) r.picture(bride::numbered("PhotoShoot_Bkg", n), 1024, 1024, kBackdrops[n - 1]);
     r.picture("Photoshoot Next.png", 120, 120, backdropButton);
-    r.picture("Setting_Camera.png", 96, 96, [](cairo_t* cr, int w, int h) {
-        iconButton(cr, w, h, pal::magenta, Glyph::Camera);
-    });
+    r.picture("Setting_Camera.png", 96, 96, iconPicture<Glyph::Camera, pal::magenta>);
     r.picture("Compitition_BG.png", 1024, 1024, stageBackground);
     for (int side = 0; side < 2; ++side) {
         r.picture(bride::numbered("Compete_Screen_", side), 1024, 1024,
