@@ -36,8 +36,8 @@ struct Sound {
 
 // One row of a family's table of pictures that need no parameters.
 struct PictureRow {
-    const char* name;                       // the exact file name the game asks for
-    int w, h;                               // pixels = design points
+    const char* name;                         // the exact file name the game asks for
+    int w, h;                                 // pixels = design points
     void (*draw)(cairo_t* cr, int w, int h);  // paints on the transparent w × h surface
 };
 
