@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace res::draw {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 double rad(double deg) { return deg * kPi / 180.0; }
 void addStop(cairo_pattern_t* p, double at, Rgb c) {
     cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a);
@@ -102,6 +102,42 @@ void polygonPath(cairo_t* cr, const double* xy, int n) {
     cairo_close_path(cr);
 }
 
+void trapezoidPath(cairo_t* cr, double cx, double y0, double halfW0, double y1, double halfW1) {
+    cairo_move_to(cr, cx - halfW0, y0);
+    cairo_line_to(cr, cx + halfW0, y0);
+    cairo_line_to(cr, cx + halfW1, y1);
+    cairo_line_to(cr, cx - halfW1, y1);
+    cairo_close_path(cr);
+}
+
+void mirroredOutlinePath(cairo_t* cr, double axisX, const MirroredOutline& o) {
+    const double s = o.side;
+    auto near = [&](double dx) { return axisX + s * dx; };  // on the first side
+    auto far = [&](double dx) { return axisX - s * dx; };   // mirrored onto the other side
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, near(o.startDX), o.startY);
+    for (const OutlineStep& t : o.steps) {
+        if (t.curve) cairo_curve_to(cr, near(t.c1dx), t.c1y, near(t.c2dx), t.c2y, near(t.dx), t.y);
+        else cairo_line_to(cr, near(t.dx), t.y);
+    }
+    const OutlineStep& last = o.steps.back();
+    if (o.bottom.curve) {
+        cairo_curve_to(cr, near(o.bottom.dx), o.bottom.y, far(o.bottom.dx), o.bottom.y, far(last.dx), last.y);
+    } else if (last.dx != 0) {
+        cairo_line_to(cr, far(last.dx), last.y);
+    }
+    for (size_t i = o.steps.size(); i-- > 0;) {
+        const OutlineStep& t = o.steps[i];
+        const double toDX = i ? o.steps[i - 1].dx : o.startDX, toY = i ? o.steps[i - 1].y : o.startY;
+        if (t.curve) cairo_curve_to(cr, far(t.c2dx), t.c2y, far(t.c1dx), t.c1y, far(toDX), toY);
+        else cairo_line_to(cr, far(toDX), toY);
+    }
+    if (o.top.curve) {
+        cairo_curve_to(cr, far(o.top.dx), o.top.y, near(o.top.dx), o.top.y, near(o.startDX), o.startY);
+    }
+    cairo_close_path(cr);
+}
+
 void fill(cairo_t* cr, Rgb c) {
     setColor(cr, c);
     cairo_fill(cr);
@@ -135,6 +171,17 @@ void fillStroke(cairo_t* cr, Rgb fillColor, Rgb line, double width) {
     setColor(cr, fillColor);
     cairo_fill_preserve(cr);
     stroke(cr, line, width);
+}
+
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
+    cairo_rectangle(cr, x, y, w, h);
+    fill(cr, c);
+}
+
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke(cr, c, width);
 }
 
 void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur,
@@ -172,6 +219,10 @@ void shadedShape(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y
         fillLinear(cr, 0, y0, {1, 1, 1, 0.45}, 0, y0 + h * 0.45, {1, 1, 1, 0.05});
     }
     cairo_restore(cr);
+}
+
+void shadedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c) {
+    shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, x, y, w, h, radius); }, c, y, y + h, false);
 }
 
 void verticalBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom) {
@@ -467,7 +518,7 @@ void glyphSave(cairo_t* cr) {
     cairo_line_to(cr, 0.4, 0.15);
     strokeUnit(cr, 0.12);
 }
-void glyphRotate(cairo_t* cr, bool full) {
+void glyphTurn(cairo_t* cr, bool full) {
     cairo_new_sub_path(cr);
     double end = full ? 1.55 * kPi : 1.25 * kPi;
     cairo_arc(cr, 0, 0.04, 0.32, -0.35 * kPi, end - 0.35 * kPi);
@@ -536,6 +587,27 @@ void glyphPlus(cairo_t* cr) {
     cairo_line_to(cr, 0.32, 0);
     strokeUnit(cr, 0.17);
 }
+void glyphNext(cairo_t* cr) { glyphArrow(cr, true); }
+void glyphBack(cairo_t* cr) { glyphArrow(cr, false); }
+void glyphRotate(cairo_t* cr) { glyphTurn(cr, false); }
+void glyphReplay(cairo_t* cr) { glyphTurn(cr, true); }
+void glyphSoundOn(cairo_t* cr) { glyphSound(cr, true); }
+void glyphSoundOff(cairo_t* cr) { glyphSound(cr, false); }
+void glyphStar(cairo_t* cr) {
+    starPath(cr, 0, 0.03, 0.46, 0.21, 5);
+    cairo_fill(cr);
+}
+void glyphHeart(cairo_t* cr) {
+    heartPath(cr, 0, 0.02, 0.8);
+    cairo_fill(cr);
+}
+// The glyphs in Glyph's order.
+using GlyphFn = void (*)(cairo_t* cr);
+constexpr GlyphFn kGlyphs[] = {glyphPlay,    glyphHome,     glyphMenu,      glyphNext,   glyphBack,
+                               glyphCamera,  glyphShare,    glyphSave,      glyphRotate, glyphClose,
+                               glyphSoundOn, glyphSoundOff, glyphMoreGames, glyphReplay, glyphDone,
+                               glyphStar,    glyphLock,     glyphHeart,     glyphPlus};
+static_assert(std::size(kGlyphs) == size_t(Glyph::Plus) + 1);
 }  // namespace
 
 void glyph(cairo_t* cr, Glyph g, double cx, double cy, double size, Rgb c) {
@@ -544,27 +616,7 @@ void glyph(cairo_t* cr, Glyph g, double cx, double cy, double size, Rgb c) {
     cairo_scale(cr, size, size);
     cairo_new_path(cr);
     setColor(cr, c);
-    switch (g) {
-        case Glyph::Play: glyphPlay(cr); break;
-        case Glyph::Home: glyphHome(cr); break;
-        case Glyph::Menu: glyphMenu(cr); break;
-        case Glyph::Next: glyphArrow(cr, true); break;
-        case Glyph::Back: glyphArrow(cr, false); break;
-        case Glyph::Camera: glyphCamera(cr); break;
-        case Glyph::Share: glyphShare(cr); break;
-        case Glyph::Save: glyphSave(cr); break;
-        case Glyph::Rotate: glyphRotate(cr, false); break;
-        case Glyph::Replay: glyphRotate(cr, true); break;
-        case Glyph::Close: glyphClose(cr); break;
-        case Glyph::SoundOn: glyphSound(cr, true); break;
-        case Glyph::SoundOff: glyphSound(cr, false); break;
-        case Glyph::MoreGames: glyphMoreGames(cr); break;
-        case Glyph::Done: glyphDone(cr); break;
-        case Glyph::Star: starPath(cr, 0, 0.03, 0.46, 0.21, 5); cairo_fill(cr); break;
-        case Glyph::Lock: glyphLock(cr); break;
-        case Glyph::Heart: heartPath(cr, 0, 0.02, 0.8); cairo_fill(cr); break;
-        case Glyph::Plus: glyphPlus(cr); break;
-    }
+    kGlyphs[static_cast<size_t>(g)](cr);
     cairo_restore(cr);
 }
 

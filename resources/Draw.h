@@ -7,9 +7,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <numbers>
+#include <span>
 #include <string>
 
 namespace res::draw {
+
+// Half a turn, in radians.
+constexpr double kPi = std::numbers::pi;
 
 // A colour with channels in [0, 1].
 struct Rgb {
@@ -76,6 +81,40 @@ void paisleyPath(cairo_t* cr, double cx, double cy, double size, double angleDeg
 void heartPath(cairo_t* cr, double cx, double cy, double size);
 // A closed polygon through n points given as x0, y0, x1, y1, ...
 void polygonPath(cairo_t* cr, const double* xy, int n);
+// A trapezoid symmetric about x = cx: its top edge at y0, halfW0 either side of cx, its bottom
+// edge at y1, halfW1 either side; drawn from the top left corner clockwise.
+void trapezoidPath(cairo_t* cr, double cx, double y0, double halfW0, double y1, double halfW1);
+
+// One step along the first half of an outline that is symmetric about a vertical axis. Points
+// are given by their distance dx from the axis on the side the outline starts on, and their y.
+struct OutlineStep {
+    double c1dx, c1y, c2dx, c2y;  // a curve's two control points; a line has none
+    double dx, y;                 // where the step ends
+    bool curve;                   // a curve through the control points, or a straight line
+};
+// A straight step to (dx, y).
+constexpr OutlineStep lineStep(double dx, double y) { return {0, 0, 0, 0, dx, y, false}; }
+// A curved step through two control points to (dx, y), in cairo_curve_to's order.
+constexpr OutlineStep curveStep(double c1dx, double c1y, double c2dx, double c2y, double dx, double y) {
+    return {c1dx, c1y, c2dx, c2y, dx, y, true};
+}
+// How the two halves meet across the axis: a straight line, or a curve whose control points lie
+// dx either side of the axis at height y.
+struct OutlineJoin {
+    bool curve = false;  // a curve, not a straight line
+    double dx = 0, y = 0;
+};
+// An outline symmetric about a vertical axis, such as a body, a coat or a head of hair.
+struct MirroredOutline {
+    double startDX, startY;              // where it starts, on the first side
+    std::span<const OutlineStep> steps;  // down the first half
+    OutlineJoin bottom{};                // across to the other half; none when the half ends on the axis
+    OutlineJoin top{};                   // from the other half back to the start
+    int side = -1;                       // the first side: -1 left, +1 right
+};
+// The outline about x = axisX: down the first half, across, back up the other half through the
+// same steps mirrored, and closed.
+void mirroredOutlinePath(cairo_t* cr, double axisX, const MirroredOutline& o);
 
 // ---- Fills ----
 // Fills the current path with one colour (the path is consumed).
@@ -88,12 +127,18 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb oute
 void stroke(cairo_t* cr, Rgb c, double width);
 // Fills then outlines the current path.
 void fillStroke(cairo_t* cr, Rgb fillColor, Rgb line, double width);
+// Fills the rectangle x, y, w, h with one colour.
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c);
+// Strokes one straight line from (x0, y0) to (x1, y1) with round caps.
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width);
 // A soft drop shadow of the shape: several widening, fading copies offset by (dx, dy).
 void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur,
                 double opacity = 0.35);
 // A shape shaded top-light to bottom-dark between y0 and y1, with a gloss band on its upper part.
 void shadedShape(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y1,
                  bool gloss = true);
+// A rounded rectangle shaded top-light to bottom-dark, without the gloss band.
+void shadedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c);
 // Fills the whole surface top to bottom with a gradient through the given stops.
 void verticalBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom);
 
@@ -138,6 +183,11 @@ enum class Glyph {
 void glyph(cairo_t* cr, Glyph g, double cx, double cy, double size, Rgb c);
 // A round glossy button that fills a w × h picture, with a white glyph.
 void iconButton(cairo_t* cr, int w, int h, Rgb base, Glyph g);
+// iconButton as a picture function, for the rows of a picture table.
+template <Glyph G, Rgb Base>
+void iconPicture(cairo_t* cr, int w, int h) {
+    iconButton(cr, w, h, Base, G);
+}
 
 // ---- Text (DejaVu Sans through cairo) ----
 enum class Align { Left, Centre, Right };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,19 @@ struct Sound {
     SynthFn synth;
 };
 
+// One row of a family's table of pictures that need no parameters.
+struct PictureRow {
+    const char* name;                         // the exact file name the game asks for
+    int w, h;                                 // pixels = design points
+    void (*draw)(cairo_t* cr, int w, int h);  // paints on the transparent w × h surface
+};
+
+// A picture function that hands one fixed argument more to draw, for the rows of a picture table.
+template <auto Draw, auto Arg>
+void drawWith(cairo_t* cr, int w, int h) {
+    Draw(cr, w, h, Arg);
+}
+
 struct File {
     std::string name;  // ".plist", ".ttf"
     BytesFn bytes;
@@ -45,6 +59,10 @@ public:
     }
     void sound(std::string name, float minSec, float maxSec, SynthFn synth) {
         sounds.push_back({std::move(name), minSec, maxSec, std::move(synth)});
+    }
+    // Registers every row of a picture table.
+    void pictureTable(std::span<const PictureRow> rows) {
+        for (const PictureRow& p : rows) picture(p.name, p.w, p.h, p.draw);
     }
     void file(std::string name, BytesFn bytes) { files.push_back({std::move(name), std::move(bytes)}); }
 

@@ -15,6 +15,8 @@ void registerBride(Registry& r) {
 
 namespace res::bride {
 
+using namespace draw;
+
 void placeAt(cairo_t* cr, int w, int h, double x, double yUp) {
     cairo_translate(cr, w / 2.0 - x, h / 2.0 - (kLayerH - yUp));
 }
@@ -35,18 +37,10 @@ void addPart(Registry& r, const std::string& name, int w, int h, double x, doubl
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n) + ".png"; }
 
 void faceOutlinePath(cairo_t* cr) {
-    const double x = kFaceX;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, 196);
-    cairo_curve_to(cr, x + 92, 196, x + 146, 250, x + 150, 330);
-    cairo_curve_to(cr, x + 153, 380, x + 154, 420, x + 148, 460);
-    cairo_curve_to(cr, x + 140, 515, x + 118, 560, x + 78, 590);
-    cairo_curve_to(cr, x + 50, 610, x + 22, kChinY, x, kChinY);
-    cairo_curve_to(cr, x - 22, kChinY, x - 50, 610, x - 78, 590);
-    cairo_curve_to(cr, x - 118, 560, x - 140, 515, x - 148, 460);
-    cairo_curve_to(cr, x - 154, 420, x - 153, 380, x - 150, 330);
-    cairo_curve_to(cr, x - 146, 250, x - 92, 196, x, 196);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {
+        curveStep(92, 196, 146, 250, 150, 330), curveStep(153, 380, 154, 420, 148, 460),
+        curveStep(140, 515, 118, 560, 78, 590), curveStep(50, 610, 22, kChinY, 0, kChinY)};
+    mirroredOutlinePath(cr, kFaceX, {.startDX = 0, .startY = 196, .steps = kHalf, .side = 1});
 }
 
 void earPath(cairo_t* cr, int side) {
@@ -70,19 +64,10 @@ void eyePath(cairo_t* cr, int side) {
 }
 
 void neckShouldersPath(cairo_t* cr) {
-    const double x = kFaceX, n = kNeckHalfW;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x - n, 500);
-    cairo_line_to(cr, x - n + 2, 640);
-    cairo_curve_to(cr, x - n, 680, x - 150, 706, x - 240, 724);
-    cairo_curve_to(cr, x - 300, 736, x - 342, 770, x - 348, 840);
-    cairo_line_to(cr, x - 352, 1040);
-    cairo_line_to(cr, x + 352, 1040);
-    cairo_line_to(cr, x + 348, 840);
-    cairo_curve_to(cr, x + 342, 770, x + 300, 736, x + 240, 724);
-    cairo_curve_to(cr, x + 150, 706, x + n, 680, x + n - 2, 640);
-    cairo_line_to(cr, x + n, 500);
-    cairo_close_path(cr);
+    constexpr double n = kNeckHalfW;
+    static constexpr OutlineStep kHalf[] = {lineStep(n - 2, 640), curveStep(n, 680, 150, 706, 240, 724),
+                                            curveStep(300, 736, 342, 770, 348, 840), lineStep(352, 1040)};
+    mirroredOutlinePath(cr, kFaceX, {n, 500, kHalf});
 }
 
 void lipsPath(cairo_t* cr, double cx, double cy, double halfW, double scale) {

@@ -95,7 +95,7 @@ void softSpot(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c) {
     cairo_pattern_add_color_stop_rgba(p, 0.55, c.r, c.g, c.b, c.a * 0.6);
     cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_restore(cr);
@@ -258,7 +258,7 @@ void drawEyeLashes(cairo_t* cr, int n) {
         for (int i = 0; i < st.count; ++i) {
             const double t = 0.35 + 0.6 * i / std::max(1, st.count - 1);
             const double lx = in + (out - in) * t;
-            const double ly = cy - 4 - std::sin(t * M_PI) * (kEyeRY + 4) + (1 - t) * 4;
+            const double ly = cy - 4 - std::sin(t * kPi) * (kEyeRY + 4) + (1 - t) * 4;
             const double len = st.length * (0.6 + 0.5 * t);
             cairo_new_path(cr);
             cairo_move_to(cr, lx, ly);
@@ -275,11 +275,9 @@ void drawEyeLashes(cairo_t* cr, int n) {
         if (st.lower) {
             for (int i = 0; i < 5; ++i) {
                 const double t = 0.45 + 0.12 * i;
-                const double lx = in + (out - in) * t, ly = cy + kEyeRY * std::sin(t * M_PI) * 0.9;
+                const double lx = in + (out - in) * t, ly = cy + kEyeRY * std::sin(t * kPi) * 0.9;
                 cairo_new_path(cr);
-                cairo_move_to(cr, lx, ly);
-                cairo_line_to(cr, lx + s * 4, ly + st.length * 0.4);
-                stroke(cr, hex(0x140A06), 1.6);
+                strokeLine(cr, lx, ly, lx + s * 4, ly + st.length * 0.4, hex(0x140A06), 1.6);
             }
         }
     }

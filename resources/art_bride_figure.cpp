@@ -68,31 +68,40 @@ void handPath(cairo_t* cr, int side) {
 }
 
 void torsoPath(cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kMidX - 78, 290);
-    cairo_curve_to(cr, kMidX - 70, 330, kMidX - 60, 360, kMidX - 62, 390);
-    cairo_line_to(cr, kMidX - 72, 460);
-    cairo_line_to(cr, kMidX + 72, 460);
-    cairo_line_to(cr, kMidX + 62, 390);
-    cairo_curve_to(cr, kMidX + 60, 360, kMidX + 70, 330, kMidX + 78, 290);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(70, 330, 60, 360, 62, 390), lineStep(72, 460)};
+    mirroredOutlinePath(cr, kMidX, {78, 290, kHalf});
 }
+
+// The necklines, each from (x - 56, 218) on the path across to (x + 56, 218), x the blouse's middle.
+// A sweetheart neckline, dipping to a point in the middle.
+void neckSweetheart(cairo_t* cr, double x) {
+    cairo_curve_to(cr, x - 40, 240, x - 20, 248, x - 8, 246);
+    cairo_line_to(cr, x, 254);
+    cairo_line_to(cr, x + 8, 246);
+    cairo_curve_to(cr, x + 20, 248, x + 40, 240, x + 56, 218);
+}
+
+// A round neckline.
+void neckRound(cairo_t* cr, double x) {
+    cairo_curve_to(cr, x - 40, 246, x + 40, 246, x + 56, 218);
+}
+
+// A V neckline.
+void neckVee(cairo_t* cr, double x) {
+    cairo_line_to(cr, x, 266);
+    cairo_line_to(cr, x + 56, 218);
+}
+
+// The necklines in Neck's order.
+using NecklineFn = void (*)(cairo_t* cr, double x);
+constexpr NecklineFn kNecklines[] = {neckSweetheart, neckRound, neckVee};
 
 void cholIPath(cairo_t* cr, Neck neck) {
     const double x = kMidX;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x - 80, 228);
     cairo_line_to(cr, x - 56, 218);
-    switch (neck) {
-        case kSweetheart:
-            cairo_curve_to(cr, x - 40, 240, x - 20, 248, x - 8, 246);
-            cairo_line_to(cr, x, 254);
-            cairo_line_to(cr, x + 8, 246);
-            cairo_curve_to(cr, x + 20, 248, x + 40, 240, x + 56, 218);
-            break;
-        case kRound: cairo_curve_to(cr, x - 40, 246, x + 40, 246, x + 56, 218); break;
-        case kVee: cairo_line_to(cr, x, 266); cairo_line_to(cr, x + 56, 218); break;
-    }
+    kNecklines[neck](cr, x);
     cairo_line_to(cr, x + 80, 228);
     cairo_curve_to(cr, x + 78, 280, x + 72, 310, x + 70, kChoLiBottom);
     cairo_curve_to(cr, x + 30, kChoLiBottom + 8, x - 30, kChoLiBottom + 8, x - 70, kChoLiBottom);
@@ -101,13 +110,8 @@ void cholIPath(cairo_t* cr, Neck neck) {
 }
 
 void skirtPath(cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kMidX - 70, kWaistY);
-    cairo_curve_to(cr, kMidX - 110, 560, kMidX - 170, 800, kMidX - kHemHalfW, kHemY);
-    cairo_curve_to(cr, kMidX - 80, kHemY + 22, kMidX + 80, kHemY + 22, kMidX + kHemHalfW, kHemY);
-    cairo_curve_to(cr, kMidX + 170, 800, kMidX + 110, 560, kMidX + 70, kWaistY);
-    cairo_curve_to(cr, kMidX + 30, kWaistY + 6, kMidX - 30, kWaistY + 6, kMidX - 70, kWaistY);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(110, 560, 170, 800, kHemHalfW, kHemY)};
+    mirroredOutlinePath(cr, kMidX, {70, kWaistY, kHalf, {true, 80, kHemY + 22}, {true, 30, kWaistY + 6}});
 }
 
 // Half width of the skirt at height y, for laying motifs inside it.
@@ -116,15 +120,38 @@ double skirtHalfW(double y) {
     return 70 + (kHemHalfW - 70) * std::pow(t, 0.85);
 }
 
+// Small four-petalled butis.
+void motifButis(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    flower(cr, x, y, size * 0.5, 4, hex(st.accent), pal::goldLight, i * 20);
+}
+
+// Paisleys leaning in turn.
+void motifPaisleys(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    paisley(cr, x, y, size * 1.3, hex(st.accent), hex(st.border), i % 2 ? 20 : -20);
+}
+
+// Six-petalled flowers.
+void motifFlowers(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    flower(cr, x, y, size * 0.7, 6, hex(st.accent), hex(st.border), i * 13);
+}
+
+// Twinkles over the striped panels.
+void motifPanels(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    twinkle(cr, x, y, size * 0.6, hex(st.accent));
+}
+
+// Four-pointed stars of a lattice.
+void motifLattice(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
+    starPath(cr, x, y, size * 0.5, size * 0.22, 4, 45);
+    fill(cr, hex(st.accent));
+}
+
+// The motifs in Motif's order, about size across at (x, y); i varies them along a row.
+using MotifFn = void (*)(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i);
+constexpr MotifFn kMotifs[] = {motifButis, motifPaisleys, motifFlowers, motifPanels, motifLattice};
+
 void motif(cairo_t* cr, const DressStyle& st, double x, double y, double size, int i) {
-    const Rgb a = hex(st.accent);
-    switch (st.motif) {
-        case kButis: flower(cr, x, y, size * 0.5, 4, a, pal::goldLight, i * 20); break;
-        case kPaisleys: paisley(cr, x, y, size * 1.3, a, hex(st.border), i % 2 ? 20 : -20); break;
-        case kFlowers: flower(cr, x, y, size * 0.7, 6, a, hex(st.border), i * 13); break;
-        case kPanels: twinkle(cr, x, y, size * 0.6, a); break;
-        case kLattice: starPath(cr, x, y, size * 0.5, size * 0.22, 4, 45); fill(cr, a); break;
-    }
+    kMotifs[st.motif](cr, st, x, y, size, i);
 }
 
 void skirtSurface(cairo_t* cr, const DressStyle& st) {
@@ -157,9 +184,7 @@ void skirtSurface(cairo_t* cr, const DressStyle& st) {
     cairo_rectangle(cr, 0, kHemY - 70, 768, 100);
     fillLinear(cr, 0, kHemY - 70, lighter(border, 0.2), 0, kHemY + 20, darker(border, 0.2));
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, kHemY - 72);
-    cairo_line_to(cr, 768, kHemY - 72);
-    stroke(cr, pal::goldLight, 4);
+    strokeLine(cr, 0, kHemY - 72, 768, kHemY - 72, pal::goldLight, 4);
     for (double x = kMidX - 240; x < kMidX + 240; x += 26) {
         motif(cr, {st.body, st.border, st.body, kFlowers, st.neck, false, 0}, x, kHemY - 36, 15, int(x));
     }
@@ -269,9 +294,7 @@ void drawDressTop(cairo_t* cr) {
         for (int i = 0; i < 9; ++i) flower(cr, x + s * (8 + (i % 2) * 12), 260 + i * 42, 5, 5, pal::goldLight, pal::gold, i * 30);
         cairo_restore(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, x + s * 60, 640);
-        cairo_line_to(cr, x + s * 18, 650);
-        stroke(cr, pal::gold, 6);
+        strokeLine(cr, x + s * 60, 640, x + s * 18, 650, pal::gold, 6);
         veil(cr);
         stroke(cr, pal::gold, 2.5);
     }

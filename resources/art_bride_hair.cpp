@@ -87,14 +87,9 @@ void cutBody(cairo_t* cr, const HairStyle& st) {
 
 void crownPath(cairo_t* cr, const HairStyle& st) {
     const double top = 92 - st.volume;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kX, top);
-    cairo_curve_to(cr, kX + 120, top, kX + 196, 170, kX + 192, 300);
-    cairo_curve_to(cr, kX + 190, 360, kX + 178, 410, kX + 168, 440);
-    cairo_line_to(cr, kX - 168, 440);
-    cairo_curve_to(cr, kX - 178, 410, kX - 190, 360, kX - 192, 300);
-    cairo_curve_to(cr, kX - 196, 170, kX - 120, top, kX, top);
-    cairo_close_path(cr);
+    const OutlineStep half[] = {curveStep(120, top, 196, 170, 192, 300),
+                                curveStep(190, 360, 178, 410, 168, 440)};
+    mirroredOutlinePath(cr, kX, {.startDX = 0, .startY = top, .steps = half, .side = 1});
 }
 
 // The hair that falls behind her, down to the shoulders or further.
@@ -144,21 +139,37 @@ void bunShape(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     }
 }
 
-void drawBun(cairo_t* cr, const HairStyle& st, Rgb c) {
-    switch (st.bun) {
-        case kTopBun: bunShape(cr, kX, 96 - st.volume, 74, c); break;
-        case kSideBun: bunShape(cr, kX + 168, 170, 70, c); break;
-        case kTopKnot: bunShape(cr, kX, 70 - st.volume * 0.5, 58, c); break;
-        case kMessyBun:
-            bunShape(cr, kX + 20, 86 - st.volume * 0.6, 70, c);
-            for (int i = 0; i < 5; ++i) {
-                cairo_new_path(cr);
-                cairo_arc(cr, kX + 20, 86 - st.volume * 0.6, 76, 3.4 + i * 0.7, 3.8 + i * 0.7);
-                stroke(cr, c, 6);
-            }
-            break;
-        case kNoBun: break;
+// A round bun on top.
+void bunTop(cairo_t* cr, const HairStyle& st, Rgb c) {
+    bunShape(cr, kX, 96 - st.volume, 74, c);
+}
+
+// A bun at the side.
+void bunSide(cairo_t* cr, const HairStyle& st, Rgb c) {
+    bunShape(cr, kX + 168, 170, 70, c);
+}
+
+// A small high top knot.
+void bunTopKnot(cairo_t* cr, const HairStyle& st, Rgb c) {
+    bunShape(cr, kX, 70 - st.volume * 0.5, 58, c);
+}
+
+// A loose bun with stray strands.
+void bunMessy(cairo_t* cr, const HairStyle& st, Rgb c) {
+    bunShape(cr, kX + 20, 86 - st.volume * 0.6, 70, c);
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, kX + 20, 86 - st.volume * 0.6, 76, 3.4 + i * 0.7, 3.8 + i * 0.7);
+        stroke(cr, c, 6);
     }
+}
+
+// The buns in Bun's order; kNoBun draws none.
+using BunFn = void (*)(cairo_t* cr, const HairStyle& st, Rgb c);
+constexpr BunFn kBuns[] = {nullptr, bunTop, bunSide, bunTopKnot, bunMessy};
+
+void drawBun(cairo_t* cr, const HairStyle& st, Rgb c) {
+    if (kBuns[st.bun]) kBuns[st.bun](cr, st, c);
 }
 
 void braid(cairo_t* cr, int side, Rgb c) {
@@ -197,50 +208,69 @@ void rose(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     }
 }
 
-void drawDeco(cairo_t* cr, const HairStyle& st, Deco d) {
-    const double top = 92 - st.volume;
-    switch (d) {
-        case kJasmine:
-            if (st.bun == kTopBun) jasmine(cr, kX, 96 - st.volume, 74, M_PI * 0.05, M_PI * 0.95, 11);
-            else if (st.braid) for (int i = 0; i < 9; ++i) flower(cr, kX + st.braid * (156 + 36 * i / 8.0), 520 + 420 * i / 8.0, 11, 5, hex(0xFFFDF4), hex(0xF2D06B), i * 20);
-            else jasmine(cr, kX, 300, 196, -M_PI * 0.05, M_PI * 0.25, 8);
-            break;
-        case kRoses:
-            rose(cr, kX + 176, 236, 26, hex(0xD01E3A));
-            rose(cr, kX + 196, 282, 20, hex(0xE8364F));
-            flower(cr, kX + 158, 274, 10, 5, hex(0xFFFDF4), hex(0xF2D06B));
-            petalPath(cr, kX + 190, 250, 30, 14, 60);
-            fill(cr, pal::leaf);
-            break;
-        case kMarigolds:
-            for (int i = 0; i < 9; ++i) {
-                const double a = M_PI * (1.12 + 0.76 * i / 8.0);
-                marigold(cr, kX + std::cos(a) * 178, 300 + std::sin(a) * (206 + st.volume), 18,
-                         i % 2 ? pal::marigold : hex(0xFFD23F));
-            }
-            break;
-        case kGoldPins:
-            for (int i = 0; i < 5; ++i) {
-                const double a = M_PI * (1.2 + 0.15 * i);
-                const double bx = kX + std::cos(a) * 150, by = 300 + std::sin(a) * (196 + st.volume * 0.6);
-                flower(cr, bx, by, 10, 6, pal::gold, pal::vermilion, i * 11);
-            }
-            break;
-        case kClip:
-            cairo_save(cr);
-            cairo_translate(cr, kX - 150, 220);
-            cairo_rotate(cr, -0.6);
-            roundedRectPath(cr, -40, -11, 80, 22, 11);
-            fillStroke(cr, pal::gold, pal::goldDark, 2);
-            for (int i = -1; i <= 1; ++i) gem(cr, i * 24, 0, 8, i ? pal::teal : pal::magenta);
-            cairo_restore(cr);
-            break;
-        case kPinkFlowers:
-            for (int i = 0; i < 4; ++i) flower(cr, kX - 170 + i * 16, top + 150 + i * 36, 17, 5, pal::magenta, pal::goldLight, i * 25);
-            for (int i = 0; i < 3; ++i) flower(cr, kX - 150 + i * 20, top + 170 + i * 40, 9, 5, pal::pink, pal::gold, i * 25);
-            break;
-        case kNone: break;
+// Jasmine round the top bun, down the braid or along the side.
+void decoJasmine(cairo_t* cr, const HairStyle& st) {
+    if (st.bun == kTopBun) {
+        jasmine(cr, kX, 96 - st.volume, 74, kPi * 0.05, kPi * 0.95, 11);
+    } else if (st.braid) {
+        for (int i = 0; i < 9; ++i)
+            flower(cr, kX + st.braid * (156 + 36 * i / 8.0), 520 + 420 * i / 8.0, 11, 5, hex(0xFFFDF4), hex(0xF2D06B), i * 20);
+    } else {
+        jasmine(cr, kX, 300, 196, -kPi * 0.05, kPi * 0.25, 8);
     }
+}
+
+// Two roses and a bud above the ear.
+void decoRoses(cairo_t* cr, const HairStyle& st) {
+    rose(cr, kX + 176, 236, 26, hex(0xD01E3A));
+    rose(cr, kX + 196, 282, 20, hex(0xE8364F));
+    flower(cr, kX + 158, 274, 10, 5, hex(0xFFFDF4), hex(0xF2D06B));
+    petalPath(cr, kX + 190, 250, 30, 14, 60);
+    fill(cr, pal::leaf);
+}
+
+// A crown of marigolds.
+void decoMarigolds(cairo_t* cr, const HairStyle& st) {
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi * (1.12 + 0.76 * i / 8.0);
+        marigold(cr, kX + std::cos(a) * 178, 300 + std::sin(a) * (206 + st.volume), 18,
+                 i % 2 ? pal::marigold : hex(0xFFD23F));
+    }
+}
+
+// Gold flower pins in the hair.
+void decoGoldPins(cairo_t* cr, const HairStyle& st) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = kPi * (1.2 + 0.15 * i);
+        const double bx = kX + std::cos(a) * 150, by = 300 + std::sin(a) * (196 + st.volume * 0.6);
+        flower(cr, bx, by, 10, 6, pal::gold, pal::vermilion, i * 11);
+    }
+}
+
+// A jewelled clip.
+void decoClip(cairo_t* cr, const HairStyle& st) {
+    cairo_save(cr);
+    cairo_translate(cr, kX - 150, 220);
+    cairo_rotate(cr, -0.6);
+    roundedRectPath(cr, -40, -11, 80, 22, 11);
+    fillStroke(cr, pal::gold, pal::goldDark, 2);
+    for (int i = -1; i <= 1; ++i) gem(cr, i * 24, 0, 8, i ? pal::teal : pal::magenta);
+    cairo_restore(cr);
+}
+
+// Pink flowers tumbling down one side.
+void decoPinkFlowers(cairo_t* cr, const HairStyle& st) {
+    const double top = 92 - st.volume;
+    for (int i = 0; i < 4; ++i) flower(cr, kX - 170 + i * 16, top + 150 + i * 36, 17, 5, pal::magenta, pal::goldLight, i * 25);
+    for (int i = 0; i < 3; ++i) flower(cr, kX - 150 + i * 20, top + 170 + i * 40, 9, 5, pal::pink, pal::gold, i * 25);
+}
+
+// The ornaments in Deco's order; kNone draws none.
+using DecoFn = void (*)(cairo_t* cr, const HairStyle& st);
+constexpr DecoFn kDecos[] = {nullptr, decoJasmine, decoRoses, decoMarigolds, decoGoldPins, decoClip, decoPinkFlowers};
+
+void drawDeco(cairo_t* cr, const HairStyle& st, Deco d) {
+    if (kDecos[d]) kDecos[d](cr, st);
 }
 
 void tendrils(cairo_t* cr, Rgb c) {
@@ -254,14 +284,9 @@ void tendrils(cairo_t* cr, Rgb c) {
 }
 
 void wavesBack(cairo_t* cr, Rgb c) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, kX - 200, 220);
-    cairo_curve_to(cr, kX - 290, 400, kX - 240, 560, kX - 290, 760);
-    cairo_curve_to(cr, kX - 320, 880, kX - 260, 960, kX - 280, 1040);
-    cairo_line_to(cr, kX + 280, 1040);
-    cairo_curve_to(cr, kX + 260, 960, kX + 320, 880, kX + 290, 760);
-    cairo_curve_to(cr, kX + 240, 560, kX + 290, 400, kX + 200, 220);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(290, 400, 240, 560, 290, 760),
+                                            curveStep(320, 880, 260, 960, 280, 1040)};
+    mirroredOutlinePath(cr, kX, {200, 220, kHalf});
     cairo_path_t* mass = cairo_copy_path(cr);
     hairFill(cr, c, 220, 1040);
     cairo_save(cr);

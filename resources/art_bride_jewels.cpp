@@ -42,58 +42,83 @@ void drop(cairo_t* cr, double x, double y, double h, Rgb c) {
 
 // ---- Bindis (forehead, centred on kBindiY) ----
 
-void drawBindiItem(cairo_t* cr, int n) {
-    const double x = kFaceX - 1, y = kBindiY;
-    switch (n) {
-        case 1: circlePath(cr, x, y, 9); fillRadial(cr, x - 3, y - 3, 11, hex(0xFF4040), kRuby); break;
-        case 2:
-            drop(cr, x, y - 20, 34, hex(0x8E1020));
-            goldBead(cr, x, y + 2, 3.5);
-            break;
-        case 3:
-            stone(cr, x, y, 7, kRuby);
-            stone(cr, x - 12, y - 14, 4, pal::white);
-            stone(cr, x + 12, y - 14, 4, pal::white);
-            stone(cr, x, y + 15, 4, pal::white);
-            break;
-        case 4:
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y - 14, 12, 0.2, M_PI - 0.2);
-            stroke(cr, pal::gold, 4);
-            circlePath(cr, x, y + 8, 7);
-            fill(cr, kRuby);
-            break;
-        case 5:
-            ellipsePath(cr, x, y - 4, 5, 24);
-            fillLinear(cr, 0, y - 28, hex(0xFF7A1A), 0, y + 20, kRuby);
-            circlePath(cr, x, y + 26, 4);
-            fill(cr, pal::white);
-            break;
-        case 6:
-            starPath(cr, x, y, 15, 7, 6);
-            fillStroke(cr, pal::magenta, pal::gold, 2);
-            gem(cr, x, y, 5, pal::white);
-            break;
-        case 7: heartPath(cr, x, y, 22); fillStroke(cr, pal::magenta, hex(0xFFB6D9), 1.5); break;
-        case 8:
-            flower(cr, x, y, 14, 8, pal::gold, kRuby);
-            dotRing(cr, x, y, 19, 12, 1.8, pal::goldLight);
-            break;
-        case 9:
-            dotRing(cr, x, y, 13, 10, 3, kPearl);
-            gem(cr, x, y, 7, pal::teal);
-            break;
-        default:
-            circlePath(cr, x, y + 4, 8);
-            fill(cr, kRuby);
-            for (int i = 0; i < 9; ++i) {
-                const double a = M_PI * (1.1 + 0.8 * i / 8.0);
-                circlePath(cr, x + std::cos(a) * 30, y + 10 + std::sin(a) * 26, 2.6);
-                fill(cr, pal::white);
-            }
-            break;
+// A round red bindi.
+void bindiRound(cairo_t* cr, double x, double y) {
+    circlePath(cr, x, y, 9);
+    fillRadial(cr, x - 3, y - 3, 11, hex(0xFF4040), kRuby);
+}
+
+// A long drop with a gold bead.
+void bindiDrop(cairo_t* cr, double x, double y) {
+    drop(cr, x, y - 20, 34, hex(0x8E1020));
+    goldBead(cr, x, y + 2, 3.5);
+}
+
+// A ruby with three white stones.
+void bindiStones(cairo_t* cr, double x, double y) {
+    stone(cr, x, y, 7, kRuby);
+    stone(cr, x - 12, y - 14, 4, pal::white);
+    stone(cr, x + 12, y - 14, 4, pal::white);
+    stone(cr, x, y + 15, 4, pal::white);
+}
+
+// A gold crescent over a red dot.
+void bindiCrescent(cairo_t* cr, double x, double y) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y - 14, 12, 0.2, kPi - 0.2);
+    stroke(cr, pal::gold, 4);
+    circlePath(cr, x, y + 8, 7);
+    fill(cr, kRuby);
+}
+
+// A tall tilak, orange into red, with a white dot.
+void bindiTilak(cairo_t* cr, double x, double y) {
+    ellipsePath(cr, x, y - 4, 5, 24);
+    fillLinear(cr, 0, y - 28, hex(0xFF7A1A), 0, y + 20, kRuby);
+    circlePath(cr, x, y + 26, 4);
+    fill(cr, pal::white);
+}
+
+// A magenta star with a stone.
+void bindiStar(cairo_t* cr, double x, double y) {
+    starPath(cr, x, y, 15, 7, 6);
+    fillStroke(cr, pal::magenta, pal::gold, 2);
+    gem(cr, x, y, 5, pal::white);
+}
+
+// A magenta heart.
+void bindiHeart(cairo_t* cr, double x, double y) {
+    heartPath(cr, x, y, 22);
+    fillStroke(cr, pal::magenta, hex(0xFFB6D9), 1.5);
+}
+
+// A gold flower in a ring of dots.
+void bindiFlower(cairo_t* cr, double x, double y) {
+    flower(cr, x, y, 14, 8, pal::gold, kRuby);
+    dotRing(cr, x, y, 19, 12, 1.8, pal::goldLight);
+}
+
+// A ring of pearls round a teal stone.
+void bindiPearls(cairo_t* cr, double x, double y) {
+    dotRing(cr, x, y, 13, 10, 3, kPearl);
+    gem(cr, x, y, 7, pal::teal);
+}
+
+// A red dot under an arch of white dots.
+void bindiDotArc(cairo_t* cr, double x, double y) {
+    circlePath(cr, x, y + 4, 8);
+    fill(cr, kRuby);
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi * (1.1 + 0.8 * i / 8.0);
+        circlePath(cr, x + std::cos(a) * 30, y + 10 + std::sin(a) * 26, 2.6);
+        fill(cr, pal::white);
     }
 }
+
+// A jewel drawn round its place (x, y).
+using JewelAtFn = void (*)(cairo_t* cr, double x, double y);
+constexpr JewelAtFn kBindis[10] = {bindiRound, bindiDrop,  bindiStones, bindiCrescent, bindiTilak,
+                                   bindiStar,  bindiHeart, bindiFlower, bindiPearls,   bindiDotArc};
 
 // ---- Earrings (hang from both lobes) ----
 
@@ -116,8 +141,8 @@ void jhumka(cairo_t* cr, double x, double y, double s, Rgb metal, Rgb stoneC, bo
 void chandbali(cairo_t* cr, double x, double y, Rgb stoneC) {
     stone(cr, x, y + 6, 6, stoneC);
     cairo_new_path(cr);
-    cairo_arc(cr, x, y + 26, 26, 0.1, M_PI - 0.1);
-    cairo_arc_negative(cr, x, y + 20, 16, M_PI - 0.2, 0.2);
+    cairo_arc(cr, x, y + 26, 26, 0.1, kPi - 0.1);
+    cairo_arc_negative(cr, x, y + 20, 16, kPi - 0.2, 0.2);
     cairo_close_path(cr);
     fillStroke(cr, pal::gold, pal::goldDark, 1.5);
     for (int i = 0; i < 5; ++i) {
@@ -127,66 +152,87 @@ void chandbali(cairo_t* cr, double x, double y, Rgb stoneC) {
     }
 }
 
-void earringAt(cairo_t* cr, int n, double x, double y) {
-    switch (n) {
-        case 1: jhumka(cr, x, y, 1.0, pal::gold, kRuby, true); break;
-        case 2: chandbali(cr, x, y, kRuby); break;
-        case 3:
-            stone(cr, x, y + 5, 5, kEmerald);
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 10);
-            cairo_line_to(cr, x, y + 70);
-            stroke(cr, pal::gold, 2);
-            for (int i = 0; i < 3; ++i) goldBead(cr, x, y + 26 + 18 * i, 3);
-            drop(cr, x, y + 66, 22, kEmerald);
-            break;
-        case 4:
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y + 30, 26, 0, 2 * M_PI);
-            stroke(cr, pal::goldDark, 6);
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y + 30, 26, -2.6, -0.4);
-            stroke(cr, pal::goldLight, 2.5);
-            break;
-        case 5:
-            flower(cr, x, y + 6, 9, 6, pal::gold, pal::white);
-            drop(cr, x, y + 18, 30, kRuby);
-            pearl(cr, x, y + 54, 4);
-            break;
-        case 6:
-            for (int t = 0; t < 3; ++t)
-                for (int i = 0; i <= t; ++i) pearl(cr, x - t * 8 + i * 16, y + 8 + t * 18, 6);
-            drop(cr, x, y + 56, 16, kPearl);
-            break;
-        case 7: jhumka(cr, x, y, 1.1, pal::gold, pal::teal, false); break;
-        case 8:
-            stone(cr, x, y + 6, 6, pal::maroon);
-            for (int i = -2; i <= 2; ++i) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, x, y + 12);
-                cairo_line_to(cr, x + i * 5, y + 64);
-                stroke(cr, i % 2 ? pal::maroon : pal::vermilion, 3);
-            }
-            goldBead(cr, x, y + 14, 5);
-            break;
-        case 9:
-            gem(cr, x, y + 4, 6, pal::white);
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 10);
-            cairo_line_to(cr, x, y + 30);
-            stroke(cr, kSilver, 1.5);
-            gem(cr, x, y + 34, 5, kSapphire);
-            break;
-        default: jhumka(cr, x, y, 1.25, pal::gold, pal::magenta, true); break;
-    }
+// A gold jhumka with a ruby and pearls.
+void earJhumkaRuby(cairo_t* cr, double x, double y) {
+    jhumka(cr, x, y, 1.0, pal::gold, kRuby, true);
 }
+
+// A crescent chandbali with rubies and pearls.
+void earChandbali(cairo_t* cr, double x, double y) {
+    chandbali(cr, x, y, kRuby);
+}
+
+// An emerald drop on a beaded gold wire.
+void earEmeraldDrop(cairo_t* cr, double x, double y) {
+    stone(cr, x, y + 5, 5, kEmerald);
+    cairo_new_path(cr);
+    strokeLine(cr, x, y + 10, x, y + 70, pal::gold, 2);
+    for (int i = 0; i < 3; ++i) goldBead(cr, x, y + 26 + 18 * i, 3);
+    drop(cr, x, y + 66, 22, kEmerald);
+}
+
+// A gold hoop.
+void earHoop(cairo_t* cr, double x, double y) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y + 30, 26, 0, 2 * kPi);
+    stroke(cr, pal::goldDark, 6);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y + 30, 26, -2.6, -0.4);
+    stroke(cr, pal::goldLight, 2.5);
+}
+
+// A gold flower with a ruby drop and a pearl.
+void earFlowerDrop(cairo_t* cr, double x, double y) {
+    flower(cr, x, y + 6, 9, 6, pal::gold, pal::white);
+    drop(cr, x, y + 18, 30, kRuby);
+    pearl(cr, x, y + 54, 4);
+}
+
+// A triangle of pearls with a pearl drop.
+void earPearlCluster(cairo_t* cr, double x, double y) {
+    for (int t = 0; t < 3; ++t)
+        for (int i = 0; i <= t; ++i) pearl(cr, x - t * 8 + i * 16, y + 8 + t * 18, 6);
+    drop(cr, x, y + 56, 16, kPearl);
+}
+
+// A larger jhumka with a teal stone and gold beads.
+void earJhumkaTeal(cairo_t* cr, double x, double y) {
+    jhumka(cr, x, y, 1.1, pal::gold, pal::teal, false);
+}
+
+// Threads in maroon and red from a gold bead.
+void earTassels(cairo_t* cr, double x, double y) {
+    stone(cr, x, y + 6, 6, pal::maroon);
+    for (int i = -2; i <= 2; ++i) {
+        cairo_new_path(cr);
+        strokeLine(cr, x, y + 12, x + i * 5, y + 64, i % 2 ? pal::maroon : pal::vermilion, 3);
+    }
+    goldBead(cr, x, y + 14, 5);
+}
+
+// A diamond with a sapphire on a silver wire.
+void earSapphireDrop(cairo_t* cr, double x, double y) {
+    gem(cr, x, y + 4, 6, pal::white);
+    cairo_new_path(cr);
+    strokeLine(cr, x, y + 10, x, y + 30, kSilver, 1.5);
+    gem(cr, x, y + 34, 5, kSapphire);
+}
+
+// The largest jhumka, magenta with pearls.
+void earJhumkaMagenta(cairo_t* cr, double x, double y) {
+    jhumka(cr, x, y, 1.25, pal::gold, pal::magenta, true);
+}
+
+// Earrings hang from (x, y), the lobe.
+constexpr JewelAtFn kEarrings[10] = {earJhumkaRuby,   earChandbali,  earEmeraldDrop, earHoop,         earFlowerDrop,
+                                     earPearlCluster, earJhumkaTeal, earTassels,     earSapphireDrop, earJhumkaMagenta};
 
 // ---- Necklaces: ornaments strung along a U below the neck ----
 
 struct Curve {
     double cx, top, rx, ry;  // ellipse the string follows
-    double x(double t) const { return cx + rx * std::cos(M_PI * (0.08 + 0.84 * (1 - t))); }
-    double y(double t) const { return top + ry * std::sin(M_PI * (0.08 + 0.84 * (1 - t))); }
+    double x(double t) const { return cx + rx * std::cos(kPi * (0.08 + 0.84 * (1 - t))); }
+    double y(double t) const { return top + ry * std::sin(kPi * (0.08 + 0.84 * (1 - t))); }
 };
 
 void stringAlong(cairo_t* cr, const Curve& c, Rgb col, double width) {
@@ -269,6 +315,29 @@ constexpr LongStyle kLong[11] = {
     {4, 0, 0xE8B530, 0, 0},        {2, 2, 0x1F4FB5, 1, 0xFFFFFF}, {1, 0, 0xE8B530, 3, 0x138D90},
     {3, 1, 0xFFF8EC, 2, 0x0E8A55}};
 
+// A round stone with a pearl.
+void pendantRound(cairo_t* cr, double x, double y, Rgb pc) {
+    stone(cr, x, y + 16, 14, pc);
+    pearl(cr, x, y + 38, 5);
+}
+
+// A gold mango (paisley).
+void pendantMango(cairo_t* cr, double x, double y, Rgb pc) {
+    paisley(cr, x, y + 24, 44, pal::gold, pc, 180);
+}
+
+// A big kundan plaque with pearl drops.
+void pendantKundan(cairo_t* cr, double x, double y, Rgb pc) {
+    roundedRectPath(cr, x - 26, y, 52, 40, 10);
+    fillStroke(cr, pal::gold, pal::goldDark, 2);
+    gem(cr, x, y + 20, 12, pc);
+    for (int i = -2; i <= 2; ++i) drop(cr, x + i * 10, y + 42, 12, kPearl);
+}
+
+// Pendants 1 to 3 of the long necklaces, hanging from (x, y).
+using PendantFn = void (*)(cairo_t* cr, double x, double y, Rgb pc);
+constexpr PendantFn kPendants[3] = {pendantRound, pendantMango, pendantKundan};
+
 void drawLongStyle(cairo_t* cr, const LongStyle& st) {
     for (int k = 0; k < st.strands; ++k) {
         const Curve c{kFaceX + 6, 676, 112.0 + k * 6, 178.0 + k * 26};
@@ -291,58 +360,91 @@ void drawLongStyle(cairo_t* cr, const LongStyle& st) {
     const Curve c{kFaceX + 6, 676, 112, 178.0 + (st.strands - 1) * 26};
     const double x = c.x(0.5), y = c.y(0.5);
     const Rgb pc = hex(st.pendantC);
-    switch (st.pendant) {
-        case 1: stone(cr, x, y + 16, 14, pc); pearl(cr, x, y + 38, 5); break;
-        case 2: paisley(cr, x, y + 24, 44, pal::gold, pc, 180); break;
-        case 3:
-            roundedRectPath(cr, x - 26, y, 52, 40, 10);
-            fillStroke(cr, pal::gold, pal::goldDark, 2);
-            gem(cr, x, y + 20, 12, pc);
-            for (int i = -2; i <= 2; ++i) drop(cr, x + i * 10, y + 42, 12, kPearl);
-            break;
-        default: break;
-    }
+    if (st.pendant) kPendants[st.pendant - 1](cr, x, y, pc);
 }
 
 // ---- Nose rings ----
 
-void drawNoseRingItem(cairo_t* cr, int n) {
-    const double x = kNostrilX, y = kNoseY - 4;
-    const double cx = x + 14, cy = y + 22, r = 26;
-    auto ring = [&](Rgb metal, double width) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, -2.3, 3.6);
-        stroke(cr, darker(metal, 0.3), width + 2);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, -2.3, 3.6);
-        stroke(cr, metal, width);
-    };
-    switch (n) {
-        case 1: ring(pal::gold, 3); break;
-        case 2: ring(pal::gold, 2.5); for (int i = 0; i < 5; ++i) pearl(cr, cx + std::cos(0.3 + i * 0.5) * r, cy + std::sin(0.3 + i * 0.5) * r, 3.2); break;
-        case 3: ring(pal::gold, 3); stone(cr, cx, cy + r, 5, kRuby); drop(cr, cx, cy + r + 5, 12, kPearl); break;
-        case 4: gem(cr, x, y, 5, pal::white); break;
-        case 5:
-            ring(pal::gold, 4);
-            for (int i = 0; i < 7; ++i) goldBead(cr, cx + std::cos(0.1 + i * 0.4) * r, cy + std::sin(0.1 + i * 0.4) * r, 3.4, i % 2 ? kRuby : pal::gold);
-            break;
-        case 6: stone(cr, x, y, 5, kRuby); break;
-        case 7:
-            ring(pal::gold, 3);
-            cairo_new_path(cr);
-            cairo_move_to(cr, cx + r, cy - 4);
-            cairo_curve_to(cr, cx + r + 10, cy + 10, cx + r + 12, cy - 30, cx + r + 12, cy - 40);
-            stroke(cr, withAlpha(pal::gold, 0.9), 2);
-            break;
-        case 8: ring(pal::teal, 3.5); stone(cr, cx + r * 0.7, cy + r * 0.7, 4, pal::magenta); break;
-        case 9: cairo_new_path(cr); cairo_arc(cr, x + 8, y + 10, 12, -2.2, 3.4); stroke(cr, pal::goldDark, 3.5); break;
-        default:
-            ring(pal::gold, 3);
-            for (int i = 0; i < 4; ++i) goldBead(cr, cx + std::cos(0.6 + i * 0.5) * r, cy + std::sin(0.6 + i * 0.5) * r, 3.4, kEmerald);
-            stone(cr, cx - 4, cy - r + 4, 4, kRuby);
-            break;
-    }
+// Studs sit in the nostril; rings hang through it round (kRingX, kRingY).
+constexpr double kStudX = kNostrilX, kStudY = kNoseY - 4;
+constexpr double kRingX = kStudX + 14, kRingY = kStudY + 22, kRingR = 26;
+
+// The hoop of a nose ring, in metal with a darker rim.
+void ring(cairo_t* cr, Rgb metal, double width) {
+    cairo_new_path(cr);
+    cairo_arc(cr, kRingX, kRingY, kRingR, -2.3, 3.6);
+    stroke(cr, darker(metal, 0.3), width + 2);
+    cairo_new_path(cr);
+    cairo_arc(cr, kRingX, kRingY, kRingR, -2.3, 3.6);
+    stroke(cr, metal, width);
 }
+
+// A plain gold hoop.
+void noseHoop(cairo_t* cr) {
+    ring(cr, pal::gold, 3);
+}
+
+// A hoop strung with pearls.
+void nosePearlHoop(cairo_t* cr) {
+    ring(cr, pal::gold, 2.5);
+    for (int i = 0; i < 5; ++i) pearl(cr, kRingX + std::cos(0.3 + i * 0.5) * kRingR, kRingY + std::sin(0.3 + i * 0.5) * kRingR, 3.2);
+}
+
+// A hoop with a ruby and a pearl drop.
+void noseRubyHoop(cairo_t* cr) {
+    ring(cr, pal::gold, 3);
+    stone(cr, kRingX, kRingY + kRingR, 5, kRuby);
+    drop(cr, kRingX, kRingY + kRingR + 5, 12, kPearl);
+}
+
+// A diamond stud.
+void noseDiamondStud(cairo_t* cr) {
+    gem(cr, kStudX, kStudY, 5, pal::white);
+}
+
+// A broad hoop of gold and ruby beads.
+void noseBeadedHoop(cairo_t* cr) {
+    ring(cr, pal::gold, 4);
+    for (int i = 0; i < 7; ++i) goldBead(cr, kRingX + std::cos(0.1 + i * 0.4) * kRingR, kRingY + std::sin(0.1 + i * 0.4) * kRingR, 3.4, i % 2 ? kRuby : pal::gold);
+}
+
+// A ruby stud.
+void noseRubyStud(cairo_t* cr) {
+    stone(cr, kStudX, kStudY, 5, kRuby);
+}
+
+// A hoop with a chain up to the hair.
+void noseChainHoop(cairo_t* cr) {
+    ring(cr, pal::gold, 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kRingX + kRingR, kRingY - 4);
+    cairo_curve_to(cr, kRingX + kRingR + 10, kRingY + 10, kRingX + kRingR + 12, kRingY - 30, kRingX + kRingR + 12, kRingY - 40);
+    stroke(cr, withAlpha(pal::gold, 0.9), 2);
+}
+
+// A teal hoop with a pink stone.
+void noseTealHoop(cairo_t* cr) {
+    ring(cr, pal::teal, 3.5);
+    stone(cr, kRingX + kRingR * 0.7, kRingY + kRingR * 0.7, 4, pal::magenta);
+}
+
+// A small ring close to the nostril.
+void noseSmallRing(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_arc(cr, kStudX + 8, kStudY + 10, 12, -2.2, 3.4);
+    stroke(cr, pal::goldDark, 3.5);
+}
+
+// A hoop with emerald beads and a ruby.
+void noseEmeraldHoop(cairo_t* cr) {
+    ring(cr, pal::gold, 3);
+    for (int i = 0; i < 4; ++i) goldBead(cr, kRingX + std::cos(0.6 + i * 0.5) * kRingR, kRingY + std::sin(0.6 + i * 0.5) * kRingR, 3.4, kEmerald);
+    stone(cr, kRingX - 4, kRingY - kRingR + 4, 4, kRuby);
+}
+
+using JewelFn = void (*)(cairo_t* cr);
+constexpr JewelFn kNoseRings[10] = {noseHoop,       nosePearlHoop, noseRubyHoop, noseDiamondStud, noseBeadedHoop,
+                                    noseRubyStud,   noseChainHoop, noseTealHoop, noseSmallRing,   noseEmeraldHoop};
 
 // ---- Armlets and waist belts (full figure, body-layer space) ----
 
@@ -391,15 +493,15 @@ void band(cairo_t* cr, double x, double y, double halfW, double h, double bend, 
 
 }  // namespace
 
-void drawBindi(cairo_t* cr, int n) { drawBindiItem(cr, n); }
+void drawBindi(cairo_t* cr, int n) { kBindis[n - 1](cr, kFaceX - 1, kBindiY); }
 
 void drawEarrings(cairo_t* cr, int n) {
-    for (int s : {-1, 1}) earringAt(cr, n, kFaceX + s * (kEarDX + 2), kLobeY);
+    for (int s : {-1, 1}) kEarrings[n - 1](cr, kFaceX + s * (kEarDX + 2), kLobeY);
 }
 
 void drawNecklace(cairo_t* cr, int n) { drawNecklaceStyle(cr, kNecklace[n]); }
 void drawLongNecklace(cairo_t* cr, int n) { drawLongStyle(cr, kLong[n]); }
-void drawNoseRing(cairo_t* cr, int n) { drawNoseRingItem(cr, n); }
+void drawNoseRing(cairo_t* cr, int n) { kNoseRings[n - 1](cr); }
 
 // Armlets sit on both upper arms, which hang at x 283 and 451 of the body layer.
 void drawArmlet(cairo_t* cr, int n) {

@@ -182,8 +182,7 @@ void makeupBackground(cairo_t* cr, int w, int h) {
     // Dressing table along the bottom.
     cairo_rectangle(cr, 0, 760, w, h - 760);
     fillLinear(cr, 0, 760, hex(0xB5653A), 0, h, hex(0x6B3E26));
-    cairo_rectangle(cr, 0, 752, w, 14);
-    fill(cr, pal::gold);
+    fillRect(cr, 0, 752, w, 14, pal::gold);
     drapes(cr, w, h, pal::vermilion);
     garlandStrings(cr, 250, 0, 640);
     garlandStrings(cr, 774, 0, 640);
@@ -209,9 +208,7 @@ void dressupBackground(cairo_t* cr, int w, int h) {
     for (int s : {-1, 1}) {
         const double lx = 512 + s * 330;
         cairo_new_path(cr);
-        cairo_move_to(cr, lx, 0);
-        cairo_line_to(cr, lx, 150);
-        stroke(cr, pal::goldDark, 3);
+        strokeLine(cr, lx, 0, lx, 150, pal::goldDark, 3);
         cairo_new_path(cr);
         cairo_move_to(cr, lx - 34, 150);
         cairo_curve_to(cr, lx - 30, 210, lx + 30, 210, lx + 34, 150);
@@ -234,7 +231,7 @@ void cookIcon(cairo_t* cr, int w, int h) {
     const double cx = w / 2.0, cy = h / 2.0 + 6;
     // A kadai with a steaming dosa.
     cairo_new_path(cr);
-    cairo_arc_negative(cr, cx, cy - 6, 30, M_PI, 0);
+    cairo_arc_negative(cr, cx, cy - 6, 30, kPi, 0);
     cairo_close_path(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 32, cy - 6);

@@ -51,29 +51,49 @@ constexpr GarlandStyle kGarland[11] = {
     {Bloom::Mixed, 0xFFD23F, 0xD6246E, 0xC0C6CF, 0x138D90},
     {Bloom::Orchid, 0xD6246E, 0xFFFFFF, 0xE8B530, 0xFFFFFF}};
 
+// Jasmine flowers with closed buds between them.
+void bloomJasmine(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    if (i % 2) {  // a closed bud between open flowers
+        ellipsePath(cr, x, y, r * 0.45, r * 0.7);
+        fillStroke(cr, c, hex(0xD8CFC0), 1);
+    } else {
+        flower(cr, x, y, r, 5, c, hex(0xF3E3A0), i * 37.0);
+    }
+}
+
+// Roses.
+void bloomRose(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    flower(cr, x, y, r, 8, c, darker(c, 0.3), i * 21.0);
+    circlePath(cr, x, y, r * 0.45);
+    stroke(cr, darker(c, 0.35), 1.5);
+}
+
+// Marigolds.
+void bloomMarigold(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    marigold(cr, x, y, r, c);
+}
+
+// Orchids.
+void bloomOrchid(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    flower(cr, x, y, r, 5, c, pal::goldLight, 36.0 + i * 11);
+}
+
+// Marigolds and flowers in turn.
+void bloomMixed(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
+    if (i % 2) {
+        marigold(cr, x, y, r * 0.9, hex(st.second));
+    } else {
+        flower(cr, x, y, r * 0.9, 5, hex(st.main), pal::goldLight, i * 29.0);
+    }
+}
+
+// The flowers in Bloom's order: the i-th of a string, of radius r at (x, y), mostly in colour c.
+using BloomFn = void (*)(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i);
+constexpr BloomFn kBlooms[] = {bloomJasmine, bloomRose, bloomMarigold, bloomOrchid, bloomMixed};
+
 void bloom(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, int i) {
     const Rgb c = hex(i % 3 == 2 ? st.second : st.main);
-    switch (st.bloom) {
-    case Bloom::Jasmine:
-        if (i % 2) {  // a closed bud between open flowers
-            ellipsePath(cr, x, y, r * 0.45, r * 0.7);
-            fillStroke(cr, c, hex(0xD8CFC0), 1);
-        } else {
-            flower(cr, x, y, r, 5, c, hex(0xF3E3A0), i * 37.0);
-        }
-        break;
-    case Bloom::Rose:
-        flower(cr, x, y, r, 8, c, darker(c, 0.3), i * 21.0);
-        circlePath(cr, x, y, r * 0.45);
-        stroke(cr, darker(c, 0.35), 1.5);
-        break;
-    case Bloom::Marigold: marigold(cr, x, y, r, c); break;
-    case Bloom::Orchid: flower(cr, x, y, r, 5, c, pal::goldLight, 36.0 + i * 11); break;
-    case Bloom::Mixed:
-        if (i % 2) marigold(cr, x, y, r * 0.9, hex(st.second));
-        else flower(cr, x, y, r * 0.9, 5, hex(st.main), pal::goldLight, i * 29.0);
-        break;
-    }
+    kBlooms[int(st.bloom)](cr, st, x, y, r, c, i);
 }
 
 // Piece 1: a crescent string below the bun with strands falling along the braid.
@@ -84,7 +104,7 @@ void drawCrescent(cairo_t* cr, int n) {
     }
     const int count = 13;
     for (int i = 0; i < count; ++i) {
-        const double a = M_PI * (0.08 + 0.84 * i / (count - 1));
+        const double a = kPi * (0.08 + 0.84 * i / (count - 1));
         bloom(cr, st, kBunX - 82 * std::cos(a), kBunY + 18 + 66 * std::sin(a), 13, i);
     }
 }
@@ -108,21 +128,12 @@ void drawTassel(cairo_t* cr, int n) {
     const GarlandStyle& st = kGarland[n];
     const Rgb metal = hex(st.metal);
     const double x = 499, top = kBraidEndY - 14;
-    auto cap = [x, top](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, x - 26, top);
-        cairo_line_to(c, x + 26, top);
-        cairo_line_to(c, x + 18, top + 46);
-        cairo_line_to(c, x - 18, top + 46);
-        cairo_close_path(c);
-    };
+    auto cap = [x, top](cairo_t* c) { trapezoidPath(c, x, top, 26, top + 46, 18); };
     shadedShape(cr, cap, metal, top, top + 46, true);
     gem(cr, x, top + 22, 9, hex(st.stone));
     for (int s = -1; s <= 1; ++s) {
         const double sx = x + s * 26;
-        cairo_move_to(cr, x + s * 12, top + 46);
-        cairo_line_to(cr, sx, top + 140);
-        stroke(cr, metal, 3);
+        strokeLine(cr, x + s * 12, top + 46, sx, top + 140, metal, 3);
         for (int k = 0; k < 3; ++k) bloom(cr, st, x + s * (12 + k * 4.7), top + 66 + k * 26, 9, k + s);
         // A bell and a silk tuft at the end of each string.
         cairo_move_to(cr, sx - 14, top + 160);
@@ -142,12 +153,12 @@ void drawRing(cairo_t* cr, int n) {
     const GarlandStyle& st = kGarland[n];
     const int count = 16;
     for (int i = 0; i < count; ++i) {
-        const double a = i * 2 * M_PI / count;
+        const double a = i * 2 * kPi / count;
         petalPath(cr, kBunX + 74 * std::cos(a), kBunY + 74 * std::sin(a), 14, 7, a * 57.3 + 135);
         fill(cr, pal::green);
     }
     for (int i = 0; i < count; ++i) {
-        const double a = i * 2 * M_PI / count + 0.2;
+        const double a = i * 2 * kPi / count + 0.2;
         bloom(cr, st, kBunX + 70 * std::cos(a), kBunY + 70 * std::sin(a), 14, i);
     }
 }
@@ -155,30 +166,20 @@ void drawRing(cairo_t* cr, int n) {
 void drawBrideBack(cairo_t* cr) {
     const double x = kHeadX;
     // Shoulders and back in a red blouse with a gold border, then the skirt.
-    auto back = [x](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, x - 60, 300);
-        cairo_curve_to(c, x - 150, 320, x - 230, 340, x - 250, 420);
-        cairo_line_to(c, x - 230, 1030);
-        cairo_line_to(c, x + 230, 1030);
-        cairo_line_to(c, x + 250, 420);
-        cairo_curve_to(c, x + 230, 340, x + 150, 320, x + 60, 300);
-        cairo_close_path(c);
-    };
+    static constexpr OutlineStep kBackHalf[] = {curveStep(150, 320, 230, 340, 250, 420), lineStep(230, 1030)};
+    auto back = [x](cairo_t* c) { mirroredOutlinePath(c, x, {60, 300, kBackHalf}); };
     softShadow(cr, back, 0, 6, 10, 0.3);
     back(cr);
-    fill(cr, hex(0xE6A87E));
+    fill(cr, kSkin);
     scoped(cr, [&] {
         back(cr);
         cairo_clip(cr);
         cairo_rectangle(cr, x - 260, 340, 520, 230);
         fillLinear(cr, 0, 340, hex(0xD7262E), 0, 570, hex(0xA3161E));
-        cairo_rectangle(cr, x - 260, 560, 520, 12);
-        fill(cr, pal::gold);
+        fillRect(cr, x - 260, 560, 520, 12, pal::gold);
         cairo_rectangle(cr, x - 260, 660, 520, 400);
         fillLinear(cr, 0, 660, hex(0xC8102E), 0, 1024, hex(0x7A1F2B));
-        cairo_rectangle(cr, x - 260, 660, 520, 16);
-        fill(cr, pal::gold);
+        fillRect(cr, x - 260, 660, 520, 16, pal::gold);
         for (int k = 0; k < 9; ++k) flower(cr, x - 200 + k * 50, 760 + (k % 2) * 60, 10, 5, pal::goldLight, pal::vermilion);
     });
     roundedRectPath(cr, x - 55, 230, 110, 100, 30);

@@ -12,6 +12,9 @@ namespace res::adorn {
 // picture x - kBgOffsetX.
 constexpr double kBgOffsetX = 128;
 
+// The bride's skin in these scenes, so her back, her hand and her foot are one person's.
+constexpr draw::Rgb kSkin = draw::hex(0xE6A87E);
+
 // Colours of the four round tool buttons of each scene, in tool order.
 constexpr uint32_t kToolColour[4] = {0xD6246E, 0x138D90, 0xFFA21F, 0xE34234};
 

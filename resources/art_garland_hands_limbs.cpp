@@ -18,7 +18,6 @@ namespace {
 
 using namespace draw;
 
-constexpr Rgb kSkin = hex(0xE6A87E);
 constexpr Rgb kSkinLight = hex(0xF4C7A1);
 constexpr Rgb kSkinLine = hex(0xB8774F);
 
@@ -137,9 +136,7 @@ void digitMarks(cairo_t* cr, const Limb& limb, int style, Rgb c) {
                 circlePath(cr, bx, by, 3.5);
                 fill(cr, c);
             } else {
-                cairo_move_to(cr, bx - nx * hw, by - ny * hw);
-                cairo_line_to(cr, bx + nx * hw, by + ny * hw);
-                stroke(cr, c, style == 2 ? 4 : 2);
+                strokeLine(cr, bx - nx * hw, by - ny * hw, bx + nx * hw, by + ny * hw, c, style == 2 ? 4 : 2);
             }
         }
     }
@@ -203,25 +200,25 @@ void floralMehndi(cairo_t* cr, const Limb& limb, Rgb c) {
     }
 }
 
+void mandalaMehndi(cairo_t* cr, const Limb& limb, Rgb c) { mandala(cr, limb.cx, limb.cy, limb.r * 0.8, c); }
+
+// The five mehndi motifs.
+using MehndiFn = void (*)(cairo_t* cr, const Limb& limb, Rgb c);
+constexpr MehndiFn kMehndiMotifs[5] = {mandalaMehndi, paisleyMehndi, vineMehndi, latticeMehndi, floralMehndi};
+
 // Mehndi design n (1 to 10): five motifs, each with two finishes of the fingers and wrist.
 void drawMehndi(cairo_t* cr, const Limb& limb, int n) {
     const Rgb c = hex(kHenna[n]);
     const int motif = (n - 1) % 5, finish = (n - 1) / 5;
     onSkin(cr, limb, [&] {
-        switch (motif) {
-        case 0: mandala(cr, limb.cx, limb.cy, limb.r * 0.8, c); break;
-        case 1: paisleyMehndi(cr, limb, c); break;
-        case 2: vineMehndi(cr, limb, c); break;
-        case 3: latticeMehndi(cr, limb, c); break;
-        default: floralMehndi(cr, limb, c); break;
-        }
+        kMehndiMotifs[motif](cr, limb, c);
         digitMarks(cr, limb, finish == 0 ? motif % 4 : (motif + 2) % 4, c);
         if (finish == 1) {  // a scalloped cuff across the wrist or ankle
             const double* p = limb.body.data();
             const double x0 = p[0], y0 = p[1], x1 = p[2], y1 = p[3];
             for (int k = 0; k < 7; ++k) {
                 const double t = (k + 0.5) / 7, bx = x0 + (x1 - x0) * t, by = y0 + (y1 - y0) * t;
-                cairo_arc(cr, bx, by - 6, 12, 0, M_PI);
+                cairo_arc(cr, bx, by - 6, 12, 0, kPi);
                 stroke(cr, c, 2.4);
                 circlePath(cr, bx, by + 14, 3);
                 fill(cr, c);
@@ -273,7 +270,7 @@ void chain(cairo_t* cr, double x0, double y0, double x1, double y1, const Jewel&
     const int links = std::max(2, int(len / 9));
     for (int i = 0; i <= links; ++i) {
         const double t = double(i) / links;
-        const double sag = std::sin(t * M_PI) * len * 0.06;
+        const double sag = std::sin(t * kPi) * len * 0.06;
         circlePath(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag, i % 4 == 2 ? 4 : 2.6);
         fill(cr, i % 4 == 2 ? hex(j.bead) : hex(j.metal));
     }
@@ -302,7 +299,7 @@ void drawBangles(cairo_t* cr, int n) {
             cairo_translate(cr, cx, cy);
             cairo_rotate(cr, 0.11);
             cairo_scale(cr, 1, 0.2);
-            cairo_arc(cr, 0, 0, 96, 0.05 * (pass + 1), M_PI - 0.05 * (pass + 1));
+            cairo_arc(cr, 0, 0, 96, 0.05 * (pass + 1), kPi - 0.05 * (pass + 1));
             cairo_restore(cr);
             if (pass == 0) stroke(cr, darker(c, 0.35), broad ? 15 : 10);
             else stroke(cr, lighter(c, 0.15), broad ? 10 : 6);
@@ -350,10 +347,8 @@ void drawAnklet(cairo_t* cr, int n) {
     metalLine(cr, j, 5);
     if (n > 5) chain(cr, 456, 210, 606, 222, {j.metal, j.stone, j.bead});
     for (int k = 0; k < 9; ++k) {
-        const double t = (k + 0.5) / 9, bx = 452 + t * 158, by = 222 + std::sin(t * M_PI) * 22 + t * 10;
-        cairo_move_to(cr, bx, by);
-        cairo_line_to(cr, bx, by + 10);
-        stroke(cr, hex(j.metal), 2);
+        const double t = (k + 0.5) / 9, bx = 452 + t * 158, by = 222 + std::sin(t * kPi) * 22 + t * 10;
+        strokeLine(cr, bx, by, bx, by + 10, hex(j.metal), 2);
         if (n % 2) {
             circlePath(cr, bx, by + 16, 6.5);
             fillRadial(cr, bx - 2, by + 14, 8, lighter(hex(j.metal), 0.5), darker(hex(j.metal), 0.2));
@@ -414,7 +409,7 @@ void limbBackground(cairo_t* cr, int w, int h) {
         circlePath(cr, 512, 420, ring * 70);
         stroke(cr, withAlpha(pal::white, 0.35), 3);
         for (int i = 0; i < 8 + ring * 4; ++i) {
-            const double a = i * 2 * M_PI / (8 + ring * 4);
+            const double a = i * 2 * kPi / (8 + ring * 4);
             petalPath(cr, 512 + ring * 70 * std::cos(a), 420 + ring * 70 * std::sin(a), 24, 12,
                       a * 57.3 + 90);
         }
@@ -443,9 +438,7 @@ void limbPanel(cairo_t* cr, int w, int h) {
     fillLinear(cr, 0, 0, hex(0xA3195B), 0, h, hex(0x5C0E33));
     body(cr);
     stroke(cr, pal::gold, 8);
-    cairo_move_to(cr, 0, 56);
-    cairo_line_to(cr, w, 56);
-    stroke(cr, pal::goldLight, 3);
+    strokeLine(cr, 0, 56, w, 56, pal::goldLight, 3);
     for (int k = 0; k < 16; ++k) {
         flower(cr, (k + 0.5) * w / 16.0, 24, 9, 6, pal::goldLight, pal::vermilion);
         paisley(cr, (k + 0.5) * w / 16.0, 120, 34, withAlpha(pal::gold, 0.5), hex(0x7A1745), 0);

@@ -2,8 +2,6 @@
 // registration functions of the kitchen's art files.
 #pragma once
 
-#include <span>
-
 #include "resources/Draw.h"
 #include "resources/Registry.h"
 
@@ -19,20 +17,6 @@ constexpr double kEyeRX = 9.5, kEyeRY = 7.5;   // eye white
 // Skin tones: one blink picture serves five customers, so each group shares its tone.
 constexpr draw::Rgb kBoySkin = draw::hex(0xC98B5E);
 constexpr draw::Rgb kGirlSkin = draw::hex(0xDDA47A);
-
-constexpr double kPi = 3.14159265358979;
-
-// One picture of a family table: its file name, size and drawing.
-struct Art {
-    const char* name;
-    int w, h;                           // pixels = design points
-    void (*draw)(cairo_t*, int, int);   // paints on the transparent w × h surface
-};
-
-// Registers every picture of a table.
-inline void registerArt(Registry& r, std::span<const Art> table) {
-    for (const Art& a : table) r.picture(a.name, a.w, a.h, a.draw);
-}
 
 void registerFood(Registry& r);       // dishes, sources, stations, gauges, plates
 void registerPeople(Registry& r);     // ten customers, their blinks and two overlays

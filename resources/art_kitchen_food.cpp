@@ -415,13 +415,9 @@ void drawSambharPot(cairo_t* cr, int w, int h, const SambharLook& s) {
     sambharBits(cr, cx, mouthY + 1, rx * 0.8, rx * 0.2, s, 90 + (s.drumstick ? 0 : 1));
     // Ladle handle resting on the rim.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.2, mouthY + 2);
-    cairo_line_to(cr, cx + rx * 1.05, mouthY - h * 0.26);
-    stroke(cr, hex(0x8B939E), 5);
+    strokeLine(cr, cx + rx * 0.2, mouthY + 2, cx + rx * 1.05, mouthY - h * 0.26, hex(0x8B939E), 5);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.2, mouthY + 2);
-    cairo_line_to(cr, cx + rx * 1.05, mouthY - h * 0.26);
-    stroke(cr, withAlpha(white, 0.5), 1.5);
+    strokeLine(cr, cx + rx * 0.2, mouthY + 2, cx + rx * 1.05, mouthY - h * 0.26, withAlpha(white, 0.5), 1.5);
 }
 
 void drawSambharBowl(cairo_t* cr, int w, int h, const SambharLook& s) {
@@ -573,13 +569,9 @@ void drawDosaSource(cairo_t* cr, int w, int h) {
     ellipsePath(cr, cx + rx * 0.25, top + 2, rx * 0.28, rx * 0.1);
     fill(cr, withAlpha(kBatterEdge, 0.9));
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.3, top);
-    cairo_line_to(cr, w - 8, 6);
-    stroke(cr, hex(0x8B939E), 6);
+    strokeLine(cr, cx + rx * 0.3, top, w - 8, 6, hex(0x8B939E), 6);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + rx * 0.3, top);
-    cairo_line_to(cr, w - 8, 6);
-    stroke(cr, withAlpha(white, 0.6), 2);
+    strokeLine(cr, cx + rx * 0.3, top, w - 8, 6, withAlpha(white, 0.6), 2);
     // A drip of batter down the side tells it is pourable.
     cairo_new_path(cr);
     cairo_move_to(cr, cx - rx * 0.5, top + 4);
@@ -658,9 +650,7 @@ void drawGheeBowl(cairo_t* cr, int w, int h) {
     bowl(cr, w / 2.0, h * 0.44, w * 0.42, h * 0.46, kBrass, hex(0xFFE27A));
     glint(cr, w * 0.42, h * 0.43, w * 0.14, h * 0.05, 0.8);
     cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.55, h * 0.45);
-    cairo_line_to(cr, w * 0.95, h * 0.06);
-    stroke(cr, darker(kBrass, 0.2), 4);
+    strokeLine(cr, w * 0.55, h * 0.45, w * 0.95, h * 0.06, darker(kBrass, 0.2), 4);
 }
 
 // ---- Plate ----
@@ -682,16 +672,12 @@ void drawPlate(cairo_t* cr, int w, int h) {
     cairo_close_path(cr);
     fillLinear(cr, 0, cy - h * 0.3, hex(0x7BD06A), 0, cy + h * 0.3, hex(0x2E8B3A));
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - w * 0.38, cy + 3);
-    cairo_line_to(cr, cx + w * 0.38, cy - 3);
-    stroke(cr, withAlpha(hex(0xD7F0B8), 0.9), 2);
+    strokeLine(cr, cx - w * 0.38, cy + 3, cx + w * 0.38, cy - 3, withAlpha(hex(0xD7F0B8), 0.9), 2);
     for (int i = -3; i <= 3; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + i * w * 0.1, cy - i * 0.8);
         cairo_line_to(cr, cx + i * w * 0.1 + w * 0.05, cy - h * 0.22);
-        cairo_move_to(cr, cx + i * w * 0.1, cy - i * 0.8);
-        cairo_line_to(cr, cx + i * w * 0.1 + w * 0.05, cy + h * 0.2);
-        stroke(cr, withAlpha(hex(0xB9E49A), 0.45), 1);
+        strokeLine(cr, cx + i * w * 0.1, cy - i * 0.8, cx + i * w * 0.1 + w * 0.05, cy + h * 0.2, withAlpha(hex(0xB9E49A), 0.45), 1);
     }
 }
 
@@ -749,55 +735,55 @@ void drawGaugeFill(cairo_t* cr, int w, int h, bool hot) {
     glint(cr, c - r * 0.35, c - r * 0.4, r * 0.35, r * 0.2, 0.45);
 }
 
-constexpr Art kFood[] = {
+constexpr PictureRow kFood[] = {
     {"PnlThumbDhosa.png", 150, 120, drawDosaSource},
     {"PnlThumbMenduVada.png", 160, 110, drawVadaSource},
     {"PnlThumbIdli.png", 150, 116, drawIdliSource},
     {"FrieDhosa_0.png", 170, 96, drawDosaBatter},
     {"FrieDhosa_1.png", 170, 96, drawDosaCooked},
     {"FrieDhosa_2.png", 170, 96, drawDosaBurnt},
-    {"FrieDhosa_Masala_0.png", 170, 96, [](cairo_t* c, int w, int h) { drawMasala(c, w, h, 0); }},
-    {"FrieDhosa_Masala_1.png", 170, 96, [](cairo_t* c, int w, int h) { drawMasala(c, w, h, 1); }},
-    {"FrieDhosa_Masala_2.png", 170, 96, [](cairo_t* c, int w, int h) { drawMasala(c, w, h, 2); }},
+    {"FrieDhosa_Masala_0.png", 170, 96, drawWith<drawMasala, 0>},
+    {"FrieDhosa_Masala_1.png", 170, 96, drawWith<drawMasala, 1>},
+    {"FrieDhosa_Masala_2.png", 170, 96, drawWith<drawMasala, 2>},
     {"PnlDhosaExtra_0.png", 52, 96, drawOilBottle},
     {"PnlDhosaExtra_1.png", 92, 62, drawMasalaBowl},
     {"PnlDhosaExtra_2.png", 80, 58, drawGheeBowl},
     {"MenduVada_Kadai_0.png", 170, 120, drawKadaiBody},
     {"MenduVada_Kadai_1.png", 170, 120, drawKadaiLip},
     {"MenduVada_Kadai_2.png", 170, 120, drawKadaiHandles},
-    {"FrieMenduVada_0.png", 130, 90, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Raw); }},
-    {"FrieMenduVada_1.png", 130, 90, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Fried); }},
-    {"FrieMenduVada_2.png", 130, 90, [](cairo_t* c, int w, int h) { drawVadas(c, w, h, Fry::Burnt); }},
+    {"FrieMenduVada_0.png", 130, 90, drawWith<drawVadas, Fry::Raw>},
+    {"FrieMenduVada_1.png", 130, 90, drawWith<drawVadas, Fry::Fried>},
+    {"FrieMenduVada_2.png", 130, 90, drawWith<drawVadas, Fry::Burnt>},
     {"IdliMachine_0.png", 150, 150, drawSteamerBody},
     {"IdliMachine_1.png", 150, 150, drawSteamerLid},
-    {"FrieIdli_0.png", 120, 90, [](cairo_t* c, int w, int h) { drawIdlis(c, w, h, false); }},
-    {"FrieIdli_1.png", 120, 90, [](cairo_t* c, int w, int h) { drawIdlis(c, w, h, true); }},
-    {"PnlThumbSambhar_0.png", 150, 112, [](cairo_t* c, int w, int h) { drawSambharPot(c, w, h, kSambhar[0]); }},
-    {"PnlThumbSambhar_1.png", 150, 112, [](cairo_t* c, int w, int h) { drawSambharPot(c, w, h, kSambhar[1]); }},
-    {"ServeSambhar_0.png", 62, 46, [](cairo_t* c, int w, int h) { drawSambharBowl(c, w, h, kSambhar[0]); }},
-    {"ServeSambhar_1.png", 62, 46, [](cairo_t* c, int w, int h) { drawSambharBowl(c, w, h, kSambhar[1]); }},
-    {"PnlThumbSweet_0.png", 104, 90, [](cairo_t* c, int w, int h) { drawSweetTray(c, w, h, 0); }},
-    {"PnlThumbSweet_1.png", 104, 90, [](cairo_t* c, int w, int h) { drawSweetTray(c, w, h, 1); }},
-    {"PnlThumbSweet_2.png", 104, 90, [](cairo_t* c, int w, int h) { drawSweetTray(c, w, h, 2); }},
-    {"ServeSweet_0.png", 62, 50, [](cairo_t* c, int w, int h) { drawServeSweet(c, w, h, 0); }},
-    {"ServeSweet_1.png", 62, 50, [](cairo_t* c, int w, int h) { drawServeSweet(c, w, h, 1); }},
-    {"ServeSweet_2.png", 62, 50, [](cairo_t* c, int w, int h) { drawServeSweet(c, w, h, 2); }},
+    {"FrieIdli_0.png", 120, 90, drawWith<drawIdlis, false>},
+    {"FrieIdli_1.png", 120, 90, drawWith<drawIdlis, true>},
+    {"PnlThumbSambhar_0.png", 150, 112, drawWith<drawSambharPot, kSambhar[0]>},
+    {"PnlThumbSambhar_1.png", 150, 112, drawWith<drawSambharPot, kSambhar[1]>},
+    {"ServeSambhar_0.png", 62, 46, drawWith<drawSambharBowl, kSambhar[0]>},
+    {"ServeSambhar_1.png", 62, 46, drawWith<drawSambharBowl, kSambhar[1]>},
+    {"PnlThumbSweet_0.png", 104, 90, drawWith<drawSweetTray, 0>},
+    {"PnlThumbSweet_1.png", 104, 90, drawWith<drawSweetTray, 1>},
+    {"PnlThumbSweet_2.png", 104, 90, drawWith<drawSweetTray, 2>},
+    {"ServeSweet_0.png", 62, 50, drawWith<drawServeSweet, 0>},
+    {"ServeSweet_1.png", 62, 50, drawWith<drawServeSweet, 1>},
+    {"ServeSweet_2.png", 62, 50, drawWith<drawServeSweet, 2>},
     {"ServeCoconut.png", 56, 44, drawServeCoconut},
     {"PnlThumbCoconut.png", 112, 92, drawCoconutSource},
     {"ServePlat.png", 176, 112, drawPlate},
     {"ServePlat_FrieItem_0.png", 132, 64, drawServeDosa},
     {"ServePlat_FrieItem_1.png", 104, 56, drawServeVada},
     {"ServePlat_FrieItem_2.png", 100, 60, drawServeIdli},
-    {"FoodProgress_0_0.png", 58, 58, [](cairo_t* c, int w, int h) { drawGaugeFrame(c, w, h, false); }},
-    {"FoodProgress_0_1.png", 44, 44, [](cairo_t* c, int w, int h) { drawGaugeFill(c, w, h, false); }},
-    {"FoodProgress_1_0.png", 58, 58, [](cairo_t* c, int w, int h) { drawGaugeFrame(c, w, h, true); }},
-    {"FoodProgress_1_1.png", 44, 44, [](cairo_t* c, int w, int h) { drawGaugeFill(c, w, h, true); }},
+    {"FoodProgress_0_0.png", 58, 58, drawWith<drawGaugeFrame, false>},
+    {"FoodProgress_0_1.png", 44, 44, drawWith<drawGaugeFill, false>},
+    {"FoodProgress_1_0.png", 58, 58, drawWith<drawGaugeFrame, true>},
+    {"FoodProgress_1_1.png", 44, 44, drawWith<drawGaugeFill, true>},
 };
 
 }  // namespace
 
 void registerFood(Registry& r) {
-    registerArt(r, kFood);
+    r.pictureTable(kFood);
 }
 
 }  // namespace res::kitchen

@@ -2,6 +2,7 @@
 // blink pictures drawn over their eyes, and the two overlays worn by customers 8 and 9.
 // All share one frame and one face geometry, so a blink lands on every face of its group.
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "resources/art_kitchen.h"
@@ -76,45 +77,42 @@ void facePath(cairo_t* cr) {
 }
 
 void torsoPath(cairo_t* cr) {
+    // The shoulders reach 16 and the hem 8 points from the picture's edges.
+    static constexpr OutlineStep kHalf[] = {
+        curveStep(60, kNeckY + 2, kFaceX - 22, kShoulderY - 20, kFaceX - 16, kShoulderY + 10),
+        lineStep(kFaceX - 8, kCustomerH)};
     cairo_new_path(cr);
-    cairo_move_to(cr, kFaceX - 22, kNeckY - 6);
-    cairo_curve_to(cr, kFaceX - 60, kNeckY + 2, 22, kShoulderY - 20, 16, kShoulderY + 10);
-    cairo_line_to(cr, 8, kCustomerH);
-    cairo_line_to(cr, kCustomerW - 8, kCustomerH);
-    cairo_line_to(cr, kCustomerW - 16, kShoulderY + 10);
-    cairo_curve_to(cr, kCustomerW - 22, kShoulderY - 20, kFaceX + 60, kNeckY + 2, kFaceX + 22, kNeckY - 6);
-    cairo_close_path(cr);
+    mirroredOutlinePath(cr, kFaceX, {22, kNeckY - 6, kHalf});
 }
 
 // ---- Hair behind the head ----
 
-void backHair(cairo_t* cr, const Look& k) {
-    const Rgb c = k.hairColor;
-    switch (k.hair) {
-    case Hair::LongBraid:
-    case Hair::SideBraid:
-        roundedRectPath(cr, kFaceX - 62, kForeheadY - 8, 124, 150, 55);
-        fill(cr, darker(c, 0.1));
-        break;
-    case Hair::Bob:
-        roundedRectPath(cr, kFaceX - 64, kForeheadY - 12, 128, 130, 50);
-        fill(cr, darker(c, 0.1));
-        break;
-    case Hair::Ponytail:
-        cairo_new_path(cr);
-        cairo_move_to(cr, kFaceX + 40, kForeheadY + 4);
-        cairo_curve_to(cr, kFaceX + 95, kForeheadY + 10, kFaceX + 90, kFaceY + 60, kFaceX + 70, kFaceY + 100);
-        cairo_curve_to(cr, kFaceX + 66, kFaceY + 60, kFaceX + 60, kFaceY, kFaceX + 30, kForeheadY + 20);
-        cairo_close_path(cr);
-        fillLinear(cr, 0, kForeheadY, lighter(c, 0.15), 0, kFaceY + 100, darker(c, 0.2));
-        break;
-    case Hair::Bun:
-        circlePath(cr, kFaceX + 30, kForeheadY - 10, 26);
-        fillRadial(cr, kFaceX + 22, kForeheadY - 18, 30, lighter(c, 0.25), c);
-        break;
-    default:
-        break;
-    }
+// Long hair behind the head.
+void backLongHair(cairo_t* cr, Rgb c) {
+    roundedRectPath(cr, kFaceX - 62, kForeheadY - 8, 124, 150, 55);
+    fill(cr, darker(c, 0.1));
+}
+
+// A bob behind the head.
+void backBob(cairo_t* cr, Rgb c) {
+    roundedRectPath(cr, kFaceX - 64, kForeheadY - 12, 128, 130, 50);
+    fill(cr, darker(c, 0.1));
+}
+
+// A ponytail swinging out behind.
+void backPonytail(cairo_t* cr, Rgb c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kFaceX + 40, kForeheadY + 4);
+    cairo_curve_to(cr, kFaceX + 95, kForeheadY + 10, kFaceX + 90, kFaceY + 60, kFaceX + 70, kFaceY + 100);
+    cairo_curve_to(cr, kFaceX + 66, kFaceY + 60, kFaceX + 60, kFaceY, kFaceX + 30, kForeheadY + 20);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, kForeheadY, lighter(c, 0.15), 0, kFaceY + 100, darker(c, 0.2));
+}
+
+// A bun on the crown.
+void backBun(cairo_t* cr, Rgb c) {
+    circlePath(cr, kFaceX + 30, kForeheadY - 10, 26);
+    fillRadial(cr, kFaceX + 22, kForeheadY - 18, 30, lighter(c, 0.25), c);
 }
 
 // ---- Clothes ----
@@ -148,58 +146,73 @@ void drape(cairo_t* cr, double x0, double y0, double x1, double y1, double width
     }
 }
 
+// A kurta with a buttoned placket; the older men wear a shawl over it.
+void outfitKurta(cairo_t* cr, const Look& k) {
+    roundedRectPath(cr, kFaceX - 9, kNeckY - 2, 18, 110, 4);
+    fill(cr, k.accent);
+    buttons(cr, kFaceX, kNeckY + 18, 4, 22, darker(k.accent, 0.35));
+    roundedRectPath(cr, kFaceX - 24, kNeckY - 10, 48, 12, 6);
+    fill(cr, darker(k.cloth, 0.12));
+    if (k.hair == Hair::Balding || k.hair == Hair::Turban)
+        drape(cr, kCustomerW - 30, kShoulderY - 14, 70, kCustomerH + 10, 38, k.accent, pal::gold);
+}
+
+// A shirt with a collar and a pocket.
+void outfitShirt(cairo_t* cr, const Look& k) {
+    const double lapel[] = {kFaceX - 24, kNeckY - 10, kFaceX, kNeckY + 26, kFaceX - 38, kNeckY + 12};
+    polygonPath(cr, lapel, 3);
+    fill(cr, k.accent);
+    const double lapel2[] = {kFaceX + 24, kNeckY - 10, kFaceX, kNeckY + 26, kFaceX + 38, kNeckY + 12};
+    polygonPath(cr, lapel2, 3);
+    fill(cr, k.accent);
+    buttons(cr, kFaceX, kNeckY + 40, 4, 24, k.accent);
+    roundedRectPath(cr, kFaceX + 30, kShoulderY + 30, 34, 30, 4);
+    stroke(cr, darker(k.cloth, 0.25), 2);
+}
+
+// A T-shirt with a round neck and flowers.
+void outfitTShirt(cairo_t* cr, const Look& k) {
+    cairo_new_path(cr);
+    cairo_arc(cr, kFaceX, kNeckY - 8, 22, 0.1, kPi - 0.1);
+    stroke(cr, k.accent, 6);
+    for (int i = 0; i < 3; ++i) flower(cr, 58 + i * 52, kShoulderY + 70 + (i % 2) * 18, 12, 5, k.accent, white);
+}
+
+// A kurti with a beaded round neck.
+void outfitKurti(cairo_t* cr, const Look& k) {
+    cairo_new_path(cr);
+    cairo_arc(cr, kFaceX, kNeckY - 4, 28, 0, kPi);
+    stroke(cr, k.accent, 7);
+    dotRing(cr, kFaceX, kNeckY + 40, 14, 10, 2, k.accent);
+    for (int i = 0; i < 7; ++i) {
+        const double a = kPi * i / 6;
+        circlePath(cr, kFaceX + std::cos(a) * 34, kNeckY - 4 + std::sin(a) * 34, 2.2);
+        fill(cr, pal::goldLight);
+    }
+}
+
+// A saree's pallu across the blouse.
+void outfitSaree(cairo_t* cr, const Look& k) {
+    drape(cr, kCustomerW - 40, kShoulderY - 18, 40, kCustomerH + 10, 64, k.cloth, k.accent);
+}
+
+// A lehenga's dupatta across the choli.
+void outfitLehenga(cairo_t* cr, const Look& k) {
+    drape(cr, 40, kShoulderY - 18, kCustomerW - 30, kCustomerH + 10, 56, pal::magenta, k.accent);
+}
+
+// The outfits in Outfit's order.
+using OutfitFn = void (*)(cairo_t* cr, const Look& k);
+constexpr OutfitFn kOutfitDrawings[] = {outfitKurta, outfitShirt, outfitTShirt, outfitSaree, outfitKurti, outfitLehenga};
+static_assert(std::size(kOutfitDrawings) == size_t(Outfit::Lehenga) + 1);
+
 void clothes(cairo_t* cr, const Look& k) {
     const Rgb skin = skinOf(k.woman);
     roundedRectPath(cr, kFaceX - 17, kChinY - 24, 34, kNeckY - kChinY + 34, 12);
     fill(cr, darker(skin, 0.12));
     // A saree shows its blouse on the torso; the lehenga's choli is the garment's own colour.
     shadedShape(cr, torsoPath, k.outfit == Outfit::Saree ? k.accent : k.cloth, kNeckY, kCustomerH, false);
-    switch (k.outfit) {
-    case Outfit::Kurta:
-        roundedRectPath(cr, kFaceX - 9, kNeckY - 2, 18, 110, 4);
-        fill(cr, k.accent);
-        buttons(cr, kFaceX, kNeckY + 18, 4, 22, darker(k.accent, 0.35));
-        roundedRectPath(cr, kFaceX - 24, kNeckY - 10, 48, 12, 6);
-        fill(cr, darker(k.cloth, 0.12));
-        if (k.hair == Hair::Balding || k.hair == Hair::Turban)
-            drape(cr, kCustomerW - 30, kShoulderY - 14, 70, kCustomerH + 10, 38, k.accent, pal::gold);
-        break;
-    case Outfit::Shirt: {
-        const double lapel[] = {kFaceX - 24, kNeckY - 10, kFaceX, kNeckY + 26, kFaceX - 38, kNeckY + 12};
-        polygonPath(cr, lapel, 3);
-        fill(cr, k.accent);
-        const double lapel2[] = {kFaceX + 24, kNeckY - 10, kFaceX, kNeckY + 26, kFaceX + 38, kNeckY + 12};
-        polygonPath(cr, lapel2, 3);
-        fill(cr, k.accent);
-        buttons(cr, kFaceX, kNeckY + 40, 4, 24, k.accent);
-        roundedRectPath(cr, kFaceX + 30, kShoulderY + 30, 34, 30, 4);
-        stroke(cr, darker(k.cloth, 0.25), 2);
-        break;
-    }
-    case Outfit::TShirt:
-        cairo_new_path(cr);
-        cairo_arc(cr, kFaceX, kNeckY - 8, 22, 0.1, kPi - 0.1);
-        stroke(cr, k.accent, 6);
-        for (int i = 0; i < 3; ++i) flower(cr, 58 + i * 52, kShoulderY + 70 + (i % 2) * 18, 12, 5, k.accent, white);
-        break;
-    case Outfit::Kurti:
-        cairo_new_path(cr);
-        cairo_arc(cr, kFaceX, kNeckY - 4, 28, 0, kPi);
-        stroke(cr, k.accent, 7);
-        dotRing(cr, kFaceX, kNeckY + 40, 14, 10, 2, k.accent);
-        for (int i = 0; i < 7; ++i) {
-            const double a = kPi * i / 6;
-            circlePath(cr, kFaceX + std::cos(a) * 34, kNeckY - 4 + std::sin(a) * 34, 2.2);
-            fill(cr, pal::goldLight);
-        }
-        break;
-    case Outfit::Saree:
-        drape(cr, kCustomerW - 40, kShoulderY - 18, 40, kCustomerH + 10, 64, k.cloth, k.accent);
-        break;
-    case Outfit::Lehenga:
-        drape(cr, 40, kShoulderY - 18, kCustomerW - 30, kCustomerH + 10, 56, pal::magenta, k.accent);
-        break;
-    }
+    kOutfitDrawings[int(k.outfit)](cr, k);
 }
 
 // ---- The head ----
@@ -250,9 +263,7 @@ void eyes(cairo_t* cr, const Look& k) {
             for (int i = 0; i < 2; ++i) {
                 cairo_new_path(cr);
                 const double ex = x + s * (kEyeRX - 1 - i * 3.5);
-                cairo_move_to(cr, ex, kEyeY - kEyeRY + 2 + i);
-                cairo_line_to(cr, ex + s * 4, kEyeY - kEyeRY - 2 + i);
-                stroke(cr, hex(0x2A160C), 1.6);
+                strokeLine(cr, ex, kEyeY - kEyeRY + 2 + i, ex + s * 4, kEyeY - kEyeRY - 2 + i, hex(0x2A160C), 1.6);
             }
         }
         // Eyebrow.
@@ -282,11 +293,7 @@ void mouthAndNose(cairo_t* cr, const Look& k) {
         cairo_close_path(cr);
         fill(cr, hex(0x7A2230));
         cairo_new_path(cr);
-        cairo_move_to(cr, kFaceX - 13, y - 1);
-        cairo_line_to(cr, kFaceX + 13, y - 1);
-        cairo_line_to(cr, kFaceX + 10, y + 3);
-        cairo_line_to(cr, kFaceX - 10, y + 3);
-        cairo_close_path(cr);
+        trapezoidPath(cr, kFaceX, y - 1, 13, y + 3, 10);
         fill(cr, white);
         cairo_new_path(cr);
         cairo_move_to(cr, kFaceX - 15, y - 2);
@@ -335,9 +342,7 @@ void spectacles(cairo_t* cr, Rgb frame, double r) {
     cairo_curve_to(cr, kFaceX - 4, kEyeY - 7, kFaceX + 4, kEyeY - 7, kFaceX + kEyeDX - r, kEyeY - 2);
     cairo_move_to(cr, kFaceX - kEyeDX - r, kEyeY - 2);
     cairo_line_to(cr, kFaceX - kFaceRX - 2, kEyeY - 6);
-    cairo_move_to(cr, kFaceX + kEyeDX + r, kEyeY - 2);
-    cairo_line_to(cr, kFaceX + kFaceRX + 2, kEyeY - 6);
-    stroke(cr, frame, 2.5);
+    strokeLine(cr, kFaceX + kEyeDX + r, kEyeY - 2, kFaceX + kFaceRX + 2, kEyeY - 6, frame, 2.5);
 }
 
 // ---- Hair in front ----
@@ -372,87 +377,114 @@ void braid(cairo_t* cr, double x, double y, int links, double size, Rgb c) {
     fill(cr, pal::vermilion);  // the tassel
 }
 
+// Short hair swept to one side.
+void frontSideSwept(cairo_t* cr, Rgb c) {
+    hairCap(cr, c, kForeheadY + 20, false);
+}
+
+// A cap of curls.
+void frontCurly(cairo_t* cr, Rgb c) {
+    hairCap(cr, c, kForeheadY + 12, false);
+    for (int i = 0; i < 11; ++i) {
+        const double a = kPi * (1.05 + i * 0.09);
+        const double x = kFaceX + std::cos(a) * 52, y = kFaceY - 20 + std::sin(a) * 62;
+        circlePath(cr, x, y, 12);
+        fillRadial(cr, x - 3, y - 3, 13, lighter(c, 0.25), c);
+    }
+}
+
+// A wound turban with a jewel and a plume.
+void frontTurban(cairo_t* cr, Rgb c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kFaceX - kFaceRX - 8, kFaceY - 10);
+    cairo_curve_to(cr, kFaceX - 62, kForeheadY - 60, kFaceX + 62, kForeheadY - 60, kFaceX + kFaceRX + 8, kFaceY - 10);
+    cairo_curve_to(cr, kFaceX + 30, kForeheadY + 2, kFaceX - 30, kForeheadY + 2, kFaceX - kFaceRX - 8, kFaceY - 10);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, kForeheadY - 45, lighter(c, 0.3), 0, kFaceY - 10, darker(c, 0.15));
+    for (int i = 0; i < 4; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kFaceX - 50 + i * 6, kFaceY - 18 - i * 12);
+        cairo_curve_to(cr, kFaceX - 10, kForeheadY - 16 - i * 10, kFaceX + 20, kForeheadY - 24 - i * 8, kFaceX + 52 - i * 8, kForeheadY - 30 - i * 6);
+        stroke(cr, withAlpha(darker(c, 0.3), 0.7), 2.5);
+    }
+    gem(cr, kFaceX, kForeheadY - 16, 7, pal::vermilion);
+    petalPath(cr, kFaceX + 4, kForeheadY - 22, 30, 10, 20);
+    fill(cr, pal::ivory);  // the plume
+}
+
+// Grey tufts above the ears.
+void frontBalding(cairo_t* cr, Rgb c) {
+    for (double s : {-1.0, 1.0}) {
+        ellipsePath(cr, kFaceX + s * (kFaceRX - 2), kFaceY - 16, 10, 20);
+        fill(cr, c);
+    }
+}
+
+// Short spiky hair.
+void frontSpiky(cairo_t* cr, Rgb c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kFaceX - kFaceRX - 4, kFaceY);
+    for (int i = 0; i <= 8; ++i) {
+        const double a = kPi * (1.0 + i / 8.0);
+        const double rr = (i % 2) ? 74 : 58;
+        cairo_line_to(cr, kFaceX + std::cos(a) * rr * 0.85, kFaceY - 18 + std::sin(a) * rr);
+    }
+    cairo_line_to(cr, kFaceX + kFaceRX + 4, kFaceY);
+    cairo_curve_to(cr, kFaceX + 30, kForeheadY + 16, kFaceX - 30, kForeheadY + 16, kFaceX - kFaceRX - 4, kFaceY);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, kForeheadY - 50, lighter(c, 0.25), 0, kFaceY, c);
+}
+
+// A centre parting with jasmine at the side.
+void frontLongBraid(cairo_t* cr, Rgb c) {
+    hairCap(cr, c, kForeheadY + 22, true);
+    for (int i = 0; i < 5; ++i) flower(cr, kFaceX + 44 + (i % 2) * 8, kForeheadY + 2 + i * 10, 5, 5, white, pal::goldLight);
+}
+
+// A bob falling to the jaw.
+void frontBob(cairo_t* cr, Rgb c) {
+    hairCap(cr, c, kForeheadY + 26, false);
+    for (double s : {-1.0, 1.0}) {
+        roundedRectPath(cr, kFaceX + s * (kFaceRX + 2) - 10, kFaceY - 20, 20, 80, 10);
+        fill(cr, c);
+    }
+}
+
+// A parting and a grey streak, the bun behind.
+void frontBun(cairo_t* cr, Rgb c) {
+    hairCap(cr, c, kForeheadY + 16, true);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kFaceX + 10, kForeheadY - 16);
+    cairo_curve_to(cr, kFaceX + 26, kForeheadY - 12, kFaceX + 40, kForeheadY, kFaceX + 46, kForeheadY + 16);
+    stroke(cr, withAlpha(kGreyHair, 0.9), 4);  // a grey streak
+}
+
+// A fringe and the ponytail's tie.
+void frontPonytail(cairo_t* cr, Rgb c) {
+    hairCap(cr, c, kForeheadY + 14, false);
+    roundedRectPath(cr, kFaceX + 36, kForeheadY - 4, 14, 10, 4);
+    fill(cr, pal::magenta);  // the hair tie
+}
+
+// A parting and a braid over the shoulder.
+void frontSideBraid(cairo_t* cr, Rgb c) {
+    hairCap(cr, c, kForeheadY + 18, true);
+    braid(cr, kFaceX + kFaceRX + 4, kFaceY + 30, 7, 12, c);
+}
+
+// Each hair style in Hair's order: behind the head and over the forehead.
+struct HairDrawing {
+    void (*back)(cairo_t* cr, Rgb c);   // none for short hair
+    void (*front)(cairo_t* cr, Rgb c);
+};
+constexpr HairDrawing kHairDrawings[] = {
+    {nullptr, frontSideSwept}, {nullptr, frontCurly}, {nullptr, frontTurban}, {nullptr, frontBalding},
+    {nullptr, frontSpiky}, {backLongHair, frontLongBraid}, {backBob, frontBob}, {backBun, frontBun},
+    {backPonytail, frontPonytail}, {backLongHair, frontSideBraid}};
+static_assert(std::size(kHairDrawings) == size_t(Hair::SideBraid) + 1);
+
 void frontHair(cairo_t* cr, const Look& k) {
-    const Rgb c = k.hairColor;
-    switch (k.hair) {
-    case Hair::SideSwept:
-        hairCap(cr, c, kForeheadY + 20, false);
-        break;
-    case Hair::Curly:
-        hairCap(cr, c, kForeheadY + 12, false);
-        for (int i = 0; i < 11; ++i) {
-            const double a = kPi * (1.05 + i * 0.09);
-            const double x = kFaceX + std::cos(a) * 52, y = kFaceY - 20 + std::sin(a) * 62;
-            circlePath(cr, x, y, 12);
-            fillRadial(cr, x - 3, y - 3, 13, lighter(c, 0.25), c);
-        }
-        break;
-    case Hair::Turban: {
-        cairo_new_path(cr);
-        cairo_move_to(cr, kFaceX - kFaceRX - 8, kFaceY - 10);
-        cairo_curve_to(cr, kFaceX - 62, kForeheadY - 60, kFaceX + 62, kForeheadY - 60, kFaceX + kFaceRX + 8, kFaceY - 10);
-        cairo_curve_to(cr, kFaceX + 30, kForeheadY + 2, kFaceX - 30, kForeheadY + 2, kFaceX - kFaceRX - 8, kFaceY - 10);
-        cairo_close_path(cr);
-        fillLinear(cr, 0, kForeheadY - 45, lighter(c, 0.3), 0, kFaceY - 10, darker(c, 0.15));
-        for (int i = 0; i < 4; ++i) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, kFaceX - 50 + i * 6, kFaceY - 18 - i * 12);
-            cairo_curve_to(cr, kFaceX - 10, kForeheadY - 16 - i * 10, kFaceX + 20, kForeheadY - 24 - i * 8, kFaceX + 52 - i * 8, kForeheadY - 30 - i * 6);
-            stroke(cr, withAlpha(darker(c, 0.3), 0.7), 2.5);
-        }
-        gem(cr, kFaceX, kForeheadY - 16, 7, pal::vermilion);
-        petalPath(cr, kFaceX + 4, kForeheadY - 22, 30, 10, 20);
-        fill(cr, pal::ivory);  // the plume
-        break;
-    }
-    case Hair::Balding:
-        for (double s : {-1.0, 1.0}) {
-            ellipsePath(cr, kFaceX + s * (kFaceRX - 2), kFaceY - 16, 10, 20);
-            fill(cr, c);
-        }
-        break;
-    case Hair::Spiky: {
-        cairo_new_path(cr);
-        cairo_move_to(cr, kFaceX - kFaceRX - 4, kFaceY);
-        for (int i = 0; i <= 8; ++i) {
-            const double a = kPi * (1.0 + i / 8.0);
-            const double rr = (i % 2) ? 74 : 58;
-            cairo_line_to(cr, kFaceX + std::cos(a) * rr * 0.85, kFaceY - 18 + std::sin(a) * rr);
-        }
-        cairo_line_to(cr, kFaceX + kFaceRX + 4, kFaceY);
-        cairo_curve_to(cr, kFaceX + 30, kForeheadY + 16, kFaceX - 30, kForeheadY + 16, kFaceX - kFaceRX - 4, kFaceY);
-        cairo_close_path(cr);
-        fillLinear(cr, 0, kForeheadY - 50, lighter(c, 0.25), 0, kFaceY, c);
-        break;
-    }
-    case Hair::LongBraid:
-        hairCap(cr, c, kForeheadY + 22, true);
-        for (int i = 0; i < 5; ++i) flower(cr, kFaceX + 44 + (i % 2) * 8, kForeheadY + 2 + i * 10, 5, 5, white, pal::goldLight);
-        break;
-    case Hair::Bob:
-        hairCap(cr, c, kForeheadY + 26, false);
-        for (double s : {-1.0, 1.0}) {
-            roundedRectPath(cr, kFaceX + s * (kFaceRX + 2) - 10, kFaceY - 20, 20, 80, 10);
-            fill(cr, c);
-        }
-        break;
-    case Hair::Bun:
-        hairCap(cr, c, kForeheadY + 16, true);
-        cairo_new_path(cr);
-        cairo_move_to(cr, kFaceX + 10, kForeheadY - 16);
-        cairo_curve_to(cr, kFaceX + 26, kForeheadY - 12, kFaceX + 40, kForeheadY, kFaceX + 46, kForeheadY + 16);
-        stroke(cr, withAlpha(kGreyHair, 0.9), 4);  // a grey streak
-        break;
-    case Hair::Ponytail:
-        hairCap(cr, c, kForeheadY + 14, false);
-        roundedRectPath(cr, kFaceX + 36, kForeheadY - 4, 14, 10, 4);
-        fill(cr, pal::magenta);  // the hair tie
-        break;
-    case Hair::SideBraid:
-        hairCap(cr, c, kForeheadY + 18, true);
-        braid(cr, kFaceX + kFaceRX + 4, kFaceY + 30, 7, 12, c);
-        break;
-    }
+    kHairDrawings[int(k.hair)].front(cr, k.hairColor);
     if (k.bindi.a > 0) {
         circlePath(cr, kFaceX, kEyeY - 24, k.woman ? 3.6 : 3);
         fill(cr, k.bindi);
@@ -461,7 +493,7 @@ void frontHair(cairo_t* cr, const Look& k) {
 
 // One customer, drawn back to front.
 void drawCustomer(cairo_t* cr, int, int, const Look& k) {
-    backHair(cr, k);
+    if (auto back = kHairDrawings[int(k.hair)].back) back(cr, k.hairColor);
     clothes(cr, k);
     if (k.hair == Hair::LongBraid) {  // the braid hangs over the shoulder, behind the saree's pallu
         braid(cr, kFaceX - kFaceRX - 10, kFaceY + 50, 6, 12, k.hairColor);
@@ -495,9 +527,7 @@ void drawBlink(cairo_t* cr, int, int, bool woman) {
                 const double t = 0.3 + i * 0.3;
                 const double ex = x - kEyeRX + 2 * kEyeRX * t;
                 cairo_new_path(cr);
-                cairo_move_to(cr, ex, kEyeY + 3);
-                cairo_line_to(cr, ex + s * 2, kEyeY + 7);
-                stroke(cr, hex(0x2A160C), 1.4);
+                strokeLine(cr, ex, kEyeY + 3, ex + s * 2, kEyeY + 7, hex(0x2A160C), 1.4);
             }
         }
     }
@@ -524,9 +554,7 @@ void drawVeilOverlay(cairo_t* cr, int, int) {
     cairo_curve_to(cr, kFaceX + 38, kForeheadY + 2, kFaceX + kFaceRX + 6, kFaceY, kFaceX + kFaceRX + 6, kCustomerH * 0.75);
     stroke(cr, pal::gold, 5);
     cairo_new_path(cr);
-    cairo_move_to(cr, kFaceX, kForeheadY + 2);
-    cairo_line_to(cr, kFaceX, kForeheadY + 10);
-    stroke(cr, pal::gold, 1.5);
+    strokeLine(cr, kFaceX, kForeheadY + 2, kFaceX, kForeheadY + 10, pal::gold, 1.5);
     gem(cr, kFaceX, kForeheadY + 14, 5, pal::vermilion);
 }
 
@@ -539,10 +567,8 @@ void registerPeople(Registry& r) {
     }
     r.picture("Customer_8_1.png", kCustomerW, kCustomerH, drawGlassesOverlay);
     r.picture("Customer_9_1.png", kCustomerW, kCustomerH, drawVeilOverlay);
-    r.picture("BoyEyeBlink.png", kCustomerW, kCustomerH,
-              [](cairo_t* cr, int w, int h) { drawBlink(cr, w, h, false); });
-    r.picture("GirlEyeBlink.png", kCustomerW, kCustomerH,
-              [](cairo_t* cr, int w, int h) { drawBlink(cr, w, h, true); });
+    r.picture("BoyEyeBlink.png", kCustomerW, kCustomerH, drawWith<drawBlink, false>);
+    r.picture("GirlEyeBlink.png", kCustomerW, kCustomerH, drawWith<drawBlink, true>);
 }
 
 }  // namespace res::kitchen

@@ -26,9 +26,7 @@ constexpr double kTawaY[2] = {1024 - 230.40, 1024 - 345.09};
 // A string of marigolds and mango leaves hung across the wall.
 void toran(cairo_t* cr, double x0, double x1, double y) {
     cairo_new_path(cr);
-    cairo_move_to(cr, x0, y);
-    cairo_line_to(cr, x1, y);
-    stroke(cr, pal::goldDark, 3);
+    strokeLine(cr, x0, y, x1, y, pal::goldDark, 3);
     for (double x = x0 + 20; x < x1; x += 44) {
         petalPath(cr, x + 22, y, 46, 18, 180);
         fillLinear(cr, 0, y, hex(0x5DBB4A), 0, y + 46, pal::leaf);
@@ -60,9 +58,7 @@ void archWindow(cairo_t* cr, double cx, double top, double w, double bottom) {
     circlePath(cr, cx + w * 0.2, top + w * 0.45, w * 0.1);
     fill(cr, withAlpha(hex(0xFFF1A8), 0.9));
     cairo_new_path(cr);
-    cairo_move_to(cr, cx, top + 10);
-    cairo_line_to(cr, cx, bottom - 10);
-    stroke(cr, pal::ivory, 5);
+    strokeLine(cr, cx, top + 10, cx, bottom - 10, pal::ivory, 5);
     arch(cr, 0);
     stroke(cr, pal::goldDark, 3);
 }
@@ -71,8 +67,7 @@ void drawKitchenWall(cairo_t* cr, int w, int h) {
     verticalBackdrop(cr, w, h, hex(0xFFE9C7), hex(0xF9C98A));
     // Tiled lower wall in teal and ivory.
     const double tileTop = 330;
-    cairo_rectangle(cr, 0, tileTop, w, h - tileTop);
-    fill(cr, hex(0x1C9C9E));
+    fillRect(cr, 0, tileTop, w, h - tileTop, hex(0x1C9C9E));
     for (double y = tileTop + 8; y < h; y += 48) {
         for (double x = 4 + (static_cast<int>(y) / 48 % 2) * 24; x < w; x += 48) {
             roundedRectPath(cr, x, y, 40, 40, 5);
@@ -85,8 +80,7 @@ void drawKitchenWall(cairo_t* cr, int w, int h) {
     for (double cx : {w / 2.0 - 280, w / 2.0, w / 2.0 + 280}) archWindow(cr, cx, 120, 170, tileTop - 14);
     // A shelf with brass pots between the windows.
     for (double sx : {w / 2.0 - 140, w / 2.0 + 140}) {
-        cairo_rectangle(cr, sx - 48, 232, 96, 8);
-        fill(cr, pal::brown);
+        fillRect(cr, sx - 48, 232, 96, 8, pal::brown);
         for (int i = 0; i < 3; ++i) {
             const double px = sx - 30 + i * 30;
             circlePath(cr, px, 218, 13 - (i % 2) * 3);
@@ -261,8 +255,7 @@ void drawLevelMapBg(cairo_t* cr, int w, int h) {
         twinkle(cr, rng.uniform(0, w), rng.uniform(0, h), rng.uniform(4, 9), withAlpha(white, 0.5));
     }
     for (double y : {0.0, static_cast<double>(h) - 30}) {
-        cairo_rectangle(cr, 0, y, w, 30);
-        fill(cr, pal::maroon);
+        fillRect(cr, 0, y, w, 30, pal::maroon);
         for (double x = 12; x < w; x += 40) paisley(cr, x, y + 15, 18, pal::gold, pal::vermilion, 90);
     }
     festoon(cr, 0, w, 30, 40, 8, pal::magenta);
@@ -360,9 +353,7 @@ void pointingHand(cairo_t* cr, double x, double y, double size) {
     cairo_line_to(cr, 9, 62);
     cairo_move_to(cr, 26, 46);
     cairo_line_to(cr, 26, 64);
-    cairo_move_to(cr, 42, 52);
-    cairo_line_to(cr, 42, 66);
-    stroke(cr, hex(0x3A2A22), 3);
+    strokeLine(cr, 42, 52, 42, 66, hex(0x3A2A22), 3);
     roundedRectPath(cr, -24, 104, 80, 22, 8);
     fill(cr, pal::vermilion);  // the cuff
     cairo_restore(cr);
@@ -462,7 +453,7 @@ void drawFullStar(cairo_t* cr, int w, int h) {
     twinkle(cr, w * 0.78, h * 0.2, 10, white);
 }
 
-constexpr Art kScreens[] = {
+constexpr PictureRow kScreens[] = {
     {"Cook_BG.png", 1024, 1024, drawKitchenWall},
     {"Cook_BgFront.png", 768, 1024, drawCounterFront},
     {"CookingTopPanel.png", 500, 96, drawTopPanel},
@@ -485,7 +476,7 @@ constexpr Art kScreens[] = {
 }  // namespace
 
 void registerScreens(Registry& r) {
-    registerArt(r, kScreens);
+    r.pictureTable(kScreens);
 }
 
 }  // namespace res::kitchen

@@ -11,7 +11,6 @@ namespace {
 
 using namespace draw;
 
-constexpr double kPi = 3.14159265358979323846;
 
 // ---- Backgrounds: square, so they cover the design area in both orientations ----
 
@@ -153,118 +152,131 @@ void drawRays(cairo_t* cr, int w, int h) {
     fillRadial(cr, c, c, c, {1, 0.95, 0.6, 0.85}, {1, 0.85, 0.3, 0});
 }
 
-template <Glyph G>
-void roundIcon(cairo_t* cr, int w, int h) {
-    iconButton(cr, w, h, G == Glyph::SoundOff ? hex(0x8A8A8A) : G == Glyph::Close ? pal::vermilion
-                         : G == Glyph::Home ? pal::teal : G == Glyph::Share ? pal::purple : pal::magenta, G);
-}
-
 // ---- Activity map ----
 
-// One small picture per activity, in level order 1 to 9.
-void activityIcon(cairo_t* cr, int level, double cx, double cy, double s) {
-    switch (level) {
-        case 1: {  // living room: a sofa
-            roundedRectPath(cr, cx - s * 0.42, cy - s * 0.2, s * 0.84, s * 0.3, s * 0.08);
-            fill(cr, pal::teal);
-            roundedRectPath(cr, cx - s * 0.5, cy - s * 0.02, s * 1.0, s * 0.26, s * 0.08);
-            fill(cr, lighter(pal::teal, 0.2));
-            cairo_rectangle(cr, cx - s * 0.44, cy + s * 0.24, s * 0.07, s * 0.12);
-            cairo_rectangle(cr, cx + s * 0.37, cy + s * 0.24, s * 0.07, s * 0.12);
-            fill(cr, pal::brown);
-            break;
-        }
-        case 2: {  // makeup: a lipstick
-            roundedRectPath(cr, cx - s * 0.16, cy, s * 0.32, s * 0.4, s * 0.04);
-            fill(cr, pal::gold);
-            cairo_move_to(cr, cx - s * 0.12, cy);
-            cairo_line_to(cr, cx - s * 0.12, cy - s * 0.3);
-            cairo_line_to(cr, cx + s * 0.12, cy - s * 0.42);
-            cairo_line_to(cr, cx + s * 0.12, cy);
-            cairo_close_path(cr);
-            fill(cr, pal::vermilion);
-            break;
-        }
-        case 3:  // hair garland: a string of jasmine and a rose
-            for (int i = 0; i < 5; ++i) flower(cr, cx - s * 0.36 + i * s * 0.18, cy + std::sin(i) * s * 0.08, s * 0.12, 5, pal::ivory, pal::gold);
-            flower(cr, cx, cy - s * 0.25, s * 0.18, 6, pal::vermilion, pal::gold);
-            break;
-        case 4: {  // bridal dress: a lehenga
-            cairo_move_to(cr, cx - s * 0.12, cy - s * 0.42);
-            cairo_line_to(cr, cx + s * 0.12, cy - s * 0.42);
-            cairo_line_to(cr, cx + s * 0.14, cy - s * 0.1);
-            cairo_line_to(cr, cx + s * 0.42, cy + s * 0.42);
-            cairo_line_to(cr, cx - s * 0.42, cy + s * 0.42);
-            cairo_line_to(cr, cx - s * 0.14, cy - s * 0.1);
-            cairo_close_path(cr);
-            fill(cr, pal::vermilion);
-            festoon(cr, cx - s * 0.42, cx + s * 0.42, cy + s * 0.32, s * 0.08, 5, pal::gold);
-            break;
-        }
-        case 5:
-        case 6: {  // hand or foot with mehndi
-            ellipsePath(cr, cx, cy + s * 0.08, s * 0.24, s * 0.3);
-            if (level == 5) {
-                for (int i = 0; i < 4; ++i) roundedRectPath(cr, cx - s * 0.22 + i * s * 0.12, cy - s * 0.42, s * 0.1, s * 0.36, s * 0.05);
-                roundedRectPath(cr, cx + s * 0.16, cy - s * 0.02, s * 0.26, s * 0.1, s * 0.05);
-            } else {
-                for (int i = 0; i < 5; ++i) circlePath(cr, cx - s * 0.2 + i * s * 0.1, cy - s * 0.28 + std::abs(i - 1) * s * 0.02, s * 0.055);
-            }
-            fill(cr, pal::skin);
-            flower(cr, cx, cy + s * 0.08, s * 0.14, 8, hex(0xA0432A), hex(0x7A2A1C));
-            dotRing(cr, cx, cy + s * 0.08, s * 0.2, 12, s * 0.015, hex(0x8A3A22));
-            break;
-        }
-        case 7: {  // groom: a turban with a plume
-            ellipsePath(cr, cx, cy, s * 0.38, s * 0.3);
-            fill(cr, pal::marigold);
-            cairo_move_to(cr, cx - s * 0.36, cy + s * 0.05);
-            cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.2, cx + s * 0.1, cy + s * 0.1, cx + s * 0.36, cy - s * 0.05);
-            stroke(cr, darker(pal::marigold, 0.25), s * 0.06);
-            gem(cr, cx, cy - s * 0.12, s * 0.08, pal::vermilion);
-            petalPath(cr, cx + s * 0.04, cy - s * 0.18, s * 0.3, s * 0.1, 20);
-            fill(cr, pal::ivory);
-            break;
-        }
-        case 8:  // photo shoot: a camera
-            glyph(cr, Glyph::Camera, cx, cy, s, pal::tealDark);
-            break;
-        default: {  // cooking: a pot on a flame
-            petalPath(cr, cx, cy + s * 0.42, s * 0.22, s * 0.18, 0);
-            fill(cr, pal::marigold);
-            ellipsePath(cr, cx, cy + s * 0.05, s * 0.4, s * 0.26);
-            fill(cr, hex(0x9A9A9A));
-            ellipsePath(cr, cx, cy - s * 0.16, s * 0.4, s * 0.08);
-            fill(cr, hex(0xC8A24A));
-            for (int i = -1; i <= 1; ++i) {
-                cairo_move_to(cr, cx + i * s * 0.14, cy - s * 0.24);
-                cairo_curve_to(cr, cx + i * s * 0.14 + s * 0.06, cy - s * 0.32, cx + i * s * 0.14 - s * 0.06, cy - s * 0.38, cx + i * s * 0.14, cy - s * 0.46);
-                stroke(cr, withAlpha(pal::white, 0.8), s * 0.03);
-            }
-            break;
-        }
+// Living room: a sofa.
+void iconSofa(cairo_t* cr, double cx, double cy, double s) {
+    roundedRectPath(cr, cx - s * 0.42, cy - s * 0.2, s * 0.84, s * 0.3, s * 0.08);
+    fill(cr, pal::teal);
+    roundedRectPath(cr, cx - s * 0.5, cy - s * 0.02, s * 1.0, s * 0.26, s * 0.08);
+    fill(cr, lighter(pal::teal, 0.2));
+    cairo_rectangle(cr, cx - s * 0.44, cy + s * 0.24, s * 0.07, s * 0.12);
+    fillRect(cr, cx + s * 0.37, cy + s * 0.24, s * 0.07, s * 0.12, pal::brown);
+}
+
+// Makeup: a lipstick.
+void iconLipstick(cairo_t* cr, double cx, double cy, double s) {
+    roundedRectPath(cr, cx - s * 0.16, cy, s * 0.32, s * 0.4, s * 0.04);
+    fill(cr, pal::gold);
+    cairo_move_to(cr, cx - s * 0.12, cy);
+    cairo_line_to(cr, cx - s * 0.12, cy - s * 0.3);
+    cairo_line_to(cr, cx + s * 0.12, cy - s * 0.42);
+    cairo_line_to(cr, cx + s * 0.12, cy);
+    cairo_close_path(cr);
+    fill(cr, pal::vermilion);
+}
+
+// Hair garland: a string of jasmine and a rose.
+void iconGarland(cairo_t* cr, double cx, double cy, double s) {
+    for (int i = 0; i < 5; ++i) flower(cr, cx - s * 0.36 + i * s * 0.18, cy + std::sin(i) * s * 0.08, s * 0.12, 5, pal::ivory, pal::gold);
+    flower(cr, cx, cy - s * 0.25, s * 0.18, 6, pal::vermilion, pal::gold);
+}
+
+// Bridal dress: a lehenga.
+void iconLehenga(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx - s * 0.12, cy - s * 0.42);
+    cairo_line_to(cr, cx + s * 0.12, cy - s * 0.42);
+    cairo_line_to(cr, cx + s * 0.14, cy - s * 0.1);
+    cairo_line_to(cr, cx + s * 0.42, cy + s * 0.42);
+    cairo_line_to(cr, cx - s * 0.42, cy + s * 0.42);
+    cairo_line_to(cr, cx - s * 0.14, cy - s * 0.1);
+    cairo_close_path(cr);
+    fill(cr, pal::vermilion);
+    festoon(cr, cx - s * 0.42, cx + s * 0.42, cy + s * 0.32, s * 0.08, 5, pal::gold);
+}
+
+// The palm or sole whose outline is on the context, in skin with a mehndi flower.
+void mehndiOn(cairo_t* cr, double cx, double cy, double s) {
+    fill(cr, pal::skin);
+    flower(cr, cx, cy + s * 0.08, s * 0.14, 8, hex(0xA0432A), hex(0x7A2A1C));
+    dotRing(cr, cx, cy + s * 0.08, s * 0.2, 12, s * 0.015, hex(0x8A3A22));
+}
+
+// Hand mehndi: a palm with four fingers and a thumb.
+void iconHand(cairo_t* cr, double cx, double cy, double s) {
+    ellipsePath(cr, cx, cy + s * 0.08, s * 0.24, s * 0.3);
+    for (int i = 0; i < 4; ++i) roundedRectPath(cr, cx - s * 0.22 + i * s * 0.12, cy - s * 0.42, s * 0.1, s * 0.36, s * 0.05);
+    roundedRectPath(cr, cx + s * 0.16, cy - s * 0.02, s * 0.26, s * 0.1, s * 0.05);
+    mehndiOn(cr, cx, cy, s);
+}
+
+// Leg mehndi: a sole with five toes.
+void iconFoot(cairo_t* cr, double cx, double cy, double s) {
+    ellipsePath(cr, cx, cy + s * 0.08, s * 0.24, s * 0.3);
+    for (int i = 0; i < 5; ++i) circlePath(cr, cx - s * 0.2 + i * s * 0.1, cy - s * 0.28 + std::abs(i - 1) * s * 0.02, s * 0.055);
+    mehndiOn(cr, cx, cy, s);
+}
+
+// Groom: a turban with a plume.
+void iconTurban(cairo_t* cr, double cx, double cy, double s) {
+    ellipsePath(cr, cx, cy, s * 0.38, s * 0.3);
+    fill(cr, pal::marigold);
+    cairo_move_to(cr, cx - s * 0.36, cy + s * 0.05);
+    cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.2, cx + s * 0.1, cy + s * 0.1, cx + s * 0.36, cy - s * 0.05);
+    stroke(cr, darker(pal::marigold, 0.25), s * 0.06);
+    gem(cr, cx, cy - s * 0.12, s * 0.08, pal::vermilion);
+    petalPath(cr, cx + s * 0.04, cy - s * 0.18, s * 0.3, s * 0.1, 20);
+    fill(cr, pal::ivory);
+}
+
+// Photo shoot: a camera.
+void iconCamera(cairo_t* cr, double cx, double cy, double s) {
+    glyph(cr, Glyph::Camera, cx, cy, s, pal::tealDark);
+}
+
+// Cooking: a pot on a flame.
+void iconPot(cairo_t* cr, double cx, double cy, double s) {
+    petalPath(cr, cx, cy + s * 0.42, s * 0.22, s * 0.18, 0);
+    fill(cr, pal::marigold);
+    ellipsePath(cr, cx, cy + s * 0.05, s * 0.4, s * 0.26);
+    fill(cr, hex(0x9A9A9A));
+    ellipsePath(cr, cx, cy - s * 0.16, s * 0.4, s * 0.08);
+    fill(cr, hex(0xC8A24A));
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, cx + i * s * 0.14, cy - s * 0.24);
+        cairo_curve_to(cr, cx + i * s * 0.14 + s * 0.06, cy - s * 0.32, cx + i * s * 0.14 - s * 0.06, cy - s * 0.38, cx + i * s * 0.14, cy - s * 0.46);
+        stroke(cr, withAlpha(pal::white, 0.8), s * 0.03);
     }
 }
 
-constexpr const char* kActivityNames[] = {"Living Room", "Makeup",      "Hair Garland", "Bridal Dress", "Hand Mehndi",
-                                          "Leg Mehndi",  "Groom",       "Photo Shoot",  "Cooking"};
-constexpr Rgb kActivityColours[] = {pal::teal,  pal::magenta, pal::green,  pal::vermilion, hex(0xA0432A),
-                                    hex(0x8D5524), pal::marigold, pal::purple, hex(0xE0701E)};
+// One activity of the map.
+struct Activity {
+    const char* name;                                          // its name plate
+    Rgb colour;                                                // its tag and preview card
+    void (*icon)(cairo_t* cr, double cx, double cy, double s);  // its picture, about s across
+};
+// The activities in level order 1 to 9.
+constexpr Activity kActivities[] = {
+    {"Living Room", pal::teal, iconSofa},         {"Makeup", pal::magenta, iconLipstick},
+    {"Hair Garland", pal::green, iconGarland},    {"Bridal Dress", pal::vermilion, iconLehenga},
+    {"Hand Mehndi", hex(0xA0432A), iconHand},     {"Leg Mehndi", hex(0x8D5524), iconFoot},
+    {"Groom", pal::marigold, iconTurban},         {"Photo Shoot", pal::purple, iconCamera},
+    {"Cooking", hex(0xE0701E), iconPot},
+};
 
 // A tag hanging from a string: anchored at its top centre in the map.
 void drawLevelTag(cairo_t* cr, int w, int h, int level) {
     double cx = w / 2.0, r = w * 0.4, cy = h - r - 8;
-    cairo_move_to(cr, cx, 0);
-    cairo_line_to(cr, cx, cy - r);
-    stroke(cr, pal::goldDark, 4);
+    strokeLine(cr, cx, 0, cx, cy - r, pal::goldDark, 4);
     for (double y = 10; y < cy - r - 6; y += 18) marigold(cr, cx, y, 8);
     auto disc = [=](cairo_t* k) { circlePath(k, cx, cy, r); };
     softShadow(cr, disc, 0, 5, 6, 0.3);
     shadedShape(cr, disc, pal::gold, cy - r, cy + r, false);
     circlePath(cr, cx, cy, r * 0.86);
-    fillRadial(cr, cx, cy - r * 0.3, r, lighter(kActivityColours[level - 1], 0.35), kActivityColours[level - 1]);
+    const Activity& a = kActivities[level - 1];
+    fillRadial(cr, cx, cy - r * 0.3, r, lighter(a.colour, 0.35), a.colour);
     dotRing(cr, cx, cy, r * 0.93, 24, 2.2, pal::goldLight);
-    activityIcon(cr, level, cx, cy - r * 0.12, r * 1.0);
+    a.icon(cr, cx, cy - r * 0.12, r * 1.0);
     circlePath(cr, cx + r * 0.62, cy + r * 0.62, r * 0.3);
     fillStroke(cr, pal::ivory, pal::goldDark, 3);
     TextStyle t;
@@ -275,14 +287,15 @@ void drawLevelTag(cairo_t* cr, int w, int h, int level) {
 
 // The preview card of an activity: a framed picture of it.
 void drawBigLevel(cairo_t* cr, int w, int h, int level) {
-    Rgb c = kActivityColours[level - 1];
+    const Activity& a = kActivities[level - 1];
+    const Rgb c = a.colour;
     framedPanel(cr, 0, 0, w, h, 36, pal::ivory);
     roundedRectPath(cr, 40, 40, w - 80, h - 80, 26);
     fillRadial(cr, w / 2.0, h * 0.42, h * 0.6, lighter(c, 0.55), c);
     sunburst(cr, w / 2.0, h * 0.42, h * 0.5, 20, {1, 1, 1, 0.12}, {1, 1, 1, 0});
     circlePath(cr, w / 2.0, h * 0.42, w * 0.3);
     fillStroke(cr, withAlpha(pal::ivory, 0.95), pal::gold, 8);
-    activityIcon(cr, level, w / 2.0, h * 0.42, w * 0.42);
+    a.icon(cr, w / 2.0, h * 0.42, w * 0.42);
     // The start cue at the bottom of the card.
     glossyButton(cr, w / 2.0 - 80, h - 150, 160, 86, 40, pal::green);
     glyph(cr, Glyph::Play, w / 2.0 + 4, h - 112, 50, pal::white);
@@ -306,7 +319,7 @@ void drawLevelName(cairo_t* cr, int w, int h, int level) {
     t.fillColor = pal::goldLight;
     t.outlineWidth = 3;
     t.maxWidth = w - 110;
-    text(cr, kActivityNames[level - 1], w / 2.0, (h - 20) / 2.0 + 4, t);
+    text(cr, kActivities[level - 1].name, w / 2.0, (h - 20) / 2.0 + 4, t);
 }
 
 // ---- Rate popup ----
@@ -368,27 +381,21 @@ void drawLoadingDot(cairo_t* cr, int w, int h) {
     fillStroke(cr, pal::goldLight, pal::maroon, 2);
 }
 
-struct Simple {
-    const char* name;
-    int w, h;
-    void (*draw)(cairo_t*, int, int);
-};
-
-constexpr Simple kPictures[] = {
+constexpr PictureRow kPictures[] = {
     {"MS_background.png", 1024, 1024, drawMainBackground},
     {"MS_Title.png", 620, 250, drawTitle},
     {"MS_play-button.png", 230, 230, drawPlay},
     {"MS_rays.png", 400, 400, drawRays},
-    {"more apps.png", 110, 110, roundIcon<Glyph::MoreGames>},
-    {"share.png", 110, 110, roundIcon<Glyph::Share>},
-    {"Sound-On.png", 110, 110, roundIcon<Glyph::SoundOn>},
-    {"Sound-OFF.png", 110, 110, roundIcon<Glyph::SoundOff>},
-    {"home.png", 100, 100, roundIcon<Glyph::Home>},
-    {"CloseBtn.png", 90, 90, roundIcon<Glyph::Close>},
-    {"setting_Menu.png", 100, 100, roundIcon<Glyph::Menu>},
-    {"setting_next.png", 100, 100, roundIcon<Glyph::Next>},
-    {"settingBackBtn.png", 100, 100, roundIcon<Glyph::Back>},
-    {"ReplayBtn.png", 100, 100, roundIcon<Glyph::Replay>},
+    {"more apps.png", 110, 110, iconPicture<Glyph::MoreGames, pal::magenta>},
+    {"share.png", 110, 110, iconPicture<Glyph::Share, pal::purple>},
+    {"Sound-On.png", 110, 110, iconPicture<Glyph::SoundOn, pal::magenta>},
+    {"Sound-OFF.png", 110, 110, iconPicture<Glyph::SoundOff, hex(0x8A8A8A)>},
+    {"home.png", 100, 100, iconPicture<Glyph::Home, pal::teal>},
+    {"CloseBtn.png", 90, 90, iconPicture<Glyph::Close, pal::vermilion>},
+    {"setting_Menu.png", 100, 100, iconPicture<Glyph::Menu, pal::magenta>},
+    {"setting_next.png", 100, 100, iconPicture<Glyph::Next, pal::magenta>},
+    {"settingBackBtn.png", 100, 100, iconPicture<Glyph::Back, pal::magenta>},
+    {"ReplayBtn.png", 100, 100, iconPicture<Glyph::Replay, pal::magenta>},
     {"Levelbg.png", 1024, 1024, drawLevelBackground},
     {"RateusPopup.png", 590, 460, drawRatePopup},
     {"RateusStar.png", 80, 80, drawRateStar},
@@ -401,7 +408,7 @@ constexpr Simple kPictures[] = {
 }  // namespace
 
 void registerMenus(Registry& r) {
-    for (const Simple& p : kPictures) r.picture(p.name, p.w, p.h, p.draw);
+    r.pictureTable(kPictures);
     for (int n = 1; n <= 9; ++n) {
         r.picture("Level" + std::to_string(n) + ".png", 150, 190, [n](cairo_t* cr, int w, int h) { drawLevelTag(cr, w, h, n); });
         r.picture("BigLevel" + std::to_string(n) + ".png", 420, 540, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });

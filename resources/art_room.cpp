@@ -14,7 +14,6 @@ namespace {
 using namespace draw;
 using namespace room;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWall = hex(0xF7D9B5);       // warm peach plaster
 constexpr Rgb kWallLow = hex(0xE9B98C);    // the wall below the rail
 constexpr Rgb kFloorStone = hex(0xE6CFAE); // the bare floor before a floor is bought
@@ -37,10 +36,8 @@ void drawRoomBackground(cairo_t* cr, int w, int h) {
             paisley(cr, x, y, 36, withAlpha(pal::marigold, 0.16), withAlpha(pal::vermilion, 0.12), 25);
     cairo_rectangle(cr, 0, rail, w, floor - rail);
     fillLinear(cr, 0, rail, kWallLow, 0, floor, darker(kWallLow, 0.12));
-    cairo_rectangle(cr, 0, rail - 8, w, 14);
-    fill(cr, hex(0xB5733C));
-    cairo_rectangle(cr, 0, ceil - 8, w, 16);
-    fill(cr, hex(0xD9A35B));
+    fillRect(cr, 0, rail - 8, w, 14, hex(0xB5733C));
+    fillRect(cr, 0, ceil - 8, w, 16, hex(0xD9A35B));
     // Pools of light on the wall.
     for (double x : {bgX(-418), bgX(385), bgX(1204)}) {
         ellipsePath(cr, x, ceil + 200, 300, 260);
@@ -51,12 +48,9 @@ void drawRoomBackground(cairo_t* cr, int w, int h) {
     fillLinear(cr, 0, floor, darker(kFloorStone, 0.15), 0, h, lighter(kFloorStone, 0.1));
     for (int i = 1; i < 6; ++i) {
         double y = floor + i * i * 11.0;
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
-        stroke(cr, withAlpha(darker(kFloorStone, 0.3), 0.4), 2);
+        strokeLine(cr, 0, y, w, y, withAlpha(darker(kFloorStone, 0.3), 0.4), 2);
     }
-    cairo_rectangle(cr, 0, floor - 10, w, 14);
-    fill(cr, hex(0x8B5A2B));
+    fillRect(cr, 0, floor - 10, w, 14, hex(0x8B5A2B));
 }
 
 // The fixed pieces: a bench in the left nook, two tall plants at the ends and a rangoli on
@@ -72,11 +66,7 @@ void tallPlant(cairo_t* cr, double cx, double by) {
         petalPath(cr, cx, by - 100, 190 - std::abs(i - 5) * 14, 34, -75 + i * 15);
         fill(cr, i % 2 ? pal::green : pal::leaf);
     }
-    cairo_move_to(cr, cx - 50, by - 110);
-    cairo_line_to(cr, cx + 50, by - 110);
-    cairo_line_to(cr, cx + 36, by);
-    cairo_line_to(cr, cx - 36, by);
-    cairo_close_path(cr);
+    trapezoidPath(cr, cx, by - 110, 50, by, 36);
     fillLinear(cr, cx - 50, 0, hex(0xC8643C), cx + 50, 0, hex(0x8E3E22));
     for (int i = 0; i < 3; ++i) { circlePath(cr, cx - 24 + i * 24, by - 60, 7); fill(cr, pal::gold); }
 }
@@ -90,10 +80,9 @@ void drawFurniture(cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, lx - 10, by - 70, 20, 70);
         fillLinear(cr, lx - 10, 0, hex(0x9A6233), lx + 10, 0, hex(0x5C3A21));
     }
-    shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, bx - 145, by - 92, 290, 28, 6); }, hex(0x8B5A2B), by - 92, by - 64, false);
+    shadedRect(cr, bx - 145, by - 92, 290, 28, 6, hex(0x8B5A2B));
     for (int i = 0; i < 6; ++i) {
-        cairo_rectangle(cr, bx - 135 + i * 45, by - 118, 45, 28);
-        fill(cr, i % 2 ? pal::teal : pal::marigold);
+        fillRect(cr, bx - 135 + i * 45, by - 118, 45, 28, i % 2 ? pal::teal : pal::marigold);
     }
     dotBorder(cr, bx - 135, by - 118, 270, 28, 4, 16, 2.2, pal::gold);
     tallPlant(cr, fX(-720), bgY(245));
@@ -118,9 +107,7 @@ void pillarShaft(cairo_t* cr, double x0, double w, double y0, double y1) {
     cairo_rectangle(cr, x0, y0, w, y1 - y0);
     fillLinear(cr, x0, 0, hex(0xFFF8EA), x0 + w, 0, hex(0xD9C3A0));
     for (int i = 1; i < 4; ++i) {
-        cairo_move_to(cr, x0 + i * w / 4, y0);
-        cairo_line_to(cr, x0 + i * w / 4, y1);
-        stroke(cr, withAlpha(hex(0xB79A6E), 0.6), 2);
+        strokeLine(cr, x0 + i * w / 4, y0, x0 + i * w / 4, y1, withAlpha(hex(0xB79A6E), 0.6), 2);
     }
 }
 
@@ -133,8 +120,7 @@ void drawPillars(cairo_t* cr, int w, int h) {
         const double cx = pillarX(side), x0 = cx - kPillarW / 2;
         pillarShaft(cr, x0, kPillarW, 0, floor - 50);
         for (double y = capital + 140; y < floor - 80; y += 150) {  // gold bands with a gem
-            cairo_rectangle(cr, x0 - 2, y, kPillarW + 4, 12);
-            fill(cr, pal::gold);
+            fillRect(cr, x0 - 2, y, kPillarW + 4, 12, pal::gold);
             gem(cr, cx, y + 6, 8, y < 400 ? pal::vermilion : pal::teal);
         }
         // Capital under the ceiling and the base on the floor.
@@ -211,15 +197,8 @@ void drawHintHand(cairo_t* cr, int w, int h) {
         fill(cr, lighter(skin, 0.5));
         roundedRectPath(cr, -22, 90, 26, 16, 8);  // the thumb
         fillStroke(cr, skin, line, 2.5);
-        cairo_rectangle(cr, -12, 118, 56, 14);
-        fill(cr, pal::vermilion);
+        fillRect(cr, -12, 118, 56, 14, pal::vermilion);
     });
-}
-
-template <Glyph G>
-void roundIcon(cairo_t* cr, int w, int h) {
-    const Rgb base = G == Glyph::Rotate ? pal::magenta : G == Glyph::Share ? pal::purple : G == Glyph::Save ? pal::green : pal::teal;
-    iconButton(cr, w, h, base, G);
 }
 
 // ---- The decoration panel ----
@@ -297,13 +276,7 @@ void drawNotEnoughPlay(cairo_t* cr, int w, int h) {
     text(cr, "PLAY", w / 2.0 + 22, h / 2.0, t);
 }
 
-struct Simple {
-    const char* name;
-    int w, h;
-    void (*draw)(cairo_t*, int, int);
-};
-
-constexpr Simple kPictures[] = {
+constexpr PictureRow kPictures[] = {
     {"RoomDeco_BG.png", kBgWidth, kBgHeight, drawRoomBackground},
     {"RoomDeco_Furniture.png", kFurnitureW, kFurnitureH, drawFurniture},
     {"RoomDeco_Thambhlo.png", kPillarPictureW, kPillarPictureH, drawPillars},
@@ -312,14 +285,14 @@ constexpr Simple kPictures[] = {
     {"StarPanel.png", 270, 112, drawStarPanel},
     {"DecoPlayBtn.png", 150, 150, drawCookButton},
     {"Hand_Hint.png", 110, 140, drawHintHand},
-    {"seeBtn.png", 130, 130, roundIcon<Glyph::Camera>},
-    {"rotateBtn.png", 110, 110, roundIcon<Glyph::Rotate>},
-    {"shareBtn.png", 110, 110, roundIcon<Glyph::Share>},
-    {"saveBtn.png", 110, 110, roundIcon<Glyph::Save>},
+    {"seeBtn.png", 130, 130, iconPicture<Glyph::Camera, pal::teal>},
+    {"rotateBtn.png", 110, 110, iconPicture<Glyph::Rotate, pal::magenta>},
+    {"shareBtn.png", 110, 110, iconPicture<Glyph::Share, pal::purple>},
+    {"saveBtn.png", 110, 110, iconPicture<Glyph::Save, pal::green>},
     {"Deco_BottomPanel.png", 780, 370, drawBottomPanel},
     {"Deco_DoneBtn.png", 100, 84, drawDoneButton},
-    {"Deco_Panel_Box_0.png", 140, 250, [](cairo_t* cr, int w, int h) { drawBox(cr, w, h, false); }},
-    {"Deco_Panel_Box_1.png", 140, 250, [](cairo_t* cr, int w, int h) { drawBox(cr, w, h, true); }},
+    {"Deco_Panel_Box_0.png", 140, 250, drawWith<drawBox, false>},
+    {"Deco_Panel_Box_1.png", 140, 250, drawWith<drawBox, true>},
     {"NotEnoughStarBox.png", 560, 440, drawNotEnoughBox},
     {"NotEnoughStar_PlayBtn.png", 240, 96, drawNotEnoughPlay},
 };
@@ -331,7 +304,7 @@ std::string itemName(const char* stem, int slot, int v) {
 }  // namespace
 
 void registerRoom(Registry& r) {
-    for (const Simple& p : kPictures) r.picture(p.name, p.w, p.h, p.draw);
+    r.pictureTable(kPictures);
     for (int s = 0; s < kSlots; ++s) {
         for (int v = 0; v < kVariants; ++v) {
             const SlotFrame& f = kSlotFrames[s];

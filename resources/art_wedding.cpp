@@ -71,14 +71,9 @@ void placeFrame(cairo_t* cr, const Frame& f) { bride::placeAt(cr, f.w, f.h, f.x,
 // ---- Head ----
 
 void facePath(cairo_t* cr) {
-    const double x = kGroomX;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, 112);
-    cairo_curve_to(cr, x + 34, 112, x + 50, 136, x + 50, 166);
-    cairo_curve_to(cr, x + 50, 196, x + 36, 226, x, 230);
-    cairo_curve_to(cr, x - 36, 226, x - 50, 196, x - 50, 166);
-    cairo_curve_to(cr, x - 50, 136, x - 34, 112, x, 112);
-    cairo_close_path(cr);
+    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166),
+                                            curveStep(50, 196, 36, 226, 0, 230)};
+    mirroredOutlinePath(cr, kGroomX, {.startDX = 0, .startY = 112, .steps = kHalf, .side = 1});
 }
 
 void drawFaceFeatures(cairo_t* cr) {
@@ -153,17 +148,10 @@ void drawTurban(cairo_t* cr) {
 // ---- Outfit ----
 
 void coatPath(cairo_t* cr, double hemY) {
-    const double x = kGroomX, s = kShoulderDX;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x - 24, kNeckY - 6);
-    cairo_curve_to(cr, x - 50, kShoulderY - 6, x - s + 8, kShoulderY - 2, x - s, kShoulderY + 14);
-    cairo_curve_to(cr, x - s - 4, 360, x - 78, 440, x - 80, kWaistY);
-    cairo_line_to(cr, x - 104, hemY);
-    cairo_curve_to(cr, x - 40, hemY + 8, x + 40, hemY + 8, x + 104, hemY);
-    cairo_line_to(cr, x + 80, kWaistY);
-    cairo_curve_to(cr, x + 78, 440, x + s + 4, 360, x + s, kShoulderY + 14);
-    cairo_curve_to(cr, x + s - 8, kShoulderY - 2, x + 50, kShoulderY - 6, x + 24, kNeckY - 6);
-    cairo_close_path(cr);
+    constexpr double s = kShoulderDX;
+    const OutlineStep half[] = {curveStep(50, kShoulderY - 6, s - 8, kShoulderY - 2, s, kShoulderY + 14),
+                                curveStep(s + 4, 360, 78, 440, 80, kWaistY), lineStep(104, hemY)};
+    mirroredOutlinePath(cr, kGroomX, {24, kNeckY - 6, half, {true, 40, hemY + 8}});
 }
 
 // One sleeve; bent sleeves turn in at the elbow so the hands meet at the clasp.
@@ -222,97 +210,111 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
     }
 }
 
-void coatMotif(cairo_t* cr, const OutfitStyle& st) {
-    const Rgb c = hex(st.motif);
-    const double x = kGroomX;
-    switch (st.pattern) {
-    case Motif::Plain:
-        break;
-    case Motif::Butis:
-        for (int row = 0; row < 10; ++row) {
-            for (int col = -3; col <= 3; ++col) {
-                const double fx = x + col * 30 + (row % 2) * 15, fy = 300 + row * 44;
-                flower(cr, fx, fy, 6, 5, c, pal::white);
-            }
-        }
-        break;
-    case Motif::Paisleys:
-        for (int row = 0; row < 8; ++row) {
-            for (int col = -2; col <= 2; ++col) {
-                const double px = x + col * 40 + (row % 2) * 20, py = 310 + row * 54;
-                paisley(cr, px, py, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
-            }
-        }
-        break;
-    case Motif::Stripes:
-        for (int i = -6; i <= 6; ++i) {
-            cairo_move_to(cr, x + i * 16, kNeckY);
-            cairo_line_to(cr, x + i * 19, st.hemY + 10);
-            stroke(cr, withAlpha(c, 0.45), 3);
-        }
-        break;
-    case Motif::Lattice:
-        for (int i = -14; i <= 14; ++i) {
-            cairo_move_to(cr, x + i * 26 - 240, kNeckY);
-            cairo_line_to(cr, x + i * 26 + 240, kNeckY + 480 * 1.6);
-            cairo_move_to(cr, x + i * 26 + 240, kNeckY);
-            cairo_line_to(cr, x + i * 26 - 240, kNeckY + 480 * 1.6);
-        }
-        stroke(cr, withAlpha(c, 0.5), 2);
-        break;
+// Calls at(x, y) over rows down the coat from y0, dy apart, of 2 halfCols + 1 places step apart
+// about the groom's axis; every other row is shifted by half a step.
+template <class At>
+void staggeredRows(int rows, int halfCols, double step, double y0, double dy, At at) {
+    for (int row = 0; row < rows; ++row) {
+        for (int col = -halfCols; col <= halfCols; ++col) at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
     }
 }
 
-void closureLine(cairo_t* cr, const OutfitStyle& st) {
+// Rows of small flowers.
+void motifButis(cairo_t* cr, const OutfitStyle& st) {
+    const Rgb c = hex(st.motif);
+    staggeredRows(10, 3, 30, 300, 44, [&](double x, double y) { flower(cr, x, y, 6, 5, c, pal::white); });
+}
+
+// Rows of paisleys.
+void motifPaisleys(cairo_t* cr, const OutfitStyle& st) {
+    const Rgb c = hex(st.motif);
+    staggeredRows(8, 2, 40, 310, 54, [&](double x, double y) {
+        paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
+    });
+}
+
+// Fine stripes fanning down the coat.
+void motifStripes(cairo_t* cr, const OutfitStyle& st) {
+    const Rgb c = hex(st.motif);
     const double x = kGroomX;
-    const Rgb trim = hex(st.trim);
-    switch (st.closure) {
-    case Closure::Buttons:
-        cairo_move_to(cr, x, kNeckY + 6);
-        cairo_line_to(cr, x, st.hemY + 4);
-        stroke(cr, trim, 7);
-        for (int i = 0; i < 7; ++i) gem(cr, x, 262 + i * 34, 5.5, pal::goldLight);
-        break;
-    case Closure::Wrap:
-        cairo_move_to(cr, x - 26, kNeckY + 2);
-        cairo_curve_to(cr, x + 10, 320, x + 50, 400, x + 70, kWaistY);
-        cairo_line_to(cr, x + 76, st.hemY);
-        stroke(cr, trim, 9);
-        for (int i = 0; i < 3; ++i) {  // the ties of the wrap
-            const double ty = 340 + i * 40, tx = x + 20 + i * 16;
-            cairo_move_to(cr, tx, ty);
-            cairo_line_to(cr, tx + 22, ty + 20);
-            stroke(cr, trim, 3);
-            circlePath(cr, tx + 24, ty + 22, 4);
-            fill(cr, trim);
-        }
-        break;
-    case Closure::Jacket: {
-        // A sleeveless jacket in the trim colour over the kurta, down to the hip.
-        auto jacket = [x](cairo_t* c) {
-            cairo_new_sub_path(c);
-            cairo_move_to(c, x - 30, kNeckY - 2);
-            cairo_line_to(c, x - 82, kShoulderY + 10);
-            cairo_curve_to(c, x - 80, 360, x - 80, 440, x - 84, 560);
-            cairo_line_to(c, x + 84, 560);
-            cairo_curve_to(c, x + 80, 440, x + 80, 360, x + 82, kShoulderY + 10);
-            cairo_line_to(c, x + 30, kNeckY - 2);
-            cairo_line_to(c, x, kNeckY + 30);
-            cairo_close_path(c);
-        };
-        softShadow(cr, jacket, 0, 3, 6, 0.3);
-        shadedShape(cr, jacket, darker(trim, 0.1), kNeckY, 560, false);
-        jacket(cr);
-        stroke(cr, pal::goldDark, 2);
-        cairo_move_to(cr, x, kNeckY + 30);
-        cairo_line_to(cr, x, 556);
-        stroke(cr, pal::goldDark, 2);
-        for (int i = 0; i < 5; ++i) gem(cr, x, 300 + i * 50, 5, pal::goldLight);
-        paisley(cr, x - 48, 330, 26, pal::goldLight, darker(trim, 0.3), -10);
-        break;
-    }
+    for (int i = -6; i <= 6; ++i) {
+        strokeLine(cr, x + i * 16, kNeckY, x + i * 19, st.hemY + 10, withAlpha(c, 0.45), 3);
     }
 }
+
+// A diagonal lattice.
+void motifLattice(cairo_t* cr, const OutfitStyle& st) {
+    const Rgb c = hex(st.motif);
+    const double x = kGroomX;
+    for (int i = -14; i <= 14; ++i) {
+        cairo_move_to(cr, x + i * 26 - 240, kNeckY);
+        cairo_line_to(cr, x + i * 26 + 240, kNeckY + 480 * 1.6);
+        cairo_move_to(cr, x + i * 26 + 240, kNeckY);
+        cairo_line_to(cr, x + i * 26 - 240, kNeckY + 480 * 1.6);
+    }
+    stroke(cr, withAlpha(c, 0.5), 2);
+}
+
+// The motifs in Motif's order; a plain coat has none.
+using OutfitFn = void (*)(cairo_t* cr, const OutfitStyle& st);
+constexpr OutfitFn kMotifs[] = {nullptr, motifButis, motifPaisleys, motifStripes, motifLattice};
+
+void coatMotif(cairo_t* cr, const OutfitStyle& st) {
+    if (kMotifs[int(st.pattern)]) kMotifs[int(st.pattern)](cr, st);
+}
+
+// A buttoned front: a trim band with gold buttons.
+void closeButtons(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    const Rgb trim = hex(st.trim);
+    strokeLine(cr, x, kNeckY + 6, x, st.hemY + 4, trim, 7);
+    for (int i = 0; i < 7; ++i) gem(cr, x, 262 + i * 34, 5.5, pal::goldLight);
+}
+
+// A wrap-over front tied at the side.
+void closeWrap(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    const Rgb trim = hex(st.trim);
+    cairo_move_to(cr, x - 26, kNeckY + 2);
+    cairo_curve_to(cr, x + 10, 320, x + 50, 400, x + 70, kWaistY);
+    cairo_line_to(cr, x + 76, st.hemY);
+    stroke(cr, trim, 9);
+    for (int i = 0; i < 3; ++i) {  // the ties of the wrap
+        const double ty = 340 + i * 40, tx = x + 20 + i * 16;
+        strokeLine(cr, tx, ty, tx + 22, ty + 20, trim, 3);
+        circlePath(cr, tx + 24, ty + 22, 4);
+        fill(cr, trim);
+    }
+}
+
+void closeJacket(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    const Rgb trim = hex(st.trim);
+    // A sleeveless jacket in the trim colour over the kurta, down to the hip.
+    auto jacket = [x](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, x - 30, kNeckY - 2);
+        cairo_line_to(c, x - 82, kShoulderY + 10);
+        cairo_curve_to(c, x - 80, 360, x - 80, 440, x - 84, 560);
+        cairo_line_to(c, x + 84, 560);
+        cairo_curve_to(c, x + 80, 440, x + 80, 360, x + 82, kShoulderY + 10);
+        cairo_line_to(c, x + 30, kNeckY - 2);
+        cairo_line_to(c, x, kNeckY + 30);
+        cairo_close_path(c);
+    };
+    softShadow(cr, jacket, 0, 3, 6, 0.3);
+    shadedShape(cr, jacket, darker(trim, 0.1), kNeckY, 560, false);
+    jacket(cr);
+    stroke(cr, pal::goldDark, 2);
+    strokeLine(cr, x, kNeckY + 30, x, 556, pal::goldDark, 2);
+    for (int i = 0; i < 5; ++i) gem(cr, x, 300 + i * 50, 5, pal::goldLight);
+    paisley(cr, x - 48, 330, 26, pal::goldLight, darker(trim, 0.3), -10);
+}
+
+// The fronts in Closure's order.
+constexpr OutfitFn kClosures[] = {closeButtons, closeWrap, closeJacket};
+
+void closureLine(cairo_t* cr, const OutfitStyle& st) { kClosures[int(st.closure)](cr, st); }
 
 void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
     const double x = kGroomX;
@@ -326,15 +328,11 @@ void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
     fillStroke(cr, trim, darker(trim, 0.35), 1.5);
     if (!bent) {
         for (int s : {-1, 1}) {
-            cairo_move_to(cr, x + s * 88, 496);
-            cairo_line_to(cr, x + s * 120, 492);
-            stroke(cr, trim, 8);
+            strokeLine(cr, x + s * 88, 496, x + s * 120, 492, trim, 8);
         }
     } else {
         for (int s : {-1, 1}) {
-            cairo_move_to(cr, x + s * 26, kClaspY - 18);
-            cairo_line_to(cr, x + s * 26, kClaspY + 14);
-            stroke(cr, trim, 8);
+            strokeLine(cr, x + s * 26, kClaspY - 18, x + s * 26, kClaspY + 14, trim, 8);
         }
     }
     if (st.sash) {
@@ -429,9 +427,7 @@ void drawOutfit(cairo_t* cr, int n) {
             stroke(cr, darker(coat, 0.3), 1.5);
         }
         for (int s : {-1, 1}) {
-            cairo_move_to(cr, kGroomX + s * 26, kClaspY - 18);
-            cairo_line_to(cr, kGroomX + s * 26, kClaspY + 14);
-            stroke(cr, hex(st.trim), 8);
+            strokeLine(cr, kGroomX + s * 26, kClaspY - 18, kGroomX + s * 26, kClaspY + 14, hex(st.trim), 8);
         }
     }
 }
@@ -456,9 +452,7 @@ void drawFoldedHands(cairo_t* cr, int n) {
     right(cr);
     stroke(cr, kSkinShade, 1.5);
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, x + 8 + i * 7, y - 14);
-        cairo_line_to(cr, x + 10 + i * 7, y + 10);
-        stroke(cr, withAlpha(kSkinShade, 0.8), 1.2);
+        strokeLine(cr, x + 8 + i * 7, y - 14, x + 10 + i * 7, y + 10, withAlpha(kSkinShade, 0.8), 1.2);
     }
     gem(cr, x + 14, y - 2, 4.5, pal::vermilion);
     for (int s : {-1, 1}) {  // cuffs that meet the folded sleeves

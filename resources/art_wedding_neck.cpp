@@ -34,10 +34,27 @@ constexpr double kLoopTop = 240;  // the loop rests on the shoulders here
 
 // A point of the hanging loop: t = 0 at his right shoulder, 0.5 at the bottom, 1 at his left.
 void loopPoint(double t, double rx, double depth, double& x, double& y) {
-    const double a = M_PI * t;
+    const double a = kPi * t;
     x = kGroomX - rx * std::cos(a);
     y = kLoopTop + depth * std::sin(a);
 }
+
+// One flower of a garland, the i-th along the loop, at (x, y) in colour c.
+void marigoldBloom(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i) { marigold(cr, x, y, 13, c); }
+
+void roseBloom(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i) {
+    flower(cr, x, y, 12, 8, c, darker(c, 0.35), i * 17.0);
+    circlePath(cr, x, y, 4);
+    fill(cr, darker(c, 0.45));
+}
+
+void jasmineBloom(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i) {
+    flower(cr, x, y, 11, 5, c, hex(st.accent), i * 23.0);
+}
+
+// The flowers of the garland kinds, in Kind's order.
+using BloomFn = void (*)(cairo_t* cr, const NeckStyle& st, double x, double y, Rgb c, int i);
+constexpr BloomFn kBlooms[] = {marigoldBloom, roseBloom, jasmineBloom};
 
 void flowerGarland(cairo_t* cr, const NeckStyle& st) {
     const int count = 19;
@@ -47,25 +64,13 @@ void flowerGarland(cairo_t* cr, const NeckStyle& st) {
         const Rgb c = hex(i % 2 ? st.second : st.main);
         if (i % 3 == 0) petalPath(cr, x, y, 16, 9, i < count / 2 ? -120 : 120);
         if (i % 3 == 0) fill(cr, pal::green);
-        switch (st.kind) {
-        case Kind::Marigolds: marigold(cr, x, y, 13, c); break;
-        case Kind::Roses:
-            flower(cr, x, y, 12, 8, c, darker(c, 0.35), i * 17.0);
-            circlePath(cr, x, y, 4);
-            fill(cr, darker(c, 0.45));
-            break;
-        default:
-            flower(cr, x, y, 11, 5, c, hex(st.accent), i * 23.0);
-            break;
-        }
+        kBlooms[int(st.kind)](cr, st, x, y, c, i);
     }
     // The tassel at the bottom of the loop.
     double bx, by;
     loopPoint(0.5, 62, 212, bx, by);
     for (int k = -1; k <= 1; ++k) {
-        cairo_move_to(cr, bx + k * 8, by + 10);
-        cairo_line_to(cr, bx + k * 12, by + 40);
-        stroke(cr, hex(st.accent), 3);
+        strokeLine(cr, bx + k * 8, by + 10, bx + k * 12, by + 40, hex(st.accent), 3);
         circlePath(cr, bx + k * 12, by + 43, 5);
         fill(cr, hex(st.second));
     }
@@ -111,32 +116,31 @@ void stoleBand(cairo_t* cr, const NeckStyle& st, int side) {
         band(cr);
         cairo_clip(cr);
         for (int i = 0; i < 6; ++i) flower(cr, x + s * 54, 300 + i * 32, 6, 5, hex(st.second), hex(st.accent));
-        cairo_move_to(cr, x + s * 70, 250);
-        cairo_line_to(cr, x + s * 66, 488);
-        stroke(cr, hex(st.second), 8);
+        strokeLine(cr, x + s * 70, 250, x + s * 66, 488, hex(st.second), 8);
     });
     roundedRectPath(cr, x + std::min(s * 36, s * 70), 470, 34, 18, 3);
     fill(cr, hex(st.second));
     for (int k = 0; k < 7; ++k) {  // the fringe
         const double fx = x + s * (38 + k * 5);
-        cairo_move_to(cr, fx, 488);
-        cairo_line_to(cr, fx, 504);
-        stroke(cr, hex(st.accent), 2);
+        strokeLine(cr, fx, 488, fx, 504, hex(st.accent), 2);
     }
 }
+
+// A silk stole over both shoulders.
+void stole(cairo_t* cr, const NeckStyle& st) {
+    stoleBand(cr, st, -1);
+    stoleBand(cr, st, 1);
+}
+
+// The neck pieces in Kind's order.
+using PieceFn = void (*)(cairo_t* cr, const NeckStyle& st);
+constexpr PieceFn kPieces[] = {flowerGarland, flowerGarland, flowerGarland, pearlStrings, stole};
 
 }  // namespace
 
 void drawNeckPiece(cairo_t* cr, int n) {
     const NeckStyle& st = kNeck[n];
-    switch (st.kind) {
-    case Kind::Pearls: pearlStrings(cr, st); break;
-    case Kind::Stole:
-        stoleBand(cr, st, -1);
-        stoleBand(cr, st, 1);
-        break;
-    default: flowerGarland(cr, st); break;
-    }
+    kPieces[int(st.kind)](cr, st);
 }
 
 }  // namespace res::wedding

@@ -48,8 +48,7 @@ void palaceBackdrop(cairo_t* cr, int w, int h) {
     fillRadial(cr, 512, 520, 150, hex(0xFFE9A8), hex(0xFFB060, 0.0));
     // A palace silhouette with domes against the sunset.
     const Rgb wall = hex(0x6B2D5C);
-    cairo_rectangle(cr, 0, 600, w, 300);
-    fill(cr, wall);
+    fillRect(cr, 0, 600, w, 300, wall);
     for (int i = 0; i < 5; ++i) {
         const double x = 112 + i * 200, r = (i == 2) ? 110 : 60, base = 600;
         cairo_move_to(cr, x - r, base);
@@ -64,9 +63,7 @@ void palaceBackdrop(cairo_t* cr, int w, int h) {
     }
     for (int i = 0; i < 12; ++i) {  // hanging lanterns
         const double x = 40 + i * 86, y = 90 + (i % 3) * 40;
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, y);
-        stroke(cr, pal::goldDark, 2);
+        strokeLine(cr, x, 0, x, y, pal::goldDark, 2);
         ellipsePath(cr, x, y + 26, 20, 28);
         fillRadial(cr, x, y + 26, 30, pal::goldLight, pal::marigold);
     }
@@ -129,8 +126,7 @@ void lakeBackdrop(cairo_t* cr, int w, int h) {
         flower(cr, x, y - 12, 22, 8, pal::pink, pal::goldLight);
     }
     // A pavilion on the far shore.
-    cairo_rectangle(cr, 430, 400, 164, 120);
-    fill(cr, pal::ivory);
+    fillRect(cr, 430, 400, 164, 120, pal::ivory);
     cairo_move_to(cr, 410, 400);
     cairo_curve_to(cr, 440, 300, 584, 300, 614, 400);
     cairo_close_path(cr);
@@ -160,11 +156,7 @@ void stageBackground(cairo_t* cr, int w, int h) {
     verticalBackdrop(cr, w, h, hex(0x2A0E2E), hex(0x5C1A4A));
     for (int i = 0; i < 5; ++i) {  // spotlight beams from above
         const double x = 112 + i * 200;
-        cairo_move_to(cr, x - 20, 0);
-        cairo_line_to(cr, x + 20, 0);
-        cairo_line_to(cr, x + 150, 820);
-        cairo_line_to(cr, x - 150, 820);
-        cairo_close_path(cr);
+        trapezoidPath(cr, x, 0, 20, 820, 150);
         fillLinear(cr, 0, 0, withAlpha(pal::goldLight, 0.35), 0, 820, withAlpha(pal::goldLight, 0.02));
     }
     festoon(cr, 0, w, 60, 70, 8, pal::marigold);
@@ -192,12 +184,9 @@ void stageBackground(cairo_t* cr, int w, int h) {
     cairo_close_path(cr);
     fillLinear(cr, 0, 760, hex(0x8A4B22), 0, h, hex(0x4A2410));
     for (int k = 0; k < 9; ++k) {
-        cairo_move_to(cr, k * 128.0, 760);
-        cairo_line_to(cr, k * 128.0 + (k - 4) * 60, h);
-        stroke(cr, withAlpha(pal::black, 0.2), 3);
+        strokeLine(cr, k * 128.0, 760, k * 128.0 + (k - 4) * 60, h, withAlpha(pal::black, 0.2), 3);
     }
-    cairo_rectangle(cr, 0, 752, w, 14);
-    fill(cr, pal::gold);
+    fillRect(cr, 0, 752, w, 14, pal::gold);
     ellipsePath(cr, 512, 880, 420, 90);
     fill(cr, withAlpha(pal::goldLight, 0.18));
 }
@@ -223,12 +212,9 @@ void curtainHalf(cairo_t* cr, int w, int h, int side) {
     fillLinear(cr, 0, 0, hex(0xE8B530), 0, 70, hex(0xA8741A));
     festoon(cr, 0, edge, 70, 40, 5, pal::gold);
     for (int k = 0; k < int(edge / 18); ++k) {  // the golden fringe at the hem
-        cairo_move_to(cr, k * 18 + 9, h - 40);
-        cairo_line_to(cr, k * 18 + 9, h - 4);
-        stroke(cr, pal::gold, 5);
+        strokeLine(cr, k * 18 + 9, h - 40, k * 18 + 9, h - 4, pal::gold, 5);
     }
-    cairo_rectangle(cr, 0, h - 50, edge, 14);
-    fill(cr, pal::goldDark);
+    fillRect(cr, 0, h - 50, edge, 14, pal::goldDark);
 }
 
 void vsBolt(cairo_t* cr, int w, int h) {
@@ -276,8 +262,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
     // Gift box.
     roundedRectPath(cr, 150, 250, 96, 100, 6);
     fillStroke(cr, ribbon[kind], darker(ribbon[kind], 0.35), 2);
-    cairo_rectangle(cr, 190, 250, 16, 100);
-    fill(cr, pal::goldLight);
+    fillRect(cr, 190, 250, 16, 100, pal::goldLight);
     for (int s : {-1, 1}) {
         ellipsePath(cr, 198 + s * 20, 240, 22, 12);
         fillStroke(cr, pal::goldLight, pal::goldDark, 2);
@@ -287,14 +272,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
     fillLinear(cr, 0, 318, hex(0x6B3E26), 0, 362, hex(0x3E2214));
     roundedRectPath(cr, ax - 40, 300, 80, 22, 6);
     fillStroke(cr, pal::gold, pal::goldDark, 2);
-    auto stem = [ax](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, ax - 14, 190);
-        cairo_line_to(c, ax + 14, 190);
-        cairo_line_to(c, ax + 26, 302);
-        cairo_line_to(c, ax - 26, 302);
-        cairo_close_path(c);
-    };
+    auto stem = [ax](cairo_t* c) { trapezoidPath(c, ax, 190, 14, 302, 26); };
     shadedShape(cr, stem, pal::gold, 190, 302);
     for (int s : {-1, 1}) {
         cairo_move_to(cr, ax + s * 64, 80);
@@ -320,9 +298,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
     gem(cr, ax, bowlY + 10, 9, ribbon[kind]);
     // The emblem on top: a bride's tikka, a groom's turban plume, or two wedding rings.
     if (kind == 0) {
-        cairo_move_to(cr, ax, 8);
-        cairo_line_to(cr, ax, 30);
-        stroke(cr, pal::gold, 3);
+        strokeLine(cr, ax, 8, ax, 30, pal::gold, 3);
         paisleyPath(cr, ax, 40, 30, 180);
         fillStroke(cr, pal::magenta, pal::gold, 3);
         gem(cr, ax, 38, 6, pal::white);
@@ -345,7 +321,7 @@ void trophy(cairo_t* cr, int w, int h, int kind) {
 void giftRays(cairo_t* cr, int w, int h) {
     const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0;
     for (int i = 0; i < 16; ++i) {
-        const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16;
+        const double a0 = i * kPi / 8, a1 = a0 + kPi / 16;
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, r, a0, a1);
         cairo_close_path(cr);
@@ -415,9 +391,7 @@ void competeButton(cairo_t* cr, int w, int h) {
 void registerStage(Registry& r) {
     for (int n = 1; n <= 5; ++n) r.picture(bride::numbered("PhotoShoot_Bkg", n), 1024, 1024, kBackdrops[n - 1]);
     r.picture("Photoshoot Next.png", 120, 120, backdropButton);
-    r.picture("Setting_Camera.png", 96, 96, [](cairo_t* cr, int w, int h) {
-        iconButton(cr, w, h, pal::magenta, Glyph::Camera);
-    });
+    r.picture("Setting_Camera.png", 96, 96, iconPicture<Glyph::Camera, pal::magenta>);
     r.picture("Compitition_BG.png", 1024, 1024, stageBackground);
     for (int side = 0; side < 2; ++side) {
         r.picture(bride::numbered("Compete_Screen_", side), 1024, 1024,
