@@ -30,15 +30,14 @@ void LoadingScreen::removeLoadingScreen() {
     if (!eng::SettingsStore::get().getBoolForKey(key::isTrakingPermissionShown)) {
         storeBool(key::isTrakingPermissionShown, true);
     }
-    if (withAd()) BridgeClass::showFullScreenAd();
     finishThen(&LoadingScreen::switchToTarget);
 }
 
+void LoadingScreen::showAd() { BridgeClass::showFullScreenAd(); }
+
+void LoadingScreen::requestNextAd() { BridgeClass::requestFullScreenAd(); }
+
 void LoadingScreen::switchToTarget(LoadingLayout* layout) {
-    if (layout->withAd()) {
-        BridgeClass::showBannerAd();
-        BridgeClass::requestFullScreenAd();
-    }
     // The layout keeps the SceneId it was given as its target number.
     const auto target = static_cast<SceneId>(layout->target());
     if (eng::Scene* next = createSceneForId(target)) eng::Director::get().replaceScene(next, kFadeSec);

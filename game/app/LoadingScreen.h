@@ -23,6 +23,8 @@ public:
 protected:
     LoadingScreen() : LoadingLayout("LoadingScreen") {}
     void removeLayout() override { removeLoadingScreen(); }
+    void showAd() override;
+    void requestNextAd() override;
 
 private:
     static void switchToTarget(LoadingLayout* layout);
