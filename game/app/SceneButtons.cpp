@@ -12,8 +12,9 @@ void SceneButtons::create(SceneFrame* scene, std::span<const SceneButtonRow> row
     sprites_.clear();
     for (const SceneButtonRow& row : rows) {
         const eng::Vec2 at = byOrientation(row.landscape, row.portrait);
+        const eng::Vec2 lifted{at.x, phonePosChange + at.y};
         const float scale = row.shown == Shown::WhenDone ? 0.f : 1.f;
-        sprites_.push_back(createSprite(scene, row.picture, {at.x, phonePosChange + at.y}, kSceneButtonZ, scale, scale));
+        sprites_.push_back(createSprite(scene, row.picture, lifted, kSceneButtonZ, scale, scale));
     }
 }
 

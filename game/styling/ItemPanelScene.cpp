@@ -33,13 +33,14 @@ void hide(eng::Sprite* icon) {
 
 }  // namespace
 
-std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling, const PanelConfig& panel) {
+std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling,
+                                          const PanelConfig& panel) {
     std::vector<std::string> faults;
-    if (panel.items.size() != styling.tools.size()) {
-        faults.push_back(eng::format("%s: %zu item rows for %zu tools", scene, panel.items.size(), styling.tools.size()));
-    }
-    for (size_t i = 0; i < panel.items.size(); ++i) {
-        if (panel.items[i].slots.empty()) faults.push_back(eng::format("%s: item row %zu has no slots", scene, i + 1));
+    const size_t rows = panel.items.size(), tools = styling.tools.size();
+    if (rows != tools) faults.push_back(eng::format("%s: %zu item rows for %zu tools", scene, rows, tools));
+    for (size_t i = 0; i < rows; ++i) {
+        if (!panel.items[i].slots.empty()) continue;
+        faults.push_back(eng::format("%s: item row %zu has no slots", scene, i + 1));
     }
     if (panel.toolsPerPage < 1) faults.push_back(eng::format("%s: a tool page of no tools", scene));
     return faults;

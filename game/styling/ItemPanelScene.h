@@ -41,7 +41,8 @@ struct PanelConfig {
 
 // The faults of a panel's tables beside the styling scene's: an item table not as long as the
 // tool table, an item row without slots, a page of no tools.
-std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling, const PanelConfig& panel);
+std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling,
+                                          const PanelConfig& panel);
 
 class ItemPanelScene : public StylingScene {
 public:

@@ -82,6 +82,7 @@ constexpr std::array<LockRow, 31> kLocks = {{
 }};
 
 // The ways out: the menu, the forward button (shown once every tool is done) under the cook icon.
+constexpr size_t kCookRow = 1;
 constexpr std::array<SceneButtonRow, 3> kButtons = {{
     {"setting_Menu.png", {55, 713}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS},
     {"CookIcon.png", {974, 718}, {718, 974}, ButtonRole::Other, SCENE_COOKING, Press::BounceSqueeze},
@@ -107,6 +108,8 @@ constexpr float kListenAfterSec = 1.f;
 }  // namespace
 
 MakeupView::MakeupView() : ItemPanelScene(kStyling, kPanels, "MakeupView") {}
+
+eng::Sprite* MakeupView::cookIcon() const { return button(kCookRow); }
 
 eng::Scene* MakeupView::createScene() { return sceneWith(new MakeupView()); }
 

@@ -20,7 +20,7 @@ public:
     void InitMaintain();
 
     // The way to the kitchen.
-    eng::Sprite* cookIcon() const { return button(1); }
+    eng::Sprite* cookIcon() const;
 
 protected:
     MakeupView();

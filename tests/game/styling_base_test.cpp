@@ -193,13 +193,35 @@ TEST(StylingTables, EachFaultIsOneLineNamingTheSceneAndTheRow) {
 
 TEST(StylingTables, AnItemTableMustHaveARowWithSlotsForEveryTool) {
     static constexpr std::array<V, 1> kSlot = {{{680, 694}}};
-    static constexpr std::array<ItemRow, 3> kThree = {{{BrideCategory::Hair, {"MV_panelItem_%d_%d.png", 6}, kSlot, 1.f},
-                                                        {BrideCategory::Dress, {"DV_panelItem%d_%d.png", 2}, {}, 1.f},
-                                                        {BrideCategory::Bindi, {"MV_panelItem_%d_%d.png", 5}, kSlot, 1.f}}};
+    static constexpr std::array<ItemRow, 3> kThree = {{
+        {BrideCategory::Hair, {"MV_panelItem_%d_%d.png", 6}, kSlot, 1.f},
+        {BrideCategory::Dress, {"DV_panelItem%d_%d.png", 2}, {}, 1.f},
+        {BrideCategory::Bindi, {"MV_panelItem_%d_%d.png", 5}, kSlot, 1.f},
+    }};
     EXPECT_EQ(panelTableFaults("S", kFourTools, {.items = kThree}),
               (std::vector<std::string>{"S: 3 item rows for 4 tools", "S: item row 2 has no slots"}));
     EXPECT_EQ(panelTableFaults("S", kFourTools, {.items = std::span(kThree).first(1), .toolsPerPage = 0}),
               (std::vector<std::string>{"S: 1 item rows for 4 tools", "S: a tool page of no tools"}));
+}
+
+TEST(LockFamilies, ALaunchClosesExactlyTheLocksOfEachFamilysRange) {
+    struct Case {
+        LockFamily family;
+        int k;
+        bool relocked;
+    };
+    using F = LockFamily;
+    const auto groom = groomLockNumber;
+    for (const Case& c : {Case{F::Makeup, 42, true}, Case{F::Makeup, 43, false}, Case{F::Makeup, 0, false},
+                          Case{F::Dressup, 10, true}, Case{F::Dressup, 11, false}, Case{F::Dressup, 142, true},
+                          Case{F::Dressup, 143, false}, Case{F::Gajra, 2, true}, Case{F::Gajra, 3, false},
+                          Case{F::HandOrnament, 4, true}, Case{F::HandOrnament, 5, false},
+                          Case{F::MenDressup, groom(4, 14), true}, Case{F::MenDressup, groom(4, 15), false},
+                          Case{F::MenDressup, groom(5, 1), false}, Case{F::MenDressup, groom(1, 0), false}}) {
+        EXPECT_EQ(relockedAtLaunch(c.family, c.k), c.relocked) << lockKey(c.family, c.k);
+    }
+    for (F f : {F::Makeup, F::Dressup, F::Gajra, F::HandOrnament}) EXPECT_FALSE(flushesUnlock(f));
+    EXPECT_TRUE(flushesUnlock(F::MenDressup));
 }
 
 using TableCheckTest = stylingtest::StylingSession;
