@@ -12,7 +12,7 @@
 namespace {
 
 struct SceneRow {
-    int id;
+    SceneId id;
     const char* className;
     FrameKind kind;                // decides the placeholder's Back key
     eng::Scene* (*create)();       // nullptr: not built yet
@@ -34,7 +34,7 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_LEVELS, "LevelScreen", FrameKind::A1, &LevelScreen::createScene},
 }};
 
-const SceneRow* rowFor(int sceneId) {
+const SceneRow* rowFor(SceneId sceneId) {
     for (const SceneRow& row : kScenes) {
         if (row.id == sceneId) return &row;
     }
@@ -43,13 +43,13 @@ const SceneRow* rowFor(int sceneId) {
 
 }  // namespace
 
-eng::Scene* createSceneForId(int sceneId) {
+eng::Scene* createSceneForId(SceneId sceneId) {
     const SceneRow* row = rowFor(sceneId);
     if (!row) return nullptr;
     return row->create ? row->create() : PlaceholderScreen::createScene(row->className, row->kind);
 }
 
-const char* sceneClassForId(int sceneId) {
+const char* sceneClassForId(SceneId sceneId) {
     const SceneRow* row = rowFor(sceneId);
     return row ? row->className : nullptr;
 }

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
+#include <type_traits>
+#include <variant>
 
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -14,7 +15,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/styling/LookState.h"
 
 namespace host {
 
@@ -32,26 +32,18 @@ double shortest(float v) {
     return std::strtod(buf, nullptr);
 }
 
-struct LookScalar {
-    const char* name;
-    const int* value;
-};
-const LookScalar kLookScalars[] = {
-    {"WhichDressTouch", &WhichDressTouch},           {"WhichHairTouch", &WhichHairTouch},
-    {"WhichBlushTouch", &WhichBlushTouch},           {"WhichEyeShadowTouch", &WhichEyeShadowTouch},
-    {"WhichEyeLashTouch", &WhichEyeLashTouch},       {"WhichLipstickTouch", &WhichLipstickTouch},
-    {"WhichEyeBallTouch", &WhichEyeBallTouch},       {"WhichEaringTouch", &WhichEaringTouch},
-    {"WhichNecklaceTouch", &WhichNecklaceTouch},     {"WhichLongNecklaceTouch", &WhichLongNecklaceTouch},
-    {"WhichNoseRingTouch", &WhichNoseRingTouch},     {"WhichBindiTouch", &WhichBindiTouch},
-    {"WhichBajuBandhTouch", &WhichBajuBandhTouch},   {"WhichKamarBandhTouch", &WhichKamarBandhTouch},
-};
-// Hand-ornament pieces 1-4 are used; element 0 is kept so indices match the pieces.
-constexpr int kHandOrnamentsShown = 5;
-
-nlohmann::json intArray(const int* values, int count) {
-    nlohmann::json a = nlohmann::json::array();
-    for (int i = 0; i < count; ++i) a.push_back(values[i]);
-    return a;
+// A stored or exported value as JSON; a float as its shortest decimal.
+template <class V>
+nlohmann::json jsonOf(const V& value) {
+    return std::visit(
+        [](const auto& v) -> nlohmann::json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+                return shortest(v);
+            } else {
+                return v;
+            }
+        },
+        value);
 }
 
 void addKindFields(const eng::Node& node, nlohmann::json& j) {
@@ -111,17 +103,12 @@ nlohmann::json dumpNode(const eng::Node& node) {
 }
 
 nlohmann::json dumpGlobals() {
-    nlohmann::json look;
-    for (const LookScalar& s : kLookScalars) look[s.name] = *s.value;
-    look["WhichMenDressTouch"] = intArray(WhichMenDressTouch, static_cast<int>(std::size(WhichMenDressTouch)));
-    look["WhichHandOrnamentTouch"] = intArray(WhichHandOrnamentTouch, kHandOrnamentsShown);
-    return {{"whichLevel", whichLevel},
-            {"Music", Music},
-            {"keyBackPopupAction", keyBackPopupAction},
-            {"isPhone", isPhone},
-            {"phoneScale", shortest(phoneScale)},
-            {"phonePosChange", shortest(phonePosChange)},
-            {"look", look}};
+    nlohmann::json out = nlohmann::json::object();
+    for (const GlobalValue& g : exportGlobals()) {
+        nlohmann::json& slot = *g.group ? out[g.group][g.name] : out[g.name];
+        slot = jsonOf(g.value);
+    }
+    return out;
 }
 
 nlohmann::json dumpScene() {
@@ -145,18 +132,7 @@ nlohmann::json dumpScene() {
 
 nlohmann::json dumpSettings() {
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, value] : eng::SettingsStore::get().all()) {
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, float>) {
-                    j[key] = shortest(v);
-                } else {
-                    j[key] = v;
-                }
-            },
-            value);
-    }
+    for (const auto& [key, value] : eng::SettingsStore::get().all()) j[key] = jsonOf(value);
     return j;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Director.h"
 #include "engine/Sound.h"
-#include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/LoadingScreen.h"
@@ -17,19 +16,6 @@ namespace {
 constexpr float kFullVolume = 1.f;
 constexpr double kFrameIntervalSec = 1.0 / 60.0;
 
-// How many of each bride tool group a rewarded video can unlock (all counted from 1).
-struct LockGroup {
-    const char* pattern;
-    int count;
-};
-constexpr LockGroup kBrideLocks[] = {
-    {key::MakeupViewLock, 42},
-    {key::GajraLock, 2},
-    {key::HandOrnamentLock, 4},
-    {key::DressupViewLock, 10},
-};
-constexpr int kMostBrideLocks = 42;
-
 // Sets the design resolution and the phone-fit globals from the window.
 void fitDesignToWindow() {
     eng::Director& d = eng::Director::get();
@@ -42,15 +28,6 @@ void fitDesignToWindow() {
         d.setDesignResolutionSize(kDesignLongSide, kDesignShortSide);
     } else {
         d.setDesignResolutionSize(kDesignShortSide, kDesignLongSide);
-    }
-}
-
-// Every item a rewarded video unlocked is locked again, in increasing number across the groups.
-void relockBrideItems() {
-    for (int i = 1; i <= kMostBrideLocks; ++i) {
-        for (const LockGroup& g : kBrideLocks) {
-            if (i <= g.count) storeBool(eng::format(g.pattern, i).c_str(), true);
-        }
     }
 }
 
@@ -80,10 +57,9 @@ bool GameApp::applicationDidFinishLaunching() {
     BridgeClass::requestFullScreenAd();
     GameHandler::get()->initGame();
     storeBool(key::isFirstLoad, true);
-    relockBrideItems();
     storeFloat(key::AdScaleRatio, 1.f);
     eng::SoundPlayer::get().playBackgroundMusic("MainScreen.mp3", true);
-    d.runWithScene(LoadingScreen::createScene(SCENE_MAIN, false));
+    d.runWithScene(LoadingScreen::createScene(SCENE_MAIN, Advert::None));
     return true;
 }
 

@@ -1,6 +1,9 @@
 // Process-wide globals of the game (not persistent; each starts with its initial value at launch).
 #pragma once
 
+#include <variant>
+#include <vector>
+
 // Factor by which each scene compresses its long axis on a narrow (phone) screen; 1 on tablets.
 extern float phoneScale;
 // Width in design points of each of the two bands the compressed scene leaves at the long axis's ends.
@@ -17,3 +20,13 @@ extern int keyBackPopupAction;
 extern int whichLevel;
 // Class path of the host activity.
 extern const char* AppActivityClassName;
+
+// One global as the scene dump shows it.
+struct GlobalValue {
+    const char* group;  // "" at the top of the dump, "look" for the look state
+    const char* name;   // the global's name
+    std::variant<int, bool, float, std::vector<int>> value;
+};
+// Every global a scene dump shows: these, then the look state. Defined at the top of game/,
+// beside the scene table, because it reads the globals of every subsystem.
+std::vector<GlobalValue> exportGlobals();

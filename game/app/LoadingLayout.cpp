@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/SharedFunctions.h"
+#include "game/bridge/BridgeClass.h"
 
 namespace {
 
@@ -61,9 +62,16 @@ void LoadingLayout::addDots() {
 void LoadingLayout::setMessage(const char* text) { label_->setString(text); }
 
 void LoadingLayout::finishThen(void (*then)(LoadingLayout*)) {
+    if (withAd_) showAd();
     label_->runAction(eng::scaleTo(kShrinkSec, 0.f));
     if (withAd_) {
         for (eng::Node* child : getChildren()) child->setVisible(false);
     }
-    runAction(eng::sequence(eng::delay(withAd_ ? kAdWaitSec : kPlainWaitSec), eng::callFunc([this, then] { then(this); })));
+    runAction(eng::sequence(eng::delay(withAd_ ? kAdWaitSec : kPlainWaitSec), eng::callFunc([this, then] {
+        if (withAd_) {
+            BridgeClass::showBannerAd();
+            requestNextAd();
+        }
+        then(this);
+    })));
 }

@@ -24,8 +24,12 @@ protected:
     explicit LoadingLayout(const char* className);
     // Runs 1 s after init: the advertisement or video, then the switch.
     virtual void removeLayout() = 0;
-    // The label shrinks away; every child hides while an advertisement shows; after the wait
-    // (0.08 s with an advertisement, else 1 s) `then` runs.
+    // The screen's advertisement or video, and the request of the next one.
+    virtual void showAd() = 0;
+    virtual void requestNextAd() = 0;
+    // With an advertisement it shows and every child hides; the label shrinks away; after the
+    // wait (0.08 s with an advertisement, else 1 s) the banner shows and the next advertisement
+    // is requested (with one), then `then` runs.
     void finishThen(void (*then)(LoadingLayout*));
 
 private:

@@ -12,35 +12,36 @@ namespace {
 constexpr float kFadeSec = 1.f;
 }
 
-eng::Scene* LoadingScreen::createScene(int sceneId, bool withAd) {
+eng::Scene* LoadingScreen::createScene(SceneId sceneId, Advert advert) {
     auto* layer = new LoadingScreen();
     eng::Scene* scene = sceneWith(layer);
-    const bool showAd = withAd && BridgeClass::isConnectedToInternet();
+    const bool showAd = advert == Advert::Show && BridgeClass::isConnectedToInternet();
     layer->setMessage(showAd ? "Ad is" : "Resources are");
     layer->setWithAd(showAd);
     layer->setTarget(sceneId);
     return scene;
 }
 
-void LoadingScreen::goTo(int sceneId, bool withAd) {
-    eng::Director::get().replaceScene(createScene(sceneId, withAd), kFadeSec);
+void LoadingScreen::goTo(SceneId sceneId, Advert advert) {
+    eng::Director::get().replaceScene(createScene(sceneId, advert), kFadeSec);
 }
 
 void LoadingScreen::removeLoadingScreen() {
+    // This platform has no tracking permission to ask for; the request counts as made.
     if (!eng::SettingsStore::get().getBoolForKey(key::isTrakingPermissionShown)) {
         storeBool(key::isTrakingPermissionShown, true);
-        BridgeClass::requestTrakingPermission();
     }
-    if (withAd()) BridgeClass::showFullScreenAd();
     finishThen(&LoadingScreen::switchToTarget);
 }
 
+void LoadingScreen::showAd() { BridgeClass::showFullScreenAd(); }
+
+void LoadingScreen::requestNextAd() { BridgeClass::requestFullScreenAd(); }
+
 void LoadingScreen::switchToTarget(LoadingLayout* layout) {
-    if (layout->withAd()) {
-        BridgeClass::showBannerAd();
-        BridgeClass::requestFullScreenAd();
-    }
-    eng::Scene* next = createSceneForId(layout->target());
+    // The layout keeps the SceneId it was given as its target number.
+    const auto target = static_cast<SceneId>(layout->target());
+    eng::Scene* next = createSceneForId(target);
     if (!next) {
         eng::logWarning("router: no scene has the id %d; the loading screen stays", layout->target());
         return;

@@ -3,23 +3,28 @@
 #pragma once
 
 #include "game/app/LoadingLayout.h"
+#include "game/app/SceneId.h"
 
 namespace eng {
 class Scene;
 }
 
+// Whether a change of scene shows a full-screen advertisement first (only when the device is online).
+enum class Advert { None, Show };
+
 class LoadingScreen : public LoadingLayout {
 public:
-    // withAd: show a full-screen advertisement first when the device is online.
-    static eng::Scene* createScene(int sceneId, bool withAd);
+    static eng::Scene* createScene(SceneId sceneId, Advert advert);
     // Replaces the running scene with the loading screen for sceneId under a 1 s fade.
-    static void goTo(int sceneId, bool withAd);
+    static void goTo(SceneId sceneId, Advert advert);
     // The tracking request (once per install), the advertisement, then the switch.
     void removeLoadingScreen();
 
 protected:
     LoadingScreen() : LoadingLayout("LoadingScreen") {}
     void removeLayout() override { removeLoadingScreen(); }
+    void showAd() override;
+    void requestNextAd() override;
 
 private:
     static void switchToTarget(LoadingLayout* layout);

@@ -53,16 +53,13 @@ eng::Scene* LoadingVideo::createScene(int target, bool withVideo) {
     return scene;
 }
 
-void LoadingVideo::removeLoadingVideo() {
-    if (withAd()) BridgeClass::showRewardedVideo();
-    finishThen(&LoadingVideo::switchToTarget);
-}
+void LoadingVideo::removeLoadingVideo() { finishThen(&LoadingVideo::switchToTarget); }
+
+void LoadingVideo::showAd() { BridgeClass::showRewardedVideo(); }
+
+void LoadingVideo::requestNextAd() { BridgeClass::requestRewardedVideo(); }
 
 void LoadingVideo::switchToTarget(LoadingLayout* layout) {
-    if (layout->withAd()) {
-        BridgeClass::showBannerAd();
-        BridgeClass::requestRewardedVideo();
-    }
     eng::Director& d = eng::Director::get();
     if (layout->target() == kVideoBackToCaller) {
         d.popScene();

@@ -21,6 +21,8 @@ public:
 protected:
     LoadingVideo() : LoadingLayout("LoadingVideo") {}
     void removeLayout() override { removeLoadingVideo(); }
+    void showAd() override;
+    void requestNextAd() override;
 
 private:
     static void switchToTarget(LoadingLayout* layout);

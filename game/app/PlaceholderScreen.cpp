@@ -41,7 +41,7 @@ bool PlaceholderScreen::onTouchesBegan(eng::Touch*) {
     if (!gateOpen(homeButton_) || !homeButton_->getBoundingBox().containsPoint(touchPoint())) return true;
     closeGate(homeButton_);
     TapButton();
-    LoadingScreen::goTo(SCENE_LEVELS, false);
+    LoadingScreen::goTo(SCENE_LEVELS, Advert::None);
     return true;
 }
 

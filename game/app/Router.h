@@ -2,11 +2,13 @@
 // so that app/ never includes a scene.
 #pragma once
 
+#include "game/app/SceneId.h"
+
 namespace eng {
 class Scene;
 }
 
 // A new scene for the SceneId, or nullptr for a number the router does not know.
-eng::Scene* createSceneForId(int sceneId);
+eng::Scene* createSceneForId(SceneId sceneId);
 // The class of the screen the SceneId creates, or nullptr for an unknown number.
-const char* sceneClassForId(int sceneId);
+const char* sceneClassForId(SceneId sceneId);

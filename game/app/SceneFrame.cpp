@@ -79,31 +79,31 @@ void SceneFrame::onKeyReleased(int keyCode) {
     if (keyCode == static_cast<int>(eng::KeyCode::Back)) onBackKey();
 }
 
-void SceneFrame::update(float) {}
-
 void SceneFrame::onExit() {
     // Its pending re-enable dies with the screen; without this no touch would ever arrive again.
     if (dispatcherOff_) EnableTouch();
     eng::Layer::onExit();
 }
 
-void SceneFrame::DisableTouch() {
+bool SceneFrame::touches(const eng::Node* node) const {
+    const eng::Node* parent = node->getParent();
+    if (!parent) return false;
+    const eng::Vec2 world = convertToWorldSpace(touchPoint());
+    return node->getBoundingBox().containsPoint(parent->convertToNodeSpace(world));
+}
+
+void SceneFrame::switchTouch(bool on) {
     if (kind_ == FrameKind::A1) {
-        dispatcher().setEnabled(false);
-        dispatcherOff_ = true;
+        dispatcher().setEnabled(on);
+        dispatcherOff_ = !on;
     } else if (kind_ != FrameKind::C && touchListener_) {
-        touchListener_->setEnabled(false);
+        touchListener_->setEnabled(on);
     }
 }
 
-void SceneFrame::EnableTouch() {
-    if (kind_ == FrameKind::A1) {
-        dispatcher().setEnabled(true);
-        dispatcherOff_ = false;
-    } else if (kind_ != FrameKind::C && touchListener_) {
-        touchListener_->setEnabled(true);
-    }
-}
+void SceneFrame::DisableTouch() { switchTouch(false); }
+
+void SceneFrame::EnableTouch() { switchTouch(true); }
 
 void SceneFrame::HoldTouchOFF(float seconds) {
     DisableTouch();
@@ -128,5 +128,5 @@ void SceneFrame::HoldKeyBackOFF(float seconds) {
 void SceneFrame::backToActivityMap(eng::Node* menuButton) {
     if (!gateOpen(menuButton)) return;
     closeGate(menuButton);
-    LoadingScreen::goTo(SCENE_LEVELS, true);
+    LoadingScreen::goTo(SCENE_LEVELS, Advert::Show);
 }

@@ -35,7 +35,6 @@ public:
     // Only the Back key (code 6) reaches onBackKey.
     void onKeyReleased(int keyCode);
 
-    void update(float dtSec) override;
     // A kind A1 screen that leaves while it holds the dispatcher off turns it back on.
     void onExit() override;
 
@@ -51,6 +50,8 @@ public:
     FrameKind kind() const { return kind_; }
     // The last touch position, in the layer's own coordinates.
     eng::Vec2 touchPoint() const { return touchPoint_; }
+    // True when the last touch lies inside the node's box, whatever the node's parent.
+    bool touches(const eng::Node* node) const;
 
 protected:
     SceneFrame(FrameKind kind, Swallow swallow, const char* className);
@@ -61,6 +62,8 @@ protected:
 
 private:
     void storeTouchPoint(eng::Touch* touch);
+    // Touches on or off in the kind's own way.
+    void switchTouch(bool on);
 
     FrameKind kind_;                                      // how touches are switched off
     Swallow swallow_;                                     // the touch listener swallows

@@ -38,6 +38,13 @@ constexpr int kTrailParticles = 150;
 // How far above the design area's top edge the big burst is centred, in points.
 constexpr float kBigBurstAboveTopPt = 120.f;
 
+constexpr float kPressSec = 0.2f;
+constexpr float kPressScale = 0.9f;
+
+// What a random 32-bit number is divided by: one more than its largest value, or exactly that.
+constexpr double kTwoTo32 = 4294967296.0;
+constexpr double kLargestRandom = 4294967295.0;
+
 unsigned playOnce(const std::string& file) { return eng::SoundPlayer::get().playEffect(file, false, 1.f, 0.f, 1.f); }
 
 // A mirrored copy of the background's picture, moved into one of the bands.
@@ -104,6 +111,11 @@ void jellyEffect(eng::Node* node) {
                                   eng::scaleTo(0.15f, sx + 0.1f, sy - 0.1f), eng::scaleTo(0.15f, sx, sy)));
 }
 
+void pressThen(eng::Node* button, std::function<void()> then) {
+    button->runAction(eng::sequence(eng::scaleTo(kPressSec, kPressScale), eng::scaleTo(kPressSec, 1.f),
+                                    eng::callFunc(std::move(then))));
+}
+
 void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to) {
     eng::ParticleSystem* coins = eng::ParticleSystem::create("CoinMoveParticle.plist");
     parent->addChild(coins, kParticleZ);
@@ -150,3 +162,8 @@ void setParticle(eng::Node* parent, eng::Vec2 position, bool big) {
 
 std::string girlName() { return kGirlNames[eng::random32() % kGirlNames.size()]; }
 std::string boyName() { return kBoyNames[eng::random32() % kBoyNames.size()]; }
+
+float randomSpan(float from, float span, SpanEnd end) {
+    const double divisor = end == SpanEnd::Open ? kTwoTo32 : kLargestRandom;
+    return from + static_cast<float>(static_cast<double>(eng::random32()) * span / divisor);
+}

@@ -2,6 +2,7 @@
 // elements, celebrate with particle bursts and pick the competition's names.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -38,6 +39,8 @@ void setVolumes(float volume);
 void TapEffect(eng::Node* node);
 // Squashes and stretches by 0.1 and back, three steps of 0.15 s.
 void jellyEffect(eng::Node* node);
+// The press of a scene button: scale to 0.9 in 0.2 s, back to 1.0 in 0.2 s, then `then`.
+void pressThen(eng::Node* button, std::function<void()> then);
 
 // ---- particles
 // A coin trail from `from` to `to` over 0.5 s, then the coin sound; the emitter then goes.
@@ -54,6 +57,13 @@ const char* sparkleSoundFor(unsigned r, bool big);
 // ---- names
 std::string girlName();
 std::string boyName();
+
+// ---- random spans, drawn once when an animation is built
+// Whether a random span can reach its end: r / 2^32 stops short of it, r / (2^32 − 1) reaches it.
+enum class SpanEnd { Open, Closed };
+// from + r × span / 2^32 (Open) or / (2^32 − 1) (Closed) for a fresh 32-bit random r; the unit
+// is the caller's (seconds of a wait, degrees of a swing).
+float randomSpan(float from, float span, SpanEnd end = SpanEnd::Open);
 
 // z-order of particle bursts above everything in a scene.
 inline constexpr int kParticleZ = 1000;

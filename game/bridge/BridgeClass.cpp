@@ -76,8 +76,6 @@ bool BridgeClass::checkRewardedVideoCompleted() {
     return eng::SettingsStore::get().getBoolForKey(key::isVideoCompleted);
 }
 
-void BridgeClass::requestTrakingPermission() {}
-
 bool BridgeClass::isConnectedToInternet() {
     eng::HostCalls& calls = eng::HostCalls::get();
     eng::HostMethodInfo info;

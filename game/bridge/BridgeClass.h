@@ -23,8 +23,6 @@ public:
     static void openShare();
     // True when the last rewarded video was watched to the end.
     static bool checkRewardedVideoCompleted();
-    // Nothing to ask on this platform.
-    static void requestTrakingPermission();
     // Whether the device is online; false when the connectivity class is missing.
     static bool isConnectedToInternet();
 

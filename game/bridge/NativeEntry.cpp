@@ -19,7 +19,7 @@ void hostBackToMainScreen() {
     eng::Director& d = eng::Director::get();
     if (d.isTransitioning() || d.getFrameCount() == lastHostBackFrame) return;
     lastHostBackFrame = d.getFrameCount();
-    LoadingScreen::goTo(SCENE_MAIN, false);
+    LoadingScreen::goTo(SCENE_MAIN, Advert::None);
 }
 
 }  // namespace

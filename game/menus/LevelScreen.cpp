@@ -25,8 +25,6 @@ constexpr eng::Vec2 kHomeLandscape{55, 713}, kHomePortrait{55, 969};
 constexpr eng::Color3B kSelectedTint{230, 141, 62};
 // The part of the selected card that starts its level, in the card's own points.
 constexpr eng::Rect kStartArea{120, 120, 300, 400};
-constexpr double kTwoTo32 = 4294967296.0;
-constexpr double kMaxRandom = 4294967295.0;
 
 float middleX() { return byOrientation(512.f, 384.f); }
 
@@ -73,8 +71,9 @@ void LevelScreen::addLevel(int i) {
 
 void LevelScreen::addHomeButton() {
     homeButton_ = createSprite(this, "home.png", byOrientation(kHomeLandscape, kHomePortrait) + eng::Vec2(0, phonePosChange), 3);
-    const auto swingSec = [] { return 1.f + static_cast<float>(eng::random32() / kMaxRandom); };
-    const auto swingDeg = [] { return 1.f + static_cast<float>(eng::random32() * 4.0 / kTwoTo32); };
+    // The swing takes 1 to 2 s each way (both ends reached) and leans 1 to 5 degrees.
+    const auto swingSec = [] { return randomSpan(1.f, 1.f, SpanEnd::Closed); };
+    const auto swingDeg = [] { return randomSpan(1.f, 4.f); };
     const float d1 = swingSec(), d2 = swingSec(), a = swingDeg(), b = swingDeg();
     homeButton_->runAction(eng::repeatForever(eng::sequence(eng::rotateTo(d1, a), eng::rotateTo(d2, -b))));
 }
@@ -114,9 +113,7 @@ bool LevelScreen::onTouchesBegan(eng::Touch*) {
 void LevelScreen::goHome() {
     closeGate(homeButton_);
     TapButton();
-    homeButton_->runAction(eng::sequence(eng::scaleTo(0.2f, 0.9f), eng::scaleTo(0.2f, 1.f), eng::callFunc([] {
-        LoadingScreen::goTo(SCENE_MAIN, false);
-    })));
+    pressThen(homeButton_, [] { LoadingScreen::goTo(SCENE_MAIN, Advert::None); });
 }
 
 // Only a tag running exactly its idle pulse can be chosen, so not one still bouncing.
@@ -157,13 +154,14 @@ void LevelScreen::startIfOnCard(eng::Vec2 p) {
 
 void LevelScreen::LevelRedirect() {
     eng::SoundPlayer::get().stopAllEffects();
-    LoadingScreen::goTo(whichLevel, false);
+    // whichLevel holds the started level's SceneId here.
+    LoadingScreen::goTo(static_cast<SceneId>(whichLevel), Advert::None);
 }
 
 void LevelScreen::onBackKey() {
     if (!gateOpen(homeButton_)) return;
     closeGate(homeButton_);
     runAction(eng::sequence(eng::delay(0.1f), eng::callFunc([] {
-        LoadingScreen::goTo(SCENE_MAIN, false);
+        LoadingScreen::goTo(SCENE_MAIN, Advert::None);
     })));
 }

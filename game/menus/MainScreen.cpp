@@ -5,7 +5,6 @@
 #include "engine/Action.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
-#include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/LoadingScreen.h"
@@ -31,11 +30,6 @@ constexpr std::array<eng::Vec2, 17> kSparklePath = {{
     {478, 771}, {398, 789}, {344, 840}, {431, 855}, {500, 918}, {605, 903}, {587, 848}, {504, 887},
 }};
 
-// The look-state entries a fresh play-through starts without.
-int* const kLookReset[] = {&WhichDressTouch,    &WhichHairTouch,      &WhichBlushTouch,  &WhichEyeShadowTouch,
-                           &WhichEyeLashTouch,  &WhichLipstickTouch,  &WhichEyeBallTouch, &WhichEaringTouch,
-                           &WhichNecklaceTouch, &WhichNoseRingTouch};
-
 const char* soundPicture() { return Music == 1 ? "Sound-On.png" : "Sound-OFF.png"; }
 
 bool hits(const eng::Node* node, eng::Vec2 p) { return node->getBoundingBox().containsPoint(p); }
@@ -49,7 +43,7 @@ bool MainScreen::init() {
     keyBackPopupAction = -1;
     whichLevel = 0;
     applyPhoneFit(this);
-    resetLook();
+    resetLookForNewPlay();
     createSpriteBG(this, "MS_background.png", designCentre(), 0);
     addTitle();
     addPlayButton();
@@ -57,11 +51,6 @@ bool MainScreen::init() {
     offerRating(this);
     setTouchRegister();
     return true;
-}
-
-void MainScreen::resetLook() {
-    for (int* entry : kLookReset) *entry = 0;
-    for (int i = 1; i < 10; ++i) WhichMenDressTouch[i] = 0;
 }
 
 void MainScreen::addTitle() {
@@ -81,7 +70,8 @@ void MainScreen::addPlayButton() {
     rays->setLocalZOrder(-7);  // behind the button itself
     rays->runAction(eng::repeatForever(eng::rotateBy(6.f, 360.f)));
     playButton_->runAction(eng::jumpTo(1.f, kPlayLandsAt, 50.f, 1));
-    const float waitSec = 5.f + static_cast<float>(static_cast<double>(eng::random32()) * 3.0 / 4294967295.0);
+    // The play button's wait reaches its end: 5 to 8 s inclusive.
+    const float waitSec = randomSpan(5.f, 3.f, SpanEnd::Closed);
     playButton_->runAction(eng::repeatForever(eng::sequence(
         eng::scaleTo(0.2f, 0.9f), eng::scaleTo(0.2f, 1.1f), eng::scaleTo(0.2f, 1.f), eng::rotateTo(0.2f, -10.f),
         eng::rotateTo(0.2f, 10.f), eng::rotateTo(0.2f, 0.f), eng::delay(waitSec), eng::rotateBy(0.5f, 360.f),
@@ -126,7 +116,7 @@ void MainScreen::play() {
     closeGate(playButton_);
     setParticle(this, playButton_->getPosition(), false);
     runAction(eng::sequence(eng::delay(0.5f), eng::callFunc([] {
-        LoadingScreen::goTo(SCENE_LEVELS, true);
+        LoadingScreen::goTo(SCENE_LEVELS, Advert::Show);
     })));
 }
 

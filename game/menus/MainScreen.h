@@ -21,7 +21,6 @@ protected:
     void onBackKey() override;
 
 private:
-    void resetLook();
     void addTitle();
     void addPlayButton();
     void addSmallButtons();

@@ -5,12 +5,11 @@
 #include "engine/Action.h"
 #include "engine/Node.h"
 #include "engine/SettingsStore.h"
-#include "engine/Util.h"
+#include "game/app/SharedFunctions.h"
 #include "game/menus/RatePopup.h"
 #include "game/progress/StoredKeys.h"
 
 namespace {
-constexpr double kTwoTo32 = 4294967296.0;
 constexpr float kRandomSpanSec = 3.f;
 constexpr int kRateEvery = 5;
 constexpr int kRatePopupZ = 200;
@@ -23,9 +22,7 @@ int countedVisits(const eng::SettingsStore& store) {
 }
 }  // namespace
 
-float randomWaitSec(float a) {
-    return a + static_cast<float>(static_cast<double>(eng::random32()) * kRandomSpanSec / kTwoTo32);
-}
+float randomWaitSec(float a) { return randomSpan(a, kRandomSpanSec); }
 
 void runIdlePulse(eng::Node* node) {
     node->runAction(eng::repeatForever(

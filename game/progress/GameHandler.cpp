@@ -6,6 +6,7 @@
 
 #include "engine/SettingsStore.h"
 #include "engine/Util.h"
+#include "game/progress/LockFamilies.h"
 #include "game/progress/StoredKeys.h"
 
 namespace {
@@ -18,9 +19,6 @@ constexpr int kLastDecoThumbItem = 12;
 constexpr int kLastDecoThumb = 4;
 constexpr int kLastDemoStep = 4;
 constexpr int kLastSeededLevel = 19;
-// The groom's tool groups and tools per group, both counted from 1.
-constexpr int kGroomGroups = 4;
-constexpr int kGroomToolsPerGroup = 14;
 
 }  // namespace
 
@@ -48,7 +46,7 @@ GameHandler* GameHandler::get() {
 
 void GameHandler::initGame() {
     if (!store().getBoolForKey(key::isFirstTime)) writeFirstRunDefaults();
-    relockGroomTools();
+    relockVideoLocks();
 }
 
 void GameHandler::writeFirstRunDefaults() {
@@ -72,14 +70,6 @@ void GameHandler::writeFirstRunDefaults() {
     for (int n = 0; n <= kLastDemoStep; ++n) storeBool(eng::format(key::isDemoPlay, n).c_str(), false);
     for (int level = 0; level <= kLastSeededLevel; ++level) {
         storeInt(eng::format(key::levelStar, level).c_str(), 0);
-    }
-}
-
-void GameHandler::relockGroomTools() {
-    for (int group = 1; group <= kGroomGroups; ++group) {
-        for (int tool = 1; tool <= kGroomToolsPerGroup; ++tool) {
-            storeBool(eng::format(key::isMenDressupToolLock, group, tool).c_str(), true);
-        }
     }
 }
 

@@ -8,7 +8,7 @@ public:
     // The one instance, made on first use and never destroyed.
     static GameHandler* get();
 
-    // First-run defaults (once per install) and the groom-tool re-lock (every launch).
+    // First-run defaults (once per install) and every video lock closed again (every launch).
     void initGame();
 
     // add: one star more (count unused); else count fewer, never below 0.
@@ -38,7 +38,6 @@ public:
 private:
     GameHandler() = default;
     void writeFirstRunDefaults();
-    void relockGroomTools();
 
     static GameHandler* _handler;  // the singleton
 };

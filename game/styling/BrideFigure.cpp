@@ -5,7 +5,6 @@
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/SharedFunctions.h"
-#include "game/styling/LookState.h"
 
 namespace {
 
@@ -71,29 +70,28 @@ constexpr int kTopDressItem = 3;
 constexpr const char* kTopChosen = "DV_DressUpper%d.png";
 constexpr const char* kTopRebuilt = "DV_DressUp%d.png";
 
-// A look-state category: its part, its picture pattern and its global.
+// A look-state category: its part and its picture pattern.
 struct CategoryRow {
     BrideCategory category;
     BridePart part;
     const char* pattern;
-    int* entry;
 };
 
 constexpr std::array<CategoryRow, 14> kCategories = {{
-    {C::Dress, P::Dress, "DV_Dress%d.png", &WhichDressTouch},
-    {C::Hair, P::Hair, "MV_Hair%d.png", &WhichHairTouch},
-    {C::Blush, P::Blush, "MV_Blush%d.png", &WhichBlushTouch},
-    {C::EyeShadow, P::EyeShadow, "MV_EyeShadow%d.png", &WhichEyeShadowTouch},
-    {C::EyeLash, P::EyeLash, "MV_EyeLash%d.png", &WhichEyeLashTouch},
-    {C::Lipstick, P::Lips, "MV_Lips%d.png", &WhichLipstickTouch},
-    {C::EyeBall, P::Eyeballs, "MV_EyeballUsed%d.png", &WhichEyeBallTouch},
-    {C::Earring, P::Earrings, "MV_Earing%d.png", &WhichEaringTouch},
-    {C::Necklace, P::Necklace, "MV_Necklace%d.png", &WhichNecklaceTouch},
-    {C::LongNecklace, P::LongNecklace, "MV_LongNecklace%d.png", &WhichLongNecklaceTouch},
-    {C::NoseRing, P::NoseRing, "MV_Nosering%d.png", &WhichNoseRingTouch},
-    {C::Bindi, P::Bindi, "MV_Bindi%d.png", &WhichBindiTouch},
-    {C::BajuBandh, P::Armlet, "DV_BajuBandh%d.png", &WhichBajuBandhTouch},
-    {C::KamarBandh, P::WaistBelt, "DV_Kamarbandh%d.png", &WhichKamarBandhTouch},
+    {C::Dress, P::Dress, "DV_Dress%d.png"},
+    {C::Hair, P::Hair, "MV_Hair%d.png"},
+    {C::Blush, P::Blush, "MV_Blush%d.png"},
+    {C::EyeShadow, P::EyeShadow, "MV_EyeShadow%d.png"},
+    {C::EyeLash, P::EyeLash, "MV_EyeLash%d.png"},
+    {C::Lipstick, P::Lips, "MV_Lips%d.png"},
+    {C::EyeBall, P::Eyeballs, "MV_EyeballUsed%d.png"},
+    {C::Earring, P::Earrings, "MV_Earing%d.png"},
+    {C::Necklace, P::Necklace, "MV_Necklace%d.png"},
+    {C::LongNecklace, P::LongNecklace, "MV_LongNecklace%d.png"},
+    {C::NoseRing, P::NoseRing, "MV_Nosering%d.png"},
+    {C::Bindi, P::Bindi, "MV_Bindi%d.png"},
+    {C::BajuBandh, P::Armlet, "DV_BajuBandh%d.png"},
+    {C::KamarBandh, P::WaistBelt, "DV_Kamarbandh%d.png"},
 }};
 
 // The orders in which a rebuilt figure puts the look state on.
@@ -120,8 +118,6 @@ eng::Sprite* makePart(eng::Node* parent, const PartRow& row, eng::Vec2 position)
 bool isItem(int n) { return n >= 1 && n <= kItemsPerCategory; }
 
 }  // namespace
-
-int& lookEntry(BrideCategory category) { return *rowOf(category).entry; }
 
 const char* categoryPattern(BrideCategory category) { return rowOf(category).pattern; }
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/Types.h"
+#include "game/styling/LookState.h"
 
 namespace eng {
 class Layer;
@@ -42,32 +43,12 @@ enum class BridePart {
     Count
 };
 
-// A look-state category: which part an item goes on and which global remembers it.
-enum class BrideCategory {
-    Dress,
-    Hair,
-    Blush,
-    EyeShadow,
-    EyeLash,
-    Lipstick,
-    EyeBall,
-    Earring,
-    Necklace,
-    LongNecklace,
-    NoseRing,
-    Bindi,
-    BajuBandh,
-    KamarBandh,
-};
-
 // The dress top has two pictures of dress 3: one when the player picks it, one when a scene rebuilds it.
 enum class DressTopPicture { Chosen, Rebuilt };
 
 // Items of every category are numbered 1 to this.
 inline constexpr int kItemsPerCategory = 10;
 
-// The look-state global of a category.
-int& lookEntry(BrideCategory category);
 // The picture of item n of a category ("MV_Hair3.png" for hair 3).
 const char* categoryPattern(BrideCategory category);
 

@@ -4,16 +4,12 @@
 
 #include "engine/Action.h"
 #include "engine/Node.h"
-#include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
-#include "game/app/DisplayFit.h"
 #include "game/app/SharedFunctions.h"
 
 namespace {
 
-// The tool panel shows two tools a page.
-constexpr int kToolsPerPage = 2;
 // A page button at full opacity is active; dimmed it ignores touches.
 constexpr uint8_t kActive = 255;
 constexpr uint8_t kDimmed = 150;
@@ -23,12 +19,6 @@ constexpr float kItemGrowSec = 0.8f;
 constexpr float kItemGrowPeriodSec = 0.8f;
 // The item panel's slide in, during which touches are off.
 constexpr float kPanelSlideSec = 1.f;
-constexpr float kTrailTension = 1.f;
-constexpr float kTrailScale = 0.3f;
-// The forward button's pulse once every tool is done: 0.9 and back.
-constexpr float kPulseScale = 0.9f;
-constexpr float kPressSec = 0.2f;
-constexpr float kPressScale = 0.9f;
 
 void growTo(eng::Sprite* icon, float scale, float sec, float period, bool elasticOut) {
     eng::ActionPtr grow = eng::scaleTo(sec, scale);
@@ -36,67 +26,65 @@ void growTo(eng::Sprite* icon, float scale, float sec, float period, bool elasti
                                : eng::easeElasticIn(std::move(grow), period));
 }
 
+void hide(eng::Sprite* icon) {
+    icon->stopAllActions();
+    icon->setScale(0.f);
+}
+
 }  // namespace
 
-ItemPanelScene::ItemPanelScene(const PanelConfig& config, const char* className)
-    : SceneFrame(FrameKind::A2, Swallow::No, className),
-      cfg_(config),
-      locks_(config.locks),
-      toolDone_(config.tools.size() + 1, 0) {}
-
-void ItemPanelScene::createToolIcons(eng::Node* parent, std::span<const eng::Vec2> positions, int z) {
-    for (int t = 1; t <= toolCount(); ++t) {
-        const PanelTool& tool = cfg_.tools[static_cast<size_t>(t - 1)];
-        eng::Sprite* icon = createSprite(parent, eng::format(tool.icon.pattern, tool.icon.number), designCentre(), 0);
-        icon->setPosition(positions[static_cast<size_t>(t - 1)]);
-        icon->setLocalZOrder(z);
-        icon->setScale(t <= kToolsPerPage ? tool.pageScale : 0.f);
-        toolIcons_.push_back(icon);
+std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling,
+                                          const PanelConfig& panel) {
+    std::vector<std::string> faults;
+    const size_t rows = panel.items.size(), tools = styling.tools.size();
+    if (rows != tools) faults.push_back(eng::format("%s: %zu item rows for %zu tools", scene, rows, tools));
+    for (size_t i = 0; i < rows; ++i) {
+        if (!panel.items[i].slots.empty()) continue;
+        faults.push_back(eng::format("%s: item row %zu has no slots", scene, i + 1));
     }
+    if (panel.toolsPerPage < 1) faults.push_back(eng::format("%s: a tool page of no tools", scene));
+    return faults;
+}
+
+ItemPanelScene::ItemPanelScene(const StylingConfig& styling, const PanelConfig& panel, const char* className)
+    : StylingScene(styling, className), cfg_(panel) {
+    reportTableFaults(panelTableFaults(className, styling, panel));
+}
+
+void ItemPanelScene::createToolPanel(eng::Node* parent, int z) {
+    createToolIcons(parent, z);
+    for (int t = cfg_.toolsPerPage + 1; t <= toolCount(); ++t) toolIcon(t)->setScale(0.f);
 }
 
 void ItemPanelScene::createItemIcons(eng::Layer* panel) {
-    itemIcons_.assign(cfg_.tools.size(), {});
-    for (int t = 1; t <= toolCount(); ++t) {
-        const PanelTool& tool = cfg_.tools[static_cast<size_t>(t - 1)];
-        for (int n = 1; n <= cfg_.itemsPerTool; ++n) {
-            const eng::Vec2 slot = tool.itemSlots[static_cast<size_t>(n - 1) % tool.itemSlots.size()];
-            const std::string picture = eng::format(tool.itemPattern, tool.itemNumber, n);
-            itemIcons_[static_cast<size_t>(t - 1)].push_back(createSprite(panel, picture, slot, 0, 0.f, 0.f));
+    itemIcons_.assign(cfg_.items.size(), {});
+    for (int t = 1; t <= static_cast<int>(cfg_.items.size()); ++t) {
+        const ItemRow& row = items(t);
+        for (int n = 1; n <= itemsPerTool(); ++n) {
+            const eng::Vec2 slot = row.slots[static_cast<size_t>(n - 1) % row.slots.size()];
+            const std::string picture = eng::format(row.icons.pattern, row.icons.number, n);
+            numbered(itemIcons_, t).push_back(createSprite(panel, picture, slot, 0, 0.f, 0.f));
         }
     }
-    for (const LockRow& row : cfg_.lockTable) {
-        if (eng::Sprite* icon = itemIcon(row.tool, row.item)) addToolLock(icon, row.lock);
-    }
+    addLockBadges();
 }
 
 eng::Sprite* ItemPanelScene::itemIcon(int tool, int item) const {
-    if (tool < 1 || tool > toolCount() || item < 1 || item > cfg_.itemsPerTool) return nullptr;
-    if (itemIcons_.size() < static_cast<size_t>(tool)) return nullptr;
-    return itemIcons_[static_cast<size_t>(tool - 1)][static_cast<size_t>(item - 1)];
+    if (tool < 1 || tool > static_cast<int>(itemIcons_.size()) || item < 1 || item > itemsPerTool()) return nullptr;
+    return numbered(numbered(itemIcons_, tool), item);
 }
 
-int ItemPanelScene::getToolNo(int tool, int item) const { return lockNumberIn(cfg_.lockTable, tool, item); }
-
-int ItemPanelScene::lastToolPage() const { return (toolCount() - 1) / kToolsPerPage; }
-
-int ItemPanelScene::itemsOnPage(int tool) const {
-    return static_cast<int>(cfg_.tools[static_cast<size_t>(tool - 1)].itemSlots.size());
-}
+int ItemPanelScene::lastToolPage() const { return (toolCount() - 1) / cfg_.toolsPerPage; }
 
 void ItemPanelScene::BPNextPreviousManage() {
-    for (eng::Sprite* icon : toolIcons_) {
-        icon->stopAllActions();
-        icon->setScale(0.f);
-    }
+    for (int t = 1; t <= toolCount(); ++t) hide(toolIcon(t));
+    const int perPage = cfg_.toolsPerPage;
     toolPage_ = std::clamp(toolPage_, 0, lastToolPage());
-    const int first = toolPage_ * kToolsPerPage + 1;
-    const int last = std::min(first + kToolsPerPage - 1, toolCount());
-    if (toolNext_) toolNext_->setOpacity(toolPage_ * kToolsPerPage + kToolsPerPage >= toolCount() ? kDimmed : kActive);
+    const int first = toolPage_ * perPage + 1;
+    const int last = std::min(first + perPage - 1, toolCount());
+    if (toolNext_) toolNext_->setOpacity(toolPage_ * perPage + perPage >= toolCount() ? kDimmed : kActive);
     if (toolPrev_) toolPrev_->setOpacity(toolPage_ == 0 ? kDimmed : kActive);
-    for (int t = first; t <= last; ++t) {
-        growTo(toolIcon(t), cfg_.tools[static_cast<size_t>(t - 1)].pageScale, kToolGrowSec, kToolGrowPeriodSec, false);
-    }
+    for (int t = first; t <= last; ++t) growTo(toolIcon(t), tool(t).shownScale, kToolGrowSec, kToolGrowPeriodSec, false);
 }
 
 void ItemPanelScene::BottomPanelTouchManage() {
@@ -105,85 +93,31 @@ void ItemPanelScene::BottomPanelTouchManage() {
         HoldTouchOFF(kPanelSlideSec);
         itemPanel_->runAction(eng::moveTo(kPanelSlideSec, {0, 0}));
     }
-    for (auto& row : itemIcons_) {
-        for (eng::Sprite* icon : row) {
-            icon->stopAllActions();
-            icon->setScale(0.f);
-        }
-    }
+    for (const auto& row : itemIcons_) std::for_each(row.begin(), row.end(), hide);
     itemPrev_->setOpacity(itemPage_ == 0 ? kDimmed : kActive);
     if (currentTool_ < 1) return;
-    const int perPage = itemsOnPage(currentTool_);
+    const int perPage = static_cast<int>(items(currentTool_).slots.size());
     firstItem_ = itemPage_ * perPage + 1;
     lastItem_ = itemPage_ * perPage + perPage;
-    if (lastItem_ >= cfg_.itemsPerTool) {
-        lastItem_ = cfg_.itemsPerTool;
+    if (lastItem_ >= itemsPerTool()) {
+        lastItem_ = itemsPerTool();
         itemNext_->setOpacity(kDimmed);
     } else {
         itemNext_->setOpacity(kActive);
     }
+    const float scale = items(currentTool_).scale;
     for (int n = firstItem_; n <= lastItem_; ++n) {
-        growTo(itemIcon(currentTool_, n), cfg_.tools[static_cast<size_t>(currentTool_ - 1)].itemScale, kItemGrowSec, kItemGrowPeriodSec, true);
+        growTo(itemIcon(currentTool_, n), scale, kItemGrowSec, kItemGrowPeriodSec, true);
     }
 }
 
-void ItemPanelScene::applyItem(int tool, int item) {
-    figure_.select(cfg_.tools[static_cast<size_t>(tool - 1)].category, item);
-}
+void ItemPanelScene::applyItem(int tool, int item) { figure_.select(items(tool).category, item); }
 
 void ItemPanelScene::ChangeCharacterItem() {
     if (currentTool_ < 1) return;
-    toolDone_[static_cast<size_t>(currentTool_)] = 1;
     applyItem(currentTool_, currentItem_);
-    ToolCompletionParticlePos();
-    celebrateIfDone();
-}
-
-void ItemPanelScene::ToolCompletionParticlePos() {
-    // The delay left on the background is the cool-down the next call finds.
-    if (background_->getNumberOfRunningActions() == 1) return;
-    const TrailStyle& style = cfg_.trail;
-    background_->runAction(eng::delay(style.cooldownSec));
-    const std::span<const eng::Vec2> path = cfg_.tools[static_cast<size_t>(currentTool_ - 1)].sparklePath;
-    const eng::Vec2 start = style.fromFirstPoint && !path.empty() ? path.front() : designCentre();
-    eng::ParticleSystem* trail =
-        createSparkleTrail(this, start, 0, style.fromFirstPoint ? style.durationSec : -1.f, kTrailScale);
-    if (!style.fromFirstPoint) trail->stopSystem();
-    // The trail's sounds are the small burst's.
-    playSound(sparkleSoundFor(eng::random32() & 3u, false));
-    eng::ActionPtr run = eng::cardinalSplineTo(style.durationSec, std::vector<eng::Vec2>(path.begin(), path.end()),
-                                               kTrailTension);
-    if (style.fromFirstPoint) {
-        trail->runAction(std::move(run));
-        return;
-    }
-    trail->runAction(eng::sequence(eng::callFunc([trail] { trail->resetSystem(); }), std::move(run),
-                                   eng::callFunc([trail] { trail->stopSystem(); })));
-}
-
-void ItemPanelScene::celebrateIfDone() {
-    if (celebrated_ && !cfg_.celebrateEveryTime) return;
-    if (std::count(toolDone_.begin(), toolDone_.end(), 1) != toolCount()) return;
-    celebrated_ = true;
-    setParticle(this, designCentre(), true);
-    forwardButton_->setOpacity(kActive);
-    // A repeated celebration restarts the pulse rather than stacking a second one.
-    forwardButton_->stopAllActions();
-    const float step = cfg_.pulseStepSec;
-    forwardButton_->runAction(
-        eng::repeatForever(eng::sequence(eng::scaleTo(step, kPulseScale), eng::scaleTo(step, 1.f))));
-}
-
-void ItemPanelScene::pressThen(eng::Node* button, std::function<void()> action) {
-    button->runAction(eng::sequence(eng::scaleTo(kPressSec, kPressScale), eng::scaleTo(kPressSec, 1.f),
-                                    eng::callFunc(std::move(action))));
-}
-
-bool ItemPanelScene::touches(const eng::Node* node) const {
-    const eng::Node* parent = node->getParent();
-    if (!parent) return false;
-    const eng::Vec2 world = convertToWorldSpace(touchPoint());
-    return node->getBoundingBox().containsPoint(parent->convertToNodeSpace(world));
+    ToolCompletionParticlePos(currentTool_);
+    markToolDone(currentTool_);
 }
 
 bool ItemPanelScene::pageButtonReady(const eng::Sprite* button) const {
@@ -192,21 +126,16 @@ bool ItemPanelScene::pageButtonReady(const eng::Sprite* button) const {
 
 ItemPanelScene::Step ItemPanelScene::touchToolPageButtons() {
     if (!toolNext_ || !toolPrev_) return Step::None;
-    if (pageButtonReady(toolNext_)) {
-        TapButton();
-        TapEffect(toolNext_);
-        ++toolPage_;
-        BPNextPreviousManage();
-        return Step::Acted;
-    }
-    if (pageButtonReady(toolPrev_)) {
-        if (cfg_.previousToolPageSound == PageSound::TapItem) {
+    for (eng::Sprite* button : {toolNext_, toolPrev_}) {
+        if (!pageButtonReady(button)) continue;
+        const bool next = button == toolNext_;
+        if (!next && cfg_.previousToolPageSound == PageSound::TapItem) {
             TapItem();
         } else {
             TapButton();
         }
-        TapEffect(toolPrev_);
-        --toolPage_;
+        TapEffect(button);
+        toolPage_ += next ? 1 : -1;
         BPNextPreviousManage();
         return Step::Acted;
     }
@@ -240,15 +169,11 @@ ItemPanelScene::Step ItemPanelScene::touchItemPageButtons() {
 }
 
 ItemPanelScene::Step ItemPanelScene::touchItemIcons() {
-    for (int n = 1; n <= cfg_.itemsPerTool; ++n) {
+    for (int n = 1; n <= itemsPerTool(); ++n) {
         eng::Sprite* icon = itemIcon(currentTool_, n);
         if (!icon || !touches(icon) || icon->getNumberOfRunningActions() > 0 || icon->getScaleX() <= 0.f) continue;
         if (cfg_.itemTapSound) TapItem();
-        const int k = getToolNo(currentTool_, n);
-        if (checkIsToolLock(k)) {
-            locks_.startVideoUnlock(this, k);
-            return Step::Locked;
-        }
+        if (unlockByVideo(getToolNo(currentTool_, n))) return Step::Locked;
         currentItem_ = n;
         TapEffect(icon);
         ChangeCharacterItem();
@@ -257,7 +182,7 @@ ItemPanelScene::Step ItemPanelScene::touchItemIcons() {
     return Step::None;
 }
 
-bool ItemPanelScene::panelTouch() {
+bool ItemPanelScene::touchTools() {
     if (touchToolPageButtons() != Step::None || touchToolIcons() != Step::None) return true;
     if (currentTool_ < 1) return true;
     if (cfg_.itemsNeedPanelInPlace && itemPanel_->getPositionX() != 0.f) return true;

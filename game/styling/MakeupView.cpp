@@ -7,7 +7,6 @@
 #include "engine/Sprite.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
-#include "game/app/LoadingScreen.h"
 #include "game/app/SceneId.h"
 #include "game/app/SharedFunctions.h"
 
@@ -38,23 +37,35 @@ constexpr const char* kToolIcon = "MV_panel_tools_%d.png";
 constexpr float kItemScale = 1.1f;
 constexpr const char* kItemIcon = "MV_panelItem_%d_%d.png";
 
-constexpr std::array<PanelTool, 11> kTools = {{
-    {C::Necklace, {kToolIcon, 1}, kItemIcon, 1, kThreeSlots, 1.f, kItemScale, kTrailNecklace},
-    {C::LongNecklace, {kToolIcon, 2}, kItemIcon, 2, kTwoSlots, 1.f, kItemScale, kTrailLongNecklace},
-    {C::Earring, {kToolIcon, 3}, kItemIcon, 3, kThreeSlots, 1.f, kItemScale, kTrailEarrings},
-    {C::NoseRing, {kToolIcon, 4}, kItemIcon, 4, kThreeSlots, 1.f, kItemScale, kTrailNoseRing},
-    {C::Bindi, {kToolIcon, 5}, kItemIcon, 5, kThreeSlots, 1.f, kItemScale, kTrailBindi},
-    {C::Hair, {kToolIcon, 6}, kItemIcon, 6, kThreeSlots, 1.f, kItemScale, kTrailHair},
-    {C::EyeBall, {kToolIcon, 7}, kItemIcon, 7, kThreeSlots, 1.f, kItemScale, kTrailEyes},
-    {C::EyeLash, {kToolIcon, 8}, kItemIcon, 8, kThreeSlots, 1.f, kItemScale, kTrailLashes},
-    {C::EyeShadow, {kToolIcon, 9}, kItemIcon, 9, kThreeSlots, 1.f, kItemScale, kTrailShadow},
-    {C::Lipstick, {kToolIcon, 10}, kItemIcon, 10, kThreeSlots, 1.f, kItemScale, kTrailLips},
-    {C::Blush, {kToolIcon, 11}, kItemIcon, 11, kThreeSlots, 1.f, kItemScale, kTrailBlush},
+// The tools along the bottom; each page's pair shares the panel.
+constexpr std::array<ToolRow, 11> kTools = {{
+    {{kToolIcon, 1}, {243, 160}, 1.f, kTrailNecklace},
+    {{kToolIcon, 2}, {541, 160}, 1.f, kTrailLongNecklace},
+    {{kToolIcon, 3}, {245, 142}, 1.f, kTrailEarrings},
+    {{kToolIcon, 4}, {508, 120}, 1.f, kTrailNoseRing},
+    {{kToolIcon, 5}, {219, 110}, 1.f, kTrailBindi},
+    {{kToolIcon, 6}, {504, 180}, 1.f, kTrailHair},
+    {{kToolIcon, 7}, {239, 130}, 1.f, kTrailEyes},
+    {{kToolIcon, 8}, {504, 160}, 1.f, kTrailLashes},
+    {{kToolIcon, 9}, {219, 130}, 1.f, kTrailShadow},
+    {{kToolIcon, 10}, {504, 140}, 1.f, kTrailLips},
+    {{kToolIcon, 11}, {219, 130}, 1.f, kTrailBlush},
 }};
 
-// Where each tool icon sits on the tool panel; each page's pair shares the panel.
-constexpr std::array<V, 11> kToolPositions = {{{243, 160}, {541, 160}, {245, 142}, {508, 120}, {219, 110}, {504, 180},
-                                               {239, 130}, {504, 160}, {219, 130}, {504, 140}, {219, 130}}};
+// Each tool's items on the panel at the left edge.
+constexpr std::array<ItemRow, 11> kItems = {{
+    {C::Necklace, {kItemIcon, 1}, kThreeSlots, kItemScale},
+    {C::LongNecklace, {kItemIcon, 2}, kTwoSlots, kItemScale},
+    {C::Earring, {kItemIcon, 3}, kThreeSlots, kItemScale},
+    {C::NoseRing, {kItemIcon, 4}, kThreeSlots, kItemScale},
+    {C::Bindi, {kItemIcon, 5}, kThreeSlots, kItemScale},
+    {C::Hair, {kItemIcon, 6}, kThreeSlots, kItemScale},
+    {C::EyeBall, {kItemIcon, 7}, kThreeSlots, kItemScale},
+    {C::EyeLash, {kItemIcon, 8}, kThreeSlots, kItemScale},
+    {C::EyeShadow, {kItemIcon, 9}, kThreeSlots, kItemScale},
+    {C::Lipstick, {kItemIcon, 10}, kThreeSlots, kItemScale},
+    {C::Blush, {kItemIcon, 11}, kThreeSlots, kItemScale},
+}};
 
 // The items a rewarded video unlocks (tool, item, lock number); blush has none.
 constexpr std::array<LockRow, 31> kLocks = {{
@@ -70,15 +81,19 @@ constexpr std::array<LockRow, 31> kLocks = {{
     {10, 7, 30}, {10, 9, 31},                                        // lipstick
 }};
 
-constexpr PanelConfig kPanels = {.tools = kTools,
-                                 .itemsPerTool = 10,
-                                 .toolReactScale = 0.5f,
-                                 .itemsNeedPanelInPlace = false,
-                                 .locks = LockFamily::Makeup,
-                                 .lockTable = kLocks,
+// The ways out: the menu, the forward button (shown once every tool is done) under the cook icon.
+constexpr size_t kCookRow = 1;
+constexpr std::array<SceneButtonRow, 3> kButtons = {{
+    {"setting_Menu.png", {55, 713}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS},
+    {"CookIcon.png", {974, 718}, {718, 974}, ButtonRole::Other, SCENE_COOKING, Press::BounceSqueeze},
+    {"setting_next.png", {974, 603}, {718, 859}, ButtonRole::Forward, SCENE_GAJRA, Press::Squeeze, Shown::WhenDone},
+}};
+
+constexpr StylingConfig kStyling = {.tools = kTools, .itemsPerTool = 10, .buttons = kButtons,
+                                    .locks = LockFamily::Makeup, .lockTable = kLocks};
+constexpr PanelConfig kPanels = {.items = kItems, .toolsPerPage = 2, .toolReactScale = 0.5f,
                                  .previousToolPageSound = PageSound::TapItem};
 
-constexpr int kButtonZ = 100;
 constexpr int kPanelZ = 4;
 constexpr float kItemPanelWaitX = -1300.f;
 constexpr V kToolNextPage{718, 140};
@@ -86,20 +101,15 @@ constexpr V kToolPrevPage{49, 140};
 constexpr V kItemPanelBg{0, 566};
 constexpr V kItemPrevPage{84, 860};
 constexpr V kItemNextPage{84, 275};
-constexpr float kForwardBelowCookPt = 115.f;
 constexpr uint8_t kDimmed = 150;
 // The studio hears nothing for its first second.
 constexpr float kListenAfterSec = 1.f;
 
 }  // namespace
 
-MakeupView::MakeupView() : ItemPanelScene(kPanels, "MakeupView") {}
+MakeupView::MakeupView() : ItemPanelScene(kStyling, kPanels, "MakeupView") {}
 
-MakeupView* MakeupView::create() {
-    auto* layer = new MakeupView();
-    layer->init();
-    return layer;
-}
+eng::Sprite* MakeupView::cookIcon() const { return button(kCookRow); }
 
 eng::Scene* MakeupView::createScene() { return sceneWith(new MakeupView()); }
 
@@ -108,7 +118,7 @@ bool MakeupView::init() {
     whichLevel = SCENE_MAKEUP;
     eng::SoundPlayer::get().stopAllEffects();
     applyPhoneFit(this);
-    background_ = createSpriteBG(this, "Makeup Bg.png", designCentre(), 0);
+    createBackground("Makeup Bg.png");
     CreateCharacter();
     CreateBottomPanel();
     CreateSidePanel();
@@ -135,7 +145,7 @@ void MakeupView::CreateBottomPanel() {
     toolPrev_ = createSprite(this, "Panel_next.png", kToolPrevPage, kPanelZ);
     toolPrev_->setFlippedX(true);
     toolPrev_->setOpacity(kDimmed);
-    createToolIcons(this, kToolPositions, kPanelZ);
+    createToolPanel(this, kPanelZ);
 }
 
 void MakeupView::CreateSidePanel() {
@@ -151,41 +161,3 @@ void MakeupView::CreateSidePanel() {
     createItemIcons(itemPanel_);
 }
 
-void MakeupView::createButtons() {
-    menuButton_ = createSprite(this, "setting_Menu.png", {55, phonePosChange + byOrientation(713.f, 969.f)}, kButtonZ);
-    const V cook{byOrientation(974.f, 718.f), phonePosChange + byOrientation(718.f, 974.f)};
-    cookIcon_ = createSprite(this, "CookIcon.png", cook, kButtonZ);
-    forwardButton_ = createSprite(this, "setting_next.png", {cook.x, cook.y - kForwardBelowCookPt}, kButtonZ, 0.f, 0.f);
-}
-
-bool MakeupView::touchOwnButtons() {
-    if (touches(menuButton_)) {
-        TapButton();
-        closeGate(menuButton_);
-        pressThen(menuButton_, [] { LoadingScreen::goTo(SCENE_LEVELS, true); });
-        return true;
-    }
-    // Until every tool is done the forward button has scale 0 and cannot be hit.
-    if (forwardButton_->getScaleX() > 0.f && touches(forwardButton_)) {
-        closeGate(menuButton_);
-        TapButton();
-        pressThen(forwardButton_, [] { LoadingScreen::goTo(SCENE_GAJRA, true); });
-        return true;
-    }
-    if (touches(cookIcon_)) {
-        closeGate(menuButton_);
-        TapEffect(cookIcon_);
-        TapButton();
-        pressThen(cookIcon_, [] { LoadingScreen::goTo(SCENE_COOKING, true); });
-        return true;
-    }
-    return false;
-}
-
-bool MakeupView::onTouchesBegan(eng::Touch*) {
-    if (!gateOpen(menuButton_)) return true;
-    if (touchOwnButtons()) return true;
-    return panelTouch();
-}
-
-void MakeupView::onBackKey() { backToActivityMap(menuButton_); }

@@ -12,8 +12,6 @@ class Scene;
 class MakeupView : public ItemPanelScene {
 public:
     static eng::Scene* createScene();
-    // A new studio layer with init run (not yet in a scene).
-    static MakeupView* create();
     bool init() override;
 
     void CreateCharacter();
@@ -21,17 +19,9 @@ public:
     void CreateSidePanel();
     void InitMaintain();
 
-    bool onTouchesBegan(eng::Touch* touch) override;
-    eng::Sprite* cookIcon() const { return cookIcon_; }
+    // The way to the kitchen.
+    eng::Sprite* cookIcon() const;
 
 protected:
     MakeupView();
-    void onBackKey() override;
-
-private:
-    void createButtons();
-    // The menu, forward and cook buttons; true when one of them took the touch.
-    bool touchOwnButtons();
-
-    eng::Sprite* cookIcon_ = nullptr;  // to the kitchen
 };

@@ -4,7 +4,6 @@
 #include "engine/Director.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
-#include "engine/Util.h"
 #include "game/app/LoadingVideo.h"
 #include "game/app/SharedFunctions.h"
 #include "game/bridge/BridgeClass.h"
@@ -12,26 +11,10 @@
 
 namespace {
 
-// Dress-up lock numbers above this are the makeup studio's locks, less this.
-constexpr int kSharedMakeupLocks = 100;
 // How long after the asking scene is shown again its check runs.
 constexpr float kVideoCheckDelaySec = 0.1f;
 
 }  // namespace
-
-std::string lockKey(LockFamily family, int k) {
-    switch (family) {
-        case LockFamily::Makeup: return eng::format(key::MakeupViewLock, k);
-        case LockFamily::Dressup:
-            return k > kSharedMakeupLocks ? eng::format(key::MakeupViewLock, k - kSharedMakeupLocks)
-                                          : eng::format(key::DressupViewLock, k);
-        case LockFamily::Gajra: return eng::format(key::GajraLock, k);
-        case LockFamily::HandOrnament: return eng::format(key::HandOrnamentLock, k);
-        case LockFamily::MenDressup:
-            return eng::format(key::isMenDressupToolLock, k / kGroomToolStride, k % kGroomToolStride);
-    }
-    return {};
-}
 
 void VideoLocks::addToolLock(eng::Node* icon, int k) {
     const eng::Size s = icon->getContentSize();
@@ -53,7 +36,8 @@ void VideoLocks::startVideoUnlock(eng::Node* scene, int k) {
 void VideoLocks::checkForVideoCompletion() {
     if (pendingLock_ <= 0 || !BridgeClass::checkRewardedVideoCompleted()) return;
     const std::string k = lockKey(family_, pendingLock_);
-    if (family_ == LockFamily::MenDressup) {
+    // A flushed unlock (the groom's) hides its badge; the bride's badge turns transparent.
+    if (flushesUnlock(family_)) {
         storeBool(k.c_str(), false);
         if (eng::Sprite* b = badge(pendingLock_)) b->setVisible(false);
         return;

@@ -1,27 +1,15 @@
-// Items that a rewarded video unlocks. Each activity numbers its lockable items from 1 (0 = no
-// lock); a lock is a stored bool under a key made from the number, true meaning locked. Every
-// launch locks them all again. The dress-up's numbers above 100 are the makeup studio's locks of
-// the same hairstyles and jewellery, so an unlock in either scene holds in both.
+// The lock badges of a styling scene and the unlock by rewarded video. Which stored key a lock
+// number names, and which locks a launch closes again, is the lock families' table.
 #pragma once
 
 #include <map>
-#include <string>
+
+#include "game/progress/LockFamilies.h"
 
 namespace eng {
 class Node;
 class Sprite;
 }  // namespace eng
-
-// Whose keys a scene's lock numbers name.
-enum class LockFamily { Makeup, Dressup, Gajra, HandOrnament, MenDressup };
-
-// The groom keeps a lock per tool and item; his lock number is tool × this + item.
-inline constexpr int kGroomToolStride = 100;
-constexpr int groomLockNumber(int tool, int item) { return tool * kGroomToolStride + item; }
-
-// The stored key of lock number k ("MakeupView_7"; the dress-up's 107 is "MakeupView_7" too;
-// the groom's 204 is "isMenDressupToolLock_2_4").
-std::string lockKey(LockFamily family, int k);
 
 // A lockable item: its tool, its item (0 where a tool is the item) and its lock number.
 struct LockRow {
@@ -51,8 +39,8 @@ public:
     // Pushes the rewarded-video loading screen over `scene` and checks the outcome on `scene`
     // 0.1 s after it is shown again (its actions stand still while covered).
     void startVideoUnlock(eng::Node* scene, int k);
-    // After the video: a video watched to the end opens the pending lock and hides its badge. The
-    // bride's unlocks are not flushed (every launch locks them again anyway); the groom's are.
+    // After the video: a video watched to the end opens the pending lock and hides its badge,
+    // flushed or not as its family says.
     void checkForVideoCompletion();
 
     // The badge of lock k, nullptr when the scene made none.

@@ -104,7 +104,7 @@ TEST_F(FrameTest, OnlyTheBackKeyCodeIsHandled) {
 TEST_F(FrameTest, AScreenLeavingDuringAHoldDoesNotLeaveInputOff) {
     ProbeFrame* probe = showProbe(FrameKind::A1);
     probe->HoldTouchOFF(5.f);
-    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_MAIN, false));
+    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_MAIN, Advert::None));
     ok("wait 0.1");
     EXPECT_TRUE(eng::Director::get().getEventDispatcher().isEnabled());
 }
@@ -120,8 +120,8 @@ TEST_F(FrameTest, GateStaysShutForExactlyItsFade) {
 }
 
 // Routes to a styling screen through the loading screen.
-void goTo(int sceneId) {
-    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, false));
+void goTo(SceneId sceneId) {
+    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, Advert::None));
 }
 
 using BackKeyTest = GameSession;
@@ -153,8 +153,8 @@ TEST_P(HostBackTest, HostBackFollowsTheBackState) {
     launch();
     ASSERT_TRUE(waitFor("MainScreen"));
     if (c.sceneId >= 0) {
-        goTo(c.sceneId);
-        ASSERT_TRUE(waitFor(sceneClassForId(c.sceneId)));
+        goTo(static_cast<SceneId>(c.sceneId));
+        ASSERT_TRUE(waitFor(sceneClassForId(static_cast<SceneId>(c.sceneId))));
     }
     keyBackPopupAction = c.action;
     const double t0 = now();

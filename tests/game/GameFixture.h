@@ -97,7 +97,7 @@ protected:
         launch(opts);
     }
     // Shows the screen of the SceneId at once (an arrival, as after a loading screen).
-    void arrive(int sceneId) {
+    void arrive(SceneId sceneId) {
         eng::Director::get().replaceScene(createSceneForId(sceneId));
         session->frames(1);
         ASSERT_EQ(running(), sceneClassForId(sceneId));

@@ -18,7 +18,7 @@ TEST_F(LogLevelTest, UnknownSceneIdWarnsOnceAndFailsTheSmokeCheck) {
     for (int id : {12, -1}) {
         launch();
         ASSERT_TRUE(waitFor("MainScreen"));
-        eng::Director::get().replaceScene(LoadingScreen::createScene(id, false));
+        eng::Director::get().replaceScene(LoadingScreen::createScene(static_cast<SceneId>(id), Advert::None));
         waitSec(5);
         EXPECT_EQ(running(), "LoadingScreen") << id;
         const std::vector<json> loud = warningsAndErrors(session->events());

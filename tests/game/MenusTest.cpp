@@ -13,7 +13,7 @@ namespace {
 
 class MenusTest : public GameSession {
 protected:
-    void launchAt(int sceneId, int w = 768, int h = 1024) {
+    void launchAt(SceneId sceneId, int w = 768, int h = 1024) {
         host::Options opts;
         opts.windowWidthPx = w;
         opts.windowHeightPx = h;
@@ -68,7 +68,7 @@ TEST_F(MenusTest, AfterNeverTheCountIsLeftAlone) {
     launchAt(SCENE_MAIN);
     ok("set isRateNever bool true\nset userEnterInGameCount int 4");
     const double t0 = now();
-    for (int id : {SCENE_MAIN, SCENE_LEVELS, SCENE_MAIN}) {
+    for (SceneId id : {SCENE_MAIN, SCENE_LEVELS, SCENE_MAIN}) {
         arrive(id);
         EXPECT_EQ(ratePopups(), 0);
     }

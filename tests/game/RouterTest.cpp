@@ -17,11 +17,11 @@ constexpr double kFrame = 1.0 / 60.0;
 class RouterTest : public GameSession {
 protected:
     // Launches, reaches the title screen and replaces it at once by a loading screen.
-    double showLoading(int sceneId, bool withAd, bool online = true) {
+    double showLoading(SceneId sceneId, bool withAd, bool online = true) {
         launch();
         EXPECT_TRUE(waitFor("MainScreen"));
         if (!online) ok("online off");
-        eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, withAd));
+        eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, withAd ? Advert::Show : Advert::None));
         session->frames(1);
         EXPECT_EQ(running(), "LoadingScreen");
         return now();
@@ -40,7 +40,7 @@ protected:
 };
 
 struct RouteCase {
-    int sceneId;
+    SceneId sceneId;
     bool withAd;
     bool online;
     const char* label;
@@ -81,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RouterTest, UnknownNumbersKeepTheLoadingScreen) {
     for (int id : {12, 49, -1, 100000}) {
-        const double t0 = showLoading(id, true);
+        const double t0 = showLoading(static_cast<SceneId>(id), true);
         waitSec(5);
         EXPECT_EQ(running(), "LoadingScreen") << id;
         EXPECT_TRUE(events("scene", "replace", t0 + kFrame).empty()) << id;
-        EXPECT_EQ(sceneClassForId(id), nullptr);
+        EXPECT_EQ(sceneClassForId(static_cast<SceneId>(id)), nullptr);
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(RouterTest, MissingHostSkipsEveryCallAndTheGameGoesOn) {
     for (const json& e : events("host")) EXPECT_FALSE(e["found"].get<bool>()) << e.dump();
     EXPECT_EQ(hostCalls("shareImage").size(), 1u);
     EXPECT_FALSE(eng::Director::get().isPaused());
-    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, true));
+    eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, Advert::Show));
     session->frames(1);
     EXPECT_EQ(labelText(), "Resources are") << "no connectivity class: no advertisement";
     EXPECT_TRUE(waitFor("LevelScreen"));

@@ -11,12 +11,12 @@
 namespace gametest {
 namespace {
 
-constexpr int kSceneIds[] = {SCENE_MAIN,          SCENE_ROOM_DECORATION, SCENE_MAKEUP,          SCENE_GAJRA,
-                             SCENE_DRESSUP,       SCENE_HAND_ORNAMENT,   SCENE_HAND_ORNAMENT_2, SCENE_MEN_DRESSUP,
-                             SCENE_PHOTO_SHOOT,   SCENE_COOKING_LEVELS,  SCENE_COOKING,         SCENE_COMPETITION,
-                             SCENE_LEVELS};
+constexpr SceneId kSceneIds[] = {SCENE_MAIN,          SCENE_ROOM_DECORATION, SCENE_MAKEUP,          SCENE_GAJRA,
+                                 SCENE_DRESSUP,       SCENE_HAND_ORNAMENT,   SCENE_HAND_ORNAMENT_2, SCENE_MEN_DRESSUP,
+                                 SCENE_PHOTO_SHOOT,   SCENE_COOKING_LEVELS,  SCENE_COOKING,         SCENE_COMPETITION,
+                                 SCENE_LEVELS};
 
-class SmokeTest : public GameSession, public testing::WithParamInterface<std::tuple<int, bool>> {};
+class SmokeTest : public GameSession, public testing::WithParamInterface<std::tuple<SceneId, bool>> {};
 
 TEST_P(SmokeTest, SceneRunsCleanly) {
     const auto [sceneId, landscape] = GetParam();
@@ -26,7 +26,7 @@ TEST_P(SmokeTest, SceneRunsCleanly) {
     opts.windowHeightPx = landscape ? 1080 : 1920;
     launch(opts);
     ASSERT_TRUE(waitFor("MainScreen"));
-    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, false), 1.f);
+    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, Advert::None), 1.f);
     ASSERT_TRUE(waitFor(sceneClassForId(sceneId), 5));
     ok("wait 4\ntap 384 400\nwait 1\ntap 100 100\nwait 1");
     std::vector<uint8_t> rgba;
@@ -39,7 +39,7 @@ TEST_P(SmokeTest, SceneRunsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest,
                          testing::Combine(testing::ValuesIn(kSceneIds), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                         [](const testing::TestParamInfo<std::tuple<SceneId, bool>>& info) {
                              return std::string(sceneClassForId(std::get<0>(info.param))) + "_" +
                                     std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_landscape" : "_portrait");
                          });
@@ -58,7 +58,7 @@ TEST_F(PlaceholderTest, HomeButtonInViewLeadsBackToTheMap) {
         opts.windowHeightPx = c.h;
         launchFresh(opts);
         ASSERT_TRUE(waitFor("MainScreen"));
-        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, false));
+        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::None));
         ASSERT_TRUE(waitFor("CookingServing"));
         const json home = node("home.png");
         ASSERT_FALSE(home.is_null());

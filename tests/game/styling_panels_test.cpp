@@ -22,36 +22,50 @@ constexpr std::array<V, 3> kSlots = {{{680, 694}, {680, 524}, {680, 354}}};
 constexpr std::array<V, 2> kPath = {{{300, 600}, {400, 700}}};
 constexpr const char* kIcon = "MV_panel_tools_%d.png";
 constexpr const char* kItems = "MV_panelItem_%d_%d.png";
-constexpr std::array<PanelTool, 8> kTools = {{
-    {C::Hair, {kIcon, 6}, kItems, 6, kSlots, 1.f, 1.f, kPath},
-    {C::Dress, {"DV_Panel_item_%d.png", 2}, "DV_panelItem%d_%d.png", 2, kSlots, 1.f, 1.f, kPath},
-    {C::BajuBandh, {"DV_Panel_item_%d.png", 3}, "DV_panelItem%d_%d.png", 3, kSlots, 1.f, 1.f, kPath},
-    {C::KamarBandh, {"DV_Panel_item_%d.png", 4}, "DV_panelItem%d_%d.png", 4, kSlots, 1.f, 1.f, kPath},
-    {C::Necklace, {kIcon, 1}, kItems, 1, kSlots, 0.8f, 1.f, kPath},
-    {C::LongNecklace, {kIcon, 2}, kItems, 2, kSlots, 0.8f, 1.f, kPath},
-    {C::Earring, {kIcon, 3}, kItems, 3, kSlots, 1.f, 1.f, kPath},
-    {C::NoseRing, {kIcon, 4}, kItems, 4, kSlots, 1.f, 1.f, kPath},
+// Odd tools above, even tools below on each page.
+constexpr V kUpper{84, 662}, kLower{90, 366};
+constexpr std::array<ToolRow, 8> kTools = {{
+    {{kIcon, 6}, kUpper, 1.f, kPath},
+    {{"DV_Panel_item_%d.png", 2}, kLower, 1.f, kPath},
+    {{"DV_Panel_item_%d.png", 3}, kUpper, 1.f, kPath},
+    {{"DV_Panel_item_%d.png", 4}, kLower, 1.f, kPath},
+    {{kIcon, 1}, kUpper, 0.8f, kPath},
+    {{kIcon, 2}, kLower, 0.8f, kPath},
+    {{kIcon, 3}, kUpper, 1.f, kPath},
+    {{kIcon, 4}, kLower, 1.f, kPath},
+}};
+constexpr std::array<ItemRow, 8> kToolItems = {{
+    {C::Hair, {kItems, 6}, kSlots, 1.f},
+    {C::Dress, {"DV_panelItem%d_%d.png", 2}, kSlots, 1.f},
+    {C::BajuBandh, {"DV_panelItem%d_%d.png", 3}, kSlots, 1.f},
+    {C::KamarBandh, {"DV_panelItem%d_%d.png", 4}, kSlots, 1.f},
+    {C::Necklace, {kItems, 1}, kSlots, 1.f},
+    {C::LongNecklace, {kItems, 2}, kSlots, 1.f},
+    {C::Earring, {kItems, 3}, kSlots, 1.f},
+    {C::NoseRing, {kItems, 4}, kSlots, 1.f},
 }};
 constexpr std::array<LockRow, 2> kLocks = {{{2, 3, 1}, {5, 2, 101}}};
-constexpr PanelConfig kConfig = {.tools = kTools,
-                                 .itemsPerTool = 10,
-                                 .toolReactScale = 0.3f,
-                                 .itemsNeedPanelInPlace = true,
-                                 .locks = LockFamily::Dressup,
-                                 .lockTable = kLocks};
-constexpr std::array<V, 8> kToolSpots = {{{84, 662}, {90, 366}, {84, 662}, {90, 366}, {84, 662}, {90, 366}, {84, 662}, {90, 366}}};
+// The menu button and a competition button that shows once every tool is done.
+constexpr std::array<SceneButtonRow, 2> kButtons = {{
+    {"setting_Menu.png", {55, 969}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS},
+    {"CompetitionBtn.png", {713, 974}, {713, 974}, ButtonRole::Forward, SCENE_COMPETITION, Press::Squeeze,
+     Shown::WhenDone},
+}};
+constexpr StylingConfig kStyling = {
+    .tools = kTools, .itemsPerTool = 10, .buttons = kButtons, .locks = LockFamily::Dressup, .lockTable = kLocks};
+constexpr PanelConfig kPanels = {.items = kToolItems, .toolsPerPage = 2, .toolReactScale = 0.3f,
+                                 .itemsNeedPanelInPlace = true};
 
 // A scene over the shared panels: tools at the left, items sliding in at the right; with
 // toolPages false it has no tool page buttons, as the groom's.
 class PanelsScene : public ItemPanelScene {
 public:
-    static eng::Scene* createScene(const PanelConfig& config, std::span<const V> toolSpots, bool toolPages) {
-        auto* layer = new PanelsScene(config);
+    static eng::Scene* createScene(const StylingConfig& styling, const PanelConfig& panels, bool toolPages) {
+        auto* layer = new PanelsScene(styling, panels);
         eng::Scene* scene = wrapInScene(layer);
-        layer->build(toolSpots, toolPages);
+        layer->build(toolPages);
         return scene;
     }
-    bool onTouchesBegan(eng::Touch*) override { return panelTouch(); }
     // What the items were put on as, when the scene dresses no bride.
     std::vector<std::pair<int, int>> applied;
 
@@ -65,10 +79,11 @@ protected:
     }
 
 private:
-    explicit PanelsScene(const PanelConfig& config) : ItemPanelScene(config, "PanelsScene") {}
-    void build(std::span<const V> toolSpots, bool toolPages) {
+    PanelsScene(const StylingConfig& styling, const PanelConfig& panels)
+        : ItemPanelScene(styling, panels, "PanelsScene") {}
+    void build(bool toolPages) {
         init();
-        background_ = createSpriteBG(this, "DV_Bg.png", designCentre(), 0);
+        createBackground("DV_Bg.png");
         ownFigure_ = toolPages;
         if (ownFigure_) figure_ = BrideFigure::full(this, {});
         if (toolPages) {
@@ -76,15 +91,14 @@ private:
             toolPrev_ = createSprite(this, "Panel_next.png", {85, 819}, 0);
             toolPrev_->setOpacity(150);
         }
-        createToolIcons(this, toolSpots, 0);
+        createToolPanel(this, 0);
         itemPanel_ = eng::Layer::create();
         addChild(itemPanel_);
         itemPanel_->setPositionX(1300);
         createItemIcons(itemPanel_);
         itemNext_ = createSprite(itemPanel_, "Panel_next.png", {681, 213}, 0);
         itemPrev_ = createSprite(itemPanel_, "Panel_next.png", {681, 819}, 0);
-        menuButton_ = createSprite(this, "setting_Menu.png", {55, 969}, 100);
-        forwardButton_ = createSprite(this, "CompetitionBtn.png", {713, 974}, 100, 0.f, 0.f);
+        createButtons();
         setTouchRegister();
     }
     bool ownFigure_ = false;  // the items go on a bride
@@ -94,30 +108,35 @@ private:
 // taps, a longer trail from its first point, and a celebration on every choice once both are done.
 constexpr std::array<V, 3> kGroomSlots = {{{693, 712}, {693, 522}, {693, 322}}};
 constexpr std::array<V, 3> kGroomPath = {{{452, 114}, {308, 229}, {451, 323}}};
-constexpr std::array<PanelTool, 2> kGroomTools = {{
-    {C::Dress, {"MDV_Panel_item_%d.png", 1}, "MDV_Panel%d_UI%d.png", 1, kGroomSlots, 1.f, 0.23f, kGroomPath},
-    {C::Dress, {"MDV_Panel_item_%d.png", 2}, "MDV_Panel%d_UI%d.png", 2, kGroomSlots, 1.f, 0.6f, kGroomPath},
+constexpr std::array<ToolRow, 2> kGroomTools = {{
+    {{"MDV_Panel_item_%d.png", 1}, {84, 657}, 1.f, kGroomPath},
+    {{"MDV_Panel_item_%d.png", 2}, {84, 317}, 1.f, kGroomPath},
+}};
+constexpr std::array<ItemRow, 2> kGroomItems = {{
+    {C::Dress, {"MDV_Panel%d_UI%d.png", 1}, kGroomSlots, 0.23f},
+    {C::Dress, {"MDV_Panel%d_UI%d.png", 2}, kGroomSlots, 0.6f},
 }};
 constexpr std::array<LockRow, 2> kGroomLocks = {{{1, 2, groomLockNumber(1, 2)}, {2, 4, groomLockNumber(2, 4)}}};
-constexpr PanelConfig kGroomConfig = {.tools = kGroomTools,
-                                      .toolReactScale = 0.5f,
-                                      .locks = LockFamily::MenDressup,
-                                      .lockTable = kGroomLocks,
-                                      .itemTapSound = false,
-                                      .trail = {1.6f, 1.5f, true},
-                                      .celebrateEveryTime = true,
-                                      .pulseStepSec = 0.2f};
-constexpr std::array<V, 2> kGroomToolSpots = {{{84, 657}, {84, 317}}};
+constexpr StylingConfig kGroomStyling = {.tools = kGroomTools,
+                                         .itemsPerTool = 10,
+                                         .buttons = kButtons,
+                                         .locks = LockFamily::MenDressup,
+                                         .lockTable = kGroomLocks,
+                                         .trail = {1.6f, 1.5f, true},
+                                         .celebration = Celebration::EveryTime,
+                                         .pulseStepSec = 0.2f};
+constexpr PanelConfig kGroomPanels = {.items = kGroomItems, .toolsPerPage = 2, .toolReactScale = 0.5f,
+                                      .itemTapSound = false};
 
 class PanelsTest : public stylingtest::StylingSession {
 protected:
     void SetUp() override {
         StylingSession::SetUp();
         launch();
-        enter(kConfig, kToolSpots, true);
+        enter(kStyling, kPanels, true);
     }
-    void enter(const PanelConfig& config, std::span<const V> spots, bool toolPages) {
-        eng::Director::get().replaceScene(PanelsScene::createScene(config, spots, toolPages));
+    void enter(const StylingConfig& styling, const PanelConfig& panels, bool toolPages) {
+        eng::Director::get().replaceScene(PanelsScene::createScene(styling, panels, toolPages));
         session->frames(1);  // the replacement takes effect at the end of a frame
         ASSERT_TRUE(waitFor("PanelsScene"));
         scene = dynamic_cast<PanelsScene*>(eng::Director::get().getRunningScene()->getChildren()[0]);
@@ -194,7 +213,7 @@ TEST_F(PanelsTest, TheLastOfEightToolsDoneStartsTheForwardPulse) {
 }
 
 TEST_F(PanelsTest, TheGroomsValuesDriveTheSamePanels) {
-    enter(kGroomConfig, kGroomToolSpots, false);
+    enter(kGroomStyling, kGroomPanels, false);
     tapNode(scene->toolIcon(1));
     waitSec(1.05);
     EXPECT_FLOAT_EQ(scene->itemIcon(1, 1)->getScaleX(), 0.23f);

@@ -1,0 +1,141 @@
+#include "game/styling/StylingScene.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Particles.h"
+#include "engine/Sprite.h"
+#include "engine/Util.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/SharedFunctions.h"
+
+namespace {
+
+constexpr float kTrailTension = 1.f;
+constexpr float kTrailScale = 0.3f;
+// The forward button's pulse once every tool is done: 0.9 and back.
+constexpr float kPulseScale = 0.9f;
+constexpr uint8_t kShown = 255;
+
+bool within(int n, int last) { return n >= 1 && n <= last; }
+
+// What is wrong with one lock row, or "" when nothing is.
+std::string lockRowFault(const StylingConfig& config, const LockRow& row) {
+    const int tools = static_cast<int>(config.tools.size());
+    const bool itemExists = config.itemsPerTool == 0 ? row.item == 0 : within(row.item, config.itemsPerTool);
+    if (!within(row.tool, tools) || !itemExists) return "names no item";
+    if (!relockedAtLaunch(config.locks, row.lock)) return "names a lock that no launch closes again";
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> stylingTableFaults(const char* scene, const StylingConfig& config) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < config.lockTable.size(); ++i) {
+        const LockRow& row = config.lockTable[i];
+        const std::string fault = lockRowFault(config, row);
+        if (fault.empty()) continue;
+        faults.push_back(eng::format("%s: lock row %zu (tool %d, item %d, lock %d) %s", scene, i + 1, row.tool,
+                                     row.item, row.lock, fault.c_str()));
+    }
+    const auto isMenu = [](const SceneButtonRow& b) { return b.role == ButtonRole::Menu; };
+    if (std::none_of(config.buttons.begin(), config.buttons.end(), isMenu)) {
+        faults.push_back(eng::format("%s: no menu button, so no busy gate", scene));
+    }
+    return faults;
+}
+
+void reportTableFaults(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) eng::logWarning("%s", fault.c_str());
+    assert(faults.empty() && "a styling table names what does not exist: the warnings above say what");
+}
+
+StylingScene::StylingScene(const StylingConfig& config, const char* className)
+    : SceneFrame(FrameKind::A2, Swallow::No, className),
+      config_(config),
+      locks_(config.locks),
+      toolDone_(config.tools.size(), 0) {
+    reportTableFaults(stylingTableFaults(className, config));
+}
+
+void StylingScene::createBackground(const char* picture) {
+    background_ = createSpriteBG(this, picture, designCentre(), 0);
+}
+
+void StylingScene::createToolIcons(eng::Node* parent, int z) {
+    for (const ToolRow& row : config_.tools) {
+        eng::Sprite* icon = createSprite(parent, eng::format(row.icon.pattern, row.icon.number), designCentre(), 0);
+        icon->setPosition(row.position);
+        icon->setLocalZOrder(z);
+        icon->setScale(row.shownScale);
+        toolIcons_.push_back(icon);
+    }
+}
+
+eng::Sprite* StylingScene::lockedIcon(const LockRow& row) const {
+    return row.item == 0 && within(row.tool, toolCount()) ? toolIcon(row.tool) : nullptr;
+}
+
+void StylingScene::addLockBadges() {
+    for (const LockRow& row : config_.lockTable) {
+        if (eng::Sprite* icon = lockedIcon(row)) addToolLock(icon, row.lock);
+    }
+}
+
+void StylingScene::createButtons() { buttons_.create(this, config_.buttons); }
+
+bool StylingScene::onTouchesBegan(eng::Touch*) {
+    if (!gateOpen(menuButton())) return true;
+    if (buttons_.press(this)) return true;
+    return touchTools();
+}
+
+void StylingScene::onBackKey() { backToActivityMap(menuButton()); }
+
+bool StylingScene::unlockByVideo(int k) {
+    if (!checkIsToolLock(k)) return false;
+    locks_.startVideoUnlock(this, k);
+    return true;
+}
+
+void StylingScene::ToolCompletionParticlePos(int t) {
+    // The delay left on the background is the cool-down the next call finds.
+    if (background_->getNumberOfRunningActions() == 1) return;
+    const TrailStyle& style = config_.trail;
+    background_->runAction(eng::delay(style.cooldownSec));
+    const std::span<const eng::Vec2> path = tool(t).sparklePath;
+    const eng::Vec2 start = style.fromFirstPoint && !path.empty() ? path.front() : designCentre();
+    eng::ParticleSystem* trail =
+        createSparkleTrail(this, start, 0, style.fromFirstPoint ? style.durationSec : -1.f, kTrailScale);
+    if (!style.fromFirstPoint) trail->stopSystem();
+    // The trail's sounds are the small burst's.
+    playSound(sparkleSoundFor(eng::random32() & 3u, false));
+    eng::ActionPtr run = eng::cardinalSplineTo(style.durationSec, std::vector<eng::Vec2>(path.begin(), path.end()),
+                                               kTrailTension);
+    if (style.fromFirstPoint) {
+        trail->runAction(std::move(run));
+        return;
+    }
+    trail->runAction(eng::sequence(eng::callFunc([trail] { trail->resetSystem(); }), std::move(run),
+                                   eng::callFunc([trail] { trail->stopSystem(); })));
+}
+
+void StylingScene::markToolDone(int t) {
+    numbered(toolDone_, t) = 1;
+    celebrateIfDone();
+}
+
+void StylingScene::celebrateIfDone() {
+    if (celebrated_ && config_.celebration == Celebration::OncePerVisit) return;
+    if (std::count(toolDone_.begin(), toolDone_.end(), 1) != toolCount()) return;
+    celebrated_ = true;
+    setParticle(this, designCentre(), true);
+    eng::Sprite* forward = forwardButton();
+    if (!forward) return;
+    forward->setOpacity(kShown);
+    // A repeated celebration restarts the pulse rather than stacking a second one.
+    forward->stopAllActions();
+    const float step = config_.pulseStepSec;
+    forward->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(step, kPulseScale), eng::scaleTo(step, 1.f))));
+}
