@@ -285,21 +285,32 @@ void drawLevelTag(cairo_t* cr, int w, int h, int level) {
     text(cr, std::to_string(level), cx + r * 0.62, cy + r * 0.62, t);
 }
 
-// The preview card of an activity: a framed picture of it.
+// The preview card's size, and its Play button (y down). The map starts a level from the part of
+// the card 120 to 420 points from its left and 20 to 420 from its top, so the button stands well
+// inside that part and the picture of the activity sits above it.
+constexpr int kCardW = 420, kCardH = 540;
+constexpr double kCardPlayW = 150, kCardPlayH = 84;
+constexpr double kCardPlayTop = 320;
+constexpr double kCardPictureY = 188, kCardPictureR = 112;
+
+// The preview card of an activity: a framed picture of it over its Play button.
 void drawBigLevel(cairo_t* cr, int w, int h, int level) {
     const Activity& a = kActivities[level - 1];
     const Rgb c = a.colour;
     framedPanel(cr, 0, 0, w, h, 36, pal::ivory);
     roundedRectPath(cr, 40, 40, w - 80, h - 80, 26);
-    fillRadial(cr, w / 2.0, h * 0.42, h * 0.6, lighter(c, 0.55), c);
-    sunburst(cr, w / 2.0, h * 0.42, h * 0.5, 20, {1, 1, 1, 0.12}, {1, 1, 1, 0});
-    circlePath(cr, w / 2.0, h * 0.42, w * 0.3);
+    fillRadial(cr, w / 2.0, kCardPictureY, h * 0.6, lighter(c, 0.55), c);
+    sunburst(cr, w / 2.0, kCardPictureY, h * 0.5, 20, {1, 1, 1, 0.12}, {1, 1, 1, 0});
+    circlePath(cr, w / 2.0, kCardPictureY, kCardPictureR);
     fillStroke(cr, withAlpha(pal::ivory, 0.95), pal::gold, 8);
-    a.icon(cr, w / 2.0, h * 0.42, w * 0.42);
-    // The start cue at the bottom of the card.
-    glossyButton(cr, w / 2.0 - 80, h - 150, 160, 86, 40, pal::green);
-    glyph(cr, Glyph::Play, w / 2.0 + 4, h - 112, 50, pal::white);
-    for (double x : {70.0, w - 70.0}) flower(cr, x, 70, 20, 6, pal::marigold, pal::vermilion);
+    a.icon(cr, w / 2.0, kCardPictureY, kCardPictureR * 1.45);
+    glossyButton(cr, (w - kCardPlayW) / 2, kCardPlayTop, kCardPlayW, kCardPlayH, 40, pal::green);
+    glyph(cr, Glyph::Play, w / 2.0 + 4, kCardPlayTop + kCardPlayH * 0.45, 48, pal::white);
+    // Flowers in the four corners; the strip under the button stays a plain border.
+    for (double x : {70.0, w - 70.0}) {
+        for (double y : {70.0, h - 70.0}) flower(cr, x, y, 20, 6, pal::marigold, pal::vermilion);
+    }
+    festoon(cr, 100, w - 100, h - 86, 22, 4, withAlpha(pal::gold, 0.9));
 }
 
 void drawLevelName(cairo_t* cr, int w, int h, int level) {
@@ -411,7 +422,7 @@ void registerMenus(Registry& r) {
     r.pictureTable(kPictures);
     for (int n = 1; n <= 9; ++n) {
         r.picture("Level" + std::to_string(n) + ".png", 150, 190, [n](cairo_t* cr, int w, int h) { drawLevelTag(cr, w, h, n); });
-        r.picture("BigLevel" + std::to_string(n) + ".png", 420, 540, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });
+        r.picture("BigLevel" + std::to_string(n) + ".png", kCardW, kCardH, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });
         r.picture("LevelName" + std::to_string(n) + ".png", 360, 96, [n](cairo_t* cr, int w, int h) { drawLevelName(cr, w, h, n); });
     }
 }
