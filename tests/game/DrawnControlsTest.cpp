@@ -1,6 +1,7 @@
 // Drawn controls where the player can use them: the map card's Play button inside the card's
-// start area.
+// start area, the studio's item icons clear of the page arrows and of each other.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct Window {
     const char* name;
     int w, h;  // pixels
 };
+// The portrait windows: the tablet and the phone whose fit compresses the scenes vertically.
+constexpr Window kPortraitWindows[] = {{"tablet", 768, 1024}, {"phone", 1080, 1920}};
 constexpr Window kAllWindows[] = {{"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 1080, 1920}};
 
 eng::Rect boxOf(const json& node) {
@@ -29,6 +32,11 @@ eng::Rect boxOf(const json& node) {
 
 eng::Rect grown(const eng::Rect& r, float by) {
     return {r.getMinX() - by, r.getMinY() - by, r.size.width + 2 * by, r.size.height + 2 * by};
+}
+
+std::string str(const eng::Rect& r) {
+    return "[" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) + ", " + std::to_string(r.getMaxX()) +
+           ", " + std::to_string(r.getMaxY()) + "]";
 }
 
 // The smallest rectangle holding every pixel of the picture that `ink` accepts, in the picture's
@@ -91,6 +99,72 @@ TEST_F(DrawnControlsTest, TheMapCardsPlayButtonStartsItsLevelAllOver) {
                 << win.name << ": a tap at " << p.x << ", " << p.y << " does not start the living room";
         }
     }
+}
+
+// Boxes of shown item icons and of what they carry (the lock badges) stand this far apart from the
+// page arrows and from each other.
+constexpr float kItemClearPt = 4.f;
+
+// The item icon boxes of the tool that show, each with its visible children's boxes.
+std::vector<std::vector<eng::Rect>> shownItems(const json& root, int tool) {
+    std::vector<std::vector<eng::Rect>> out;
+    for (int n = 1; n <= 10; ++n) {
+        const std::string picture = "MV_panelItem_" + std::to_string(tool) + "_" + std::to_string(n) + ".png";
+        const json* icon = hosttest::findNode(root, "picture", picture);
+        if (!icon || (*icon)["sx"].get<float>() <= 0.f) continue;
+        std::vector<eng::Rect> parts = {boxOf(*icon)};
+        for (const json& child : (*icon)["children"]) {
+            if (child["visible"].get<bool>() && child["opacity"].get<int>() > 0) parts.push_back(boxOf(child));
+        }
+        out.push_back(parts);
+    }
+    return out;
+}
+
+TEST_F(DrawnControlsTest, MakeupItemIconsClearThePageArrowsAndEachOther) {
+    launchIn(kPortraitWindows[0]);
+    arrive(SCENE_MAKEUP);
+    waitSec(1.05);
+    int pagesSeen = 0;
+    for (int tool = 1; tool <= 11; ++tool) {
+        if (tool % 2 == 1 && tool > 1) {
+            tapAt(718, 140);  // the next tool page, in the tablet window
+            waitSec(0.45);
+        }
+        tapPicture("MV_panel_tools_" + std::to_string(tool) + ".png");
+        waitSec(1.05);
+        for (int page = 0;; ++page) {
+            waitSec(0.9);  // the page's icons grow in with an overshoot
+            const json r = root();
+            std::vector<const json*> nexts;
+            findAll(r, "picture", "Panel_next.png", nexts);
+            std::vector<const json*> arrows;
+            for (const json* n : nexts) {
+                if (std::abs(std::abs((*n)["rot"].get<float>()) - 90.f) < 1e-3f) arrows.push_back(n);
+            }
+            ASSERT_EQ(arrows.size(), 2u);
+            const std::vector<std::vector<eng::Rect>> items = shownItems(r, tool);
+            ASSERT_FALSE(items.empty()) << "tool " << tool << " page " << page;
+            ++pagesSeen;
+            for (size_t i = 0; i < items.size(); ++i) {
+                for (const eng::Rect& part : items[i]) {
+                    const eng::Rect clear = grown(part, kItemClearPt);
+                    for (const json* a : arrows) {
+                        EXPECT_FALSE(clear.intersectsRect(boxOf(*a)))
+                            << "tool " << tool << " page " << page << " item box " << str(part) << " arrow "
+                            << str(boxOf(*a));
+                    }
+                    for (size_t k = i + 1; k < items.size(); ++k) {
+                        EXPECT_FALSE(clear.intersectsRect(items[k][0])) << "tool " << tool << " page " << page;
+                    }
+                }
+            }
+            const json* nextPage = (*arrows[0])["wy"] < (*arrows[1])["wy"] ? arrows[0] : arrows[1];
+            if ((*nextPage)["opacity"] != 255) break;
+            tapAt((*nextPage)["wx"].get<float>(), (*nextPage)["wy"].get<float>());
+        }
+    }
+    EXPECT_EQ(pagesSeen, 10 * 4 + 5) << "four pages of three for ten tools, five of two for the long necklaces";
 }
 
 }  // namespace
