@@ -233,6 +233,7 @@ void nextArrow(cairo_t* cr, int w, int h) {
     glyph(cr, Glyph::Next, w / 2.0 + 3, h / 2.0, w * 0.5, pal::white);
 }
 
+// Drawn for 110 × 110.
 void cookIcon(cairo_t* cr, int w, int h) {
     roundButton(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0, pal::marigold);
     const double cx = w / 2.0, cy = h / 2.0 + 6;
@@ -295,7 +296,8 @@ void registerPanels(Registry& r) {
     // The badge is as large as the smallest icon it sits on (centred on it), and its lock sits in
     // the upper right corner so the item stays visible under it.
     r.picture("VideoLock.png", kItemW, kItemH, [](cairo_t* cr, int w, int) { lockBadge(cr, w - 30, 26, 44); });
-    r.picture("CookIcon.png", 110, 110, cookIcon);
+    // Small enough to stay on screen in the studio's top right corner (718, 974).
+    r.picture("CookIcon.png", 90, 90, scaledFrom<cookIcon, 110, 110>);
     r.picture("CompetitionBtn.png", 110, 110, competitionIcon);
 
     for (int t = 1; t <= 11; ++t) {

@@ -94,6 +94,12 @@ void drawLoadingBackground(cairo_t* cr, int w, int h) {
 
 // ---- Title ----
 
+// The title's artwork is drawn for 620 × 250 and shown at 480 × 194.
+constexpr int kTitleArtW = 620, kTitleArtH = 250;
+constexpr int kTitleW = 480, kTitleH = 194;
+// The title screen's more-games, share and sound buttons.
+constexpr int kTitleButtonPt = 90;
+
 void drawTitle(cairo_t* cr, int w, int h) {
     // A vermilion ribbon banner with a gold rim, the name in large letters, flowers at the ends.
     auto banner = [=](cairo_t* k) {
@@ -338,6 +344,12 @@ void drawLevelName(cairo_t* cr, int w, int h, int level) {
 // The positions of the five stars on the board, in the board's own coordinates (y up).
 constexpr double kRateStars[5][2] = {{119.61, 200.38}, {205.63, 199.61}, {293.69, 200.38}, {380.73, 198.84}, {467.77, 199.61}};
 
+// The close button's size; the popup puts its centre 50 points in from the board's right edge.
+constexpr int kCloseButtonPt = 90;
+constexpr double kRateCloseInset = 50;
+// Room left between the heading's last letter and the close button.
+constexpr double kRateHeadingGap = 16;
+
 void drawRatePopup(cairo_t* cr, int w, int h) {
     framedPanel(cr, 0, 0, w, h, 40, pal::ivory);
     TextStyle t;
@@ -345,6 +357,9 @@ void drawRatePopup(cairo_t* cr, int w, int h) {
     t.fillColor = pal::vermilion;
     t.outline = pal::white;
     t.outlineWidth = 3;
+    // Centred on the board and short enough to end before the close button.
+    const double closeLeft = w - kRateCloseInset - kCloseButtonPt / 2.0;
+    t.maxWidth = 2 * (closeLeft - kRateHeadingGap - t.outlineWidth - w / 2.0);
     text(cr, "Enjoying Vernolia?", w / 2.0, 92, t);
     t.size = 28;
     t.bold = false;
@@ -394,15 +409,17 @@ void drawLoadingDot(cairo_t* cr, int w, int h) {
 
 constexpr PictureRow kPictures[] = {
     {"MS_background.png", 1024, 1024, drawMainBackground},
-    {"MS_Title.png", 620, 250, drawTitle},
+    // The title stands right of centre (x 514) and fits the portrait width beside it.
+    {"MS_Title.png", kTitleW, kTitleH, scaledFrom<drawTitle, kTitleArtW, kTitleArtH>},
     {"MS_play-button.png", 230, 230, drawPlay},
     {"MS_rays.png", 400, 400, drawRays},
-    {"more apps.png", 110, 110, iconPicture<Glyph::MoreGames, pal::magenta>},
-    {"share.png", 110, 110, iconPicture<Glyph::Share, pal::purple>},
-    {"Sound-On.png", 110, 110, iconPicture<Glyph::SoundOn, pal::magenta>},
-    {"Sound-OFF.png", 110, 110, iconPicture<Glyph::SoundOff, hex(0x8A8A8A)>},
+    // The row of small title buttons ends at x 719, so each is small enough to end on screen.
+    {"more apps.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::MoreGames, pal::magenta>},
+    {"share.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::Share, pal::purple>},
+    {"Sound-On.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::SoundOn, pal::magenta>},
+    {"Sound-OFF.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::SoundOff, hex(0x8A8A8A)>},
     {"home.png", 100, 100, iconPicture<Glyph::Home, pal::teal>},
-    {"CloseBtn.png", 90, 90, iconPicture<Glyph::Close, pal::vermilion>},
+    {"CloseBtn.png", kCloseButtonPt, kCloseButtonPt, iconPicture<Glyph::Close, pal::vermilion>},
     {"setting_Menu.png", 100, 100, iconPicture<Glyph::Menu, pal::magenta>},
     {"setting_next.png", 100, 100, iconPicture<Glyph::Next, pal::magenta>},
     {"settingBackBtn.png", 100, 100, iconPicture<Glyph::Back, pal::magenta>},

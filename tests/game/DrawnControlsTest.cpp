@@ -1,5 +1,7 @@
 // Drawn controls where the player can use them: the map card's Play button inside the card's
-// start area, the studio's item icons clear of the page arrows and of each other.
+// start area, the studio's item icons clear of the page arrows and of each other, the title
+// screen's and the studio's corner pictures inside a portrait screen, and the rate popup's close
+// button clear of the heading drawn on the board.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,6 +36,11 @@ eng::Rect grown(const eng::Rect& r, float by) {
     return {r.getMinX() - by, r.getMinY() - by, r.size.width + 2 * by, r.size.height + 2 * by};
 }
 
+bool inside(const eng::Rect& inner, const eng::Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
 std::string str(const eng::Rect& r) {
     return "[" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) + ", " + std::to_string(r.getMaxX()) +
            ", " + std::to_string(r.getMaxY()) + "]";
@@ -65,6 +72,11 @@ eng::Rect onScreen(const json& sprite, const eng::Rect& inPicture) {
 
 // The Play button's green, told apart from the living room card's teal and from gold blended on it.
 bool playGreen(Rgba p) { return p[3] > 200 && p[1] > p[0] + 60 && p[1] > p[2] + 60; }
+// The board's vermilion heading letters (227, 66, 52), told apart from its gold and maroon.
+bool headingRed(Rgba p) {
+    return p[3] > 200 && std::abs(p[0] - 227) < 30 && std::abs(p[1] - 66) < 30 && std::abs(p[2] - 52) < 30;
+}
+
 class DrawnControlsTest : public GameSession {
 protected:
     void launchIn(const Window& win) {
@@ -165,6 +177,46 @@ TEST_F(DrawnControlsTest, MakeupItemIconsClearThePageArrowsAndEachOther) {
         }
     }
     EXPECT_EQ(pagesSeen, 10 * 4 + 5) << "four pages of three for ten tools, five of two for the long necklaces";
+}
+
+struct CornerCase {
+    int sceneId;
+    const char* picture;
+    bool muteFirst;  // the sound button is tapped first, so it shows its other picture
+};
+
+TEST_F(DrawnControlsTest, CornerPicturesLieInsideAPortraitScreen) {
+    const CornerCase cases[] = {{SCENE_MAIN, "MS_Title.png", false}, {SCENE_MAIN, "Sound-On.png", false},
+                                {SCENE_MAIN, "Sound-OFF.png", true}, {SCENE_MAKEUP, "CookIcon.png", false}};
+    for (const Window& win : kPortraitWindows) {
+        for (const CornerCase& c : cases) {
+            launchIn(win);
+            arrive(c.sceneId);
+            if (c.muteFirst) {
+                tapPicture("Sound-On.png");
+                waitSec(0.5);  // its tap bounce
+            }
+            const eng::Rect box = boxOf(node(c.picture));
+            EXPECT_TRUE(inside(box, {0, 0, 768, 1024})) << win.name << " " << c.picture << " " << str(box);
+        }
+    }
+}
+
+// The close button's box and the heading's letters keep this far apart.
+constexpr float kHeadingClearPt = 6.f;
+
+TEST_F(DrawnControlsTest, TheRatePopupsCloseButtonLeavesItsHeadingWhole) {
+    for (const Window& win : kAllWindows) {
+        launchIn(win);
+        ok("set userEnterInGameCount int 4");
+        arrive(SCENE_MAIN);
+        waitSec(1.2);  // the board slides in
+        const eng::Rect heading = onScreen(node("RateusPopup.png"), inkBox("RateusPopup.png", headingRed));
+        ASSERT_GT(heading.size.width, 200.f) << "the board draws its heading";
+        const eng::Rect close = boxOf(node("CloseBtn.png"));
+        EXPECT_FALSE(grown(heading, kHeadingClearPt).intersectsRect(close))
+            << win.name << " heading " << str(heading) << " close " << str(close);
+    }
 }
 
 }  // namespace
