@@ -47,6 +47,16 @@ void drawWith(cairo_t* cr, int w, int h) {
     Draw(cr, w, h, Arg);
 }
 
+// A picture function that paints Draw's artwork, made for ArtW × ArtH, scaled to the picture's
+// size, so a picture can shrink to fit its place and keep its look.
+template <auto Draw, int ArtW, int ArtH>
+void scaledFrom(cairo_t* cr, int w, int h) {
+    cairo_save(cr);
+    cairo_scale(cr, static_cast<double>(w) / ArtW, static_cast<double>(h) / ArtH);
+    Draw(cr, ArtW, ArtH);
+    cairo_restore(cr);
+}
+
 struct File {
     std::string name;  // ".plist", ".ttf"
     BytesFn bytes;

@@ -19,10 +19,11 @@ struct Crop {
 
 constexpr Rgb kVelvet = hex(0x8E2440);
 
-// A tile with a gold rim, and the crop drawn fitted inside it.
+// A tile with a gold rim, and the crop drawn fitted inside it; a short tile keeps a narrower rim
+// of cloth round its picture.
 void tileWith(cairo_t* cr, int w, int h, bool velvet, const Crop& c, const Paint& paint) {
     framedPanel(cr, 2, 2, w - 4, h - 4, 22, velvet ? kVelvet : pal::ivory);
-    const double pad = 16, iw = w - 2 * pad, ih = h - 2 * pad - 4;
+    const double pad = std::min(16.0, h * 0.12), iw = w - 2 * pad, ih = h - 2 * pad - 4;
     const double s = std::min(iw / c.w, ih / c.h);
     cairo_save(cr);
     roundedRectPath(cr, pad, pad, iw, ih, 14);
@@ -96,18 +97,24 @@ void shadowItem(cairo_t* cr, int n) {
 void lipItem(cairo_t* cr, int n) { drawFace(cr); drawLips(cr, n); }
 void blushItem(cairo_t* cr, int n) { faceWith(cr, [n](cairo_t* k) { drawBlush(k, n); }); }
 
+// Item tiles are wide and short: the studio shows them at 1.1 in slots 190 points apart, between
+// page arrows whose edges lie 55 points beyond the outer slots; the long necklaces, two a page,
+// get tiles twice as tall.
+constexpr int kItemW = 150;
+constexpr int kItemH = 88, kLongItemH = 176;
+
 constexpr MakeupTool kMakeupTools[11] = {
-    {{222, 636, 240, 190}, true, 150, necklaceItem},
-    {{196, 670, 300, 300}, true, 220, longItem},
-    {{462, 448, 64, 110}, true, 150, earringItem},
-    {{300, 420, 120, 120}, false, 150, noseItem},
-    {{286, 262, 110, 96}, false, 150, bindiItem},
-    {{110, 30, 480, 640}, false, 150, hairItem},
-    {{370, 350, 120, 100}, false, 150, eyeItem},
-    {{370, 340, 130, 110}, false, 150, lashItem},
-    {{370, 336, 130, 110}, false, 150, shadowItem},
-    {{290, 500, 104, 70}, false, 150, lipItem},
-    {{180, 330, 330, 300}, false, 150, blushItem}};
+    {{222, 636, 240, 190}, true, kItemH, necklaceItem},
+    {{196, 670, 300, 300}, true, kLongItemH, longItem},
+    {{462, 448, 64, 110}, true, kItemH, earringItem},
+    {{300, 420, 120, 120}, false, kItemH, noseItem},
+    {{286, 262, 110, 96}, false, kItemH, bindiItem},
+    {{110, 30, 480, 640}, false, kItemH, hairItem},
+    {{370, 350, 120, 100}, false, kItemH, eyeItem},
+    {{370, 340, 130, 110}, false, kItemH, lashItem},
+    {{370, 336, 130, 110}, false, kItemH, shadowItem},
+    {{290, 500, 104, 70}, false, kItemH, lipItem},
+    {{180, 330, 330, 300}, false, kItemH, blushItem}};
 
 // The item a tool icon shows, and its button colour.
 constexpr int kToolSample[11] = {1, 1, 1, 3, 6, 1, 3, 5, 5, 1, 2};
@@ -226,6 +233,7 @@ void nextArrow(cairo_t* cr, int w, int h) {
     glyph(cr, Glyph::Next, w / 2.0 + 3, h / 2.0, w * 0.5, pal::white);
 }
 
+// Drawn for 110 × 110.
 void cookIcon(cairo_t* cr, int w, int h) {
     roundButton(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0, pal::marigold);
     const double cx = w / 2.0, cy = h / 2.0 + 6;
@@ -285,9 +293,11 @@ void registerPanels(Registry& r) {
     r.picture("panel.png", 768, 180, [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h + 30, 30, hex(0xFCE4EC)); });
     r.picture("side panel.png", 176, 720, [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h, 30, hex(0xFCE4EC)); });
     r.picture("Panel_next.png", 96, 96, nextArrow);
-    // The lock sits in the icon's upper right corner so the item stays visible under it.
-    r.picture("VideoLock.png", 140, 140, [](cairo_t* cr, int, int) { lockBadge(cr, 106, 34, 58); });
-    r.picture("CookIcon.png", 110, 110, cookIcon);
+    // The badge is as large as the smallest icon it sits on (centred on it), and its lock sits in
+    // the upper right corner so the item stays visible under it.
+    r.picture("VideoLock.png", kItemW, kItemH, [](cairo_t* cr, int w, int) { lockBadge(cr, w - 30, 26, 44); });
+    // Small enough to stay on screen in the studio's top right corner (718, 974).
+    r.picture("CookIcon.png", 90, 90, scaledFrom<cookIcon, 110, 110>);
     r.picture("CompetitionBtn.png", 110, 110, competitionIcon);
 
     for (int t = 1; t <= 11; ++t) {
@@ -298,7 +308,7 @@ void registerPanels(Registry& r) {
             toolButton(cr, w, h, colour, tool.crop, [&](cairo_t* k) { tool.item(k, sample); });
         });
         for (int n = 1; n <= 10; ++n) {
-            r.picture("MV_panelItem_" + std::to_string(t) + "_" + std::to_string(n) + ".png", 150, tool.iconH,
+            r.picture("MV_panelItem_" + std::to_string(t) + "_" + std::to_string(n) + ".png", kItemW, tool.iconH,
                       [tool, n](cairo_t* cr, int w, int h) {
                           tileWith(cr, w, h, tool.velvet, tool.crop, [&](cairo_t* k) { tool.item(k, n); });
                       });

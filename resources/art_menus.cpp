@@ -94,6 +94,12 @@ void drawLoadingBackground(cairo_t* cr, int w, int h) {
 
 // ---- Title ----
 
+// The title's artwork is drawn for 620 × 250 and shown at 480 × 194.
+constexpr int kTitleArtW = 620, kTitleArtH = 250;
+constexpr int kTitleW = 480, kTitleH = 194;
+// The title screen's more-games, share and sound buttons.
+constexpr int kTitleButtonPt = 90;
+
 void drawTitle(cairo_t* cr, int w, int h) {
     // A vermilion ribbon banner with a gold rim, the name in large letters, flowers at the ends.
     auto banner = [=](cairo_t* k) {
@@ -285,21 +291,32 @@ void drawLevelTag(cairo_t* cr, int w, int h, int level) {
     text(cr, std::to_string(level), cx + r * 0.62, cy + r * 0.62, t);
 }
 
-// The preview card of an activity: a framed picture of it.
+// The preview card's size, and its Play button (y down). The map starts a level from the part of
+// the card 120 to 420 points from its left and 20 to 420 from its top, so the button stands well
+// inside that part and the picture of the activity sits above it.
+constexpr int kCardW = 420, kCardH = 540;
+constexpr double kCardPlayW = 150, kCardPlayH = 84;
+constexpr double kCardPlayTop = 320;
+constexpr double kCardPictureY = 188, kCardPictureR = 112;
+
+// The preview card of an activity: a framed picture of it over its Play button.
 void drawBigLevel(cairo_t* cr, int w, int h, int level) {
     const Activity& a = kActivities[level - 1];
     const Rgb c = a.colour;
     framedPanel(cr, 0, 0, w, h, 36, pal::ivory);
     roundedRectPath(cr, 40, 40, w - 80, h - 80, 26);
-    fillRadial(cr, w / 2.0, h * 0.42, h * 0.6, lighter(c, 0.55), c);
-    sunburst(cr, w / 2.0, h * 0.42, h * 0.5, 20, {1, 1, 1, 0.12}, {1, 1, 1, 0});
-    circlePath(cr, w / 2.0, h * 0.42, w * 0.3);
+    fillRadial(cr, w / 2.0, kCardPictureY, h * 0.6, lighter(c, 0.55), c);
+    sunburst(cr, w / 2.0, kCardPictureY, h * 0.5, 20, {1, 1, 1, 0.12}, {1, 1, 1, 0});
+    circlePath(cr, w / 2.0, kCardPictureY, kCardPictureR);
     fillStroke(cr, withAlpha(pal::ivory, 0.95), pal::gold, 8);
-    a.icon(cr, w / 2.0, h * 0.42, w * 0.42);
-    // The start cue at the bottom of the card.
-    glossyButton(cr, w / 2.0 - 80, h - 150, 160, 86, 40, pal::green);
-    glyph(cr, Glyph::Play, w / 2.0 + 4, h - 112, 50, pal::white);
-    for (double x : {70.0, w - 70.0}) flower(cr, x, 70, 20, 6, pal::marigold, pal::vermilion);
+    a.icon(cr, w / 2.0, kCardPictureY, kCardPictureR * 1.45);
+    glossyButton(cr, (w - kCardPlayW) / 2, kCardPlayTop, kCardPlayW, kCardPlayH, 40, pal::green);
+    glyph(cr, Glyph::Play, w / 2.0 + 4, kCardPlayTop + kCardPlayH * 0.45, 48, pal::white);
+    // Flowers in the four corners; the strip under the button stays a plain border.
+    for (double x : {70.0, w - 70.0}) {
+        for (double y : {70.0, h - 70.0}) flower(cr, x, y, 20, 6, pal::marigold, pal::vermilion);
+    }
+    festoon(cr, 100, w - 100, h - 86, 22, 4, withAlpha(pal::gold, 0.9));
 }
 
 void drawLevelName(cairo_t* cr, int w, int h, int level) {
@@ -327,6 +344,12 @@ void drawLevelName(cairo_t* cr, int w, int h, int level) {
 // The positions of the five stars on the board, in the board's own coordinates (y up).
 constexpr double kRateStars[5][2] = {{119.61, 200.38}, {205.63, 199.61}, {293.69, 200.38}, {380.73, 198.84}, {467.77, 199.61}};
 
+// The close button's size; the popup puts its centre 50 points in from the board's right edge.
+constexpr int kCloseButtonPt = 90;
+constexpr double kRateCloseInset = 50;
+// Room left between the heading's last letter and the close button.
+constexpr double kRateHeadingGap = 16;
+
 void drawRatePopup(cairo_t* cr, int w, int h) {
     framedPanel(cr, 0, 0, w, h, 40, pal::ivory);
     TextStyle t;
@@ -334,6 +357,9 @@ void drawRatePopup(cairo_t* cr, int w, int h) {
     t.fillColor = pal::vermilion;
     t.outline = pal::white;
     t.outlineWidth = 3;
+    // Centred on the board and short enough to end before the close button.
+    const double closeLeft = w - kRateCloseInset - kCloseButtonPt / 2.0;
+    t.maxWidth = 2 * (closeLeft - kRateHeadingGap - t.outlineWidth - w / 2.0);
     text(cr, "Enjoying Vernolia?", w / 2.0, 92, t);
     t.size = 28;
     t.bold = false;
@@ -383,15 +409,17 @@ void drawLoadingDot(cairo_t* cr, int w, int h) {
 
 constexpr PictureRow kPictures[] = {
     {"MS_background.png", 1024, 1024, drawMainBackground},
-    {"MS_Title.png", 620, 250, drawTitle},
+    // The title stands right of centre (x 514) and fits the portrait width beside it.
+    {"MS_Title.png", kTitleW, kTitleH, scaledFrom<drawTitle, kTitleArtW, kTitleArtH>},
     {"MS_play-button.png", 230, 230, drawPlay},
     {"MS_rays.png", 400, 400, drawRays},
-    {"more apps.png", 110, 110, iconPicture<Glyph::MoreGames, pal::magenta>},
-    {"share.png", 110, 110, iconPicture<Glyph::Share, pal::purple>},
-    {"Sound-On.png", 110, 110, iconPicture<Glyph::SoundOn, pal::magenta>},
-    {"Sound-OFF.png", 110, 110, iconPicture<Glyph::SoundOff, hex(0x8A8A8A)>},
+    // The row of small title buttons ends at x 719, so each is small enough to end on screen.
+    {"more apps.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::MoreGames, pal::magenta>},
+    {"share.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::Share, pal::purple>},
+    {"Sound-On.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::SoundOn, pal::magenta>},
+    {"Sound-OFF.png", kTitleButtonPt, kTitleButtonPt, iconPicture<Glyph::SoundOff, hex(0x8A8A8A)>},
     {"home.png", 100, 100, iconPicture<Glyph::Home, pal::teal>},
-    {"CloseBtn.png", 90, 90, iconPicture<Glyph::Close, pal::vermilion>},
+    {"CloseBtn.png", kCloseButtonPt, kCloseButtonPt, iconPicture<Glyph::Close, pal::vermilion>},
     {"setting_Menu.png", 100, 100, iconPicture<Glyph::Menu, pal::magenta>},
     {"setting_next.png", 100, 100, iconPicture<Glyph::Next, pal::magenta>},
     {"settingBackBtn.png", 100, 100, iconPicture<Glyph::Back, pal::magenta>},
@@ -411,7 +439,7 @@ void registerMenus(Registry& r) {
     r.pictureTable(kPictures);
     for (int n = 1; n <= 9; ++n) {
         r.picture("Level" + std::to_string(n) + ".png", 150, 190, [n](cairo_t* cr, int w, int h) { drawLevelTag(cr, w, h, n); });
-        r.picture("BigLevel" + std::to_string(n) + ".png", 420, 540, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });
+        r.picture("BigLevel" + std::to_string(n) + ".png", kCardW, kCardH, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });
         r.picture("LevelName" + std::to_string(n) + ".png", 360, 96, [n](cairo_t* cr, int w, int h) { drawLevelName(cr, w, h, n); });
     }
 }

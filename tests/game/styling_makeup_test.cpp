@@ -137,15 +137,15 @@ TEST_F(MakeupTest, WhereButtonsOverlapAnItemTheButtonTakesTheTouch) {
         const char* name;
         const char* window;
         int itemPage;  // of the necklaces, before the tap
-        eng::Vec2 at;  // inside the top item and the button over it
+        eng::Vec2 at;  // on the button, over the top item or just beside it
         bool leaves;   // the menu button took it
         int pageAfter;
         int necklace;  // what the bride wears afterwards
     };
+    // The item icons clear the page arrows, so only the wide window's menu button still lies over one.
     const std::vector<Case> cases = {
-        {"menu over the top item of a wide window", "1024x768", 0, {60, 700}, true, 0, 0},
-        {"previous page over the top item", "768x1024", 1, {84, 825}, false, 0, 0},
-        {"dimmed previous page lets the item have it", "768x1024", 0, {84, 825}, false, 0, 1},
+        {"menu over the top item of a wide window", "1024x768", 0, {60, 740}, true, 0, 0},
+        {"previous page just above the top item", "768x1024", 1, {84, 825}, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
