@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Util.h"
+#include "tests/Harness.h"
 
 namespace enginetest {
 

@@ -13,6 +13,7 @@
 #include "engine/Texture.h"
 #include "engine/Types.h"
 #include "engine/Util.h"
+#include "tests/Harness.h"
 
 namespace rt {
 
