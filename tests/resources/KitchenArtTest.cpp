@@ -11,7 +11,7 @@
 #include <string>
 
 #include "resources/Registry.h"
-#include "tests/resources/RenderedPicture.h"
+#include "tests/resources/ArtFixture.h"
 
 namespace {
 

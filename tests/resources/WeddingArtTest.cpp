@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "resources/Registry.h"
-#include "tests/resources/RenderedPicture.h"
+#include "tests/resources/ArtFixture.h"
 
 namespace {
 
