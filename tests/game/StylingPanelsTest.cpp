@@ -117,11 +117,8 @@ protected:
         enter(kConfig, kToolSpots, true);
     }
     void enter(const PanelConfig& config, std::span<const V> spots, bool toolPages) {
-        eng::Director::get().replaceScene(PanelsScene::createScene(config, spots, toolPages));
-        session->frames(1);  // the replacement takes effect at the end of a frame
-        ASSERT_TRUE(waitFor("PanelsScene"));
-        scene = dynamic_cast<PanelsScene*>(eng::Director::get().getRunningScene()->getChildren()[0]);
-        ASSERT_NE(scene, nullptr);
+        StylingSession::enter(PanelsScene::createScene(config, spots, toolPages), "PanelsScene");
+        scene = screen<PanelsScene>();
     }
     void nextToolPage() {
         tapNode(scene->toolPageButton(true));
