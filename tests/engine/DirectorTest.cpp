@@ -3,7 +3,7 @@
 
 #include "engine/Action.h"
 #include "engine/Input.h"
-#include "tests/engine/Fixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace eng;
 using enginetest::EngineTest;

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tests/engine/Fixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace eng;
 using enginetest::EngineTest;

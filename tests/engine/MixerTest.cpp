@@ -7,7 +7,7 @@
 
 #include "engine/Sound.h"
 #include "engine/Texture.h"
-#include "tests/engine/Fixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace eng;
 using enginetest::EngineTest;

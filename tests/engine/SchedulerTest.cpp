@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "tests/engine/Fixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace eng;
 using enginetest::EngineTest;

@@ -3,7 +3,7 @@
 
 #include "engine/HostCalls.h"
 #include "engine/Sound.h"
-#include "tests/engine/Fixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace eng;
 using enginetest::EngineTest;

@@ -9,7 +9,7 @@
 #include <sqlite3.h>
 
 #include "engine/SettingsStore.h"
-#include "tests/engine/Fixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace eng;
 using enginetest::EngineTest;

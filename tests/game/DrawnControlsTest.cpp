@@ -96,7 +96,7 @@ TEST_F(DrawnControlsTest, TheMapCardsPlayButtonStartsItsLevelAllOver) {
         launchIn(win);
         ok("set isRateNever bool true");  // no rate popup over the map on every fifth visit
         whichLevel = 0;
-        arrive(SCENE_LEVELS);
+        enter(SCENE_LEVELS);
         const eng::Rect button = grown(onScreen(node("BigLevel1.png"), inkBox("BigLevel1.png", playGreen)), kPlayMarginPt);
         ASSERT_GT(button.size.width, 100.f) << "the card draws a Play button";
         const eng::Vec2 spots[] = {{button.getMidX(), button.getMidY()},
@@ -104,7 +104,7 @@ TEST_F(DrawnControlsTest, TheMapCardsPlayButtonStartsItsLevelAllOver) {
                                    {button.getMinX(), button.getMaxY()}, {button.getMaxX(), button.getMaxY()}};
         for (const eng::Vec2& p : spots) {
             whichLevel = 0;
-            arrive(SCENE_LEVELS);
+            enter(SCENE_LEVELS);
             tapAt(p.x, p.y);
             const json g = globals();
             EXPECT_TRUE(g["keyBackPopupAction"] == 10 && g["whichLevel"] == SCENE_ROOM_DECORATION)
@@ -135,7 +135,7 @@ std::vector<std::vector<eng::Rect>> shownItems(const json& root, int tool) {
 
 TEST_F(DrawnControlsTest, MakeupItemIconsClearThePageArrowsAndEachOther) {
     launchIn(kPortraitWindows[0]);
-    arrive(SCENE_MAKEUP);
+    enter(SCENE_MAKEUP);
     waitSec(1.05);
     int pagesSeen = 0;
     for (int tool = 1; tool <= 11; ++tool) {
@@ -180,7 +180,7 @@ TEST_F(DrawnControlsTest, MakeupItemIconsClearThePageArrowsAndEachOther) {
 }
 
 struct CornerCase {
-    int sceneId;
+    SceneId sceneId;
     const char* picture;
     bool muteFirst;  // the sound button is tapped first, so it shows its other picture
 };
@@ -191,7 +191,7 @@ TEST_F(DrawnControlsTest, CornerPicturesLieInsideAPortraitScreen) {
     for (const Window& win : kPortraitWindows) {
         for (const CornerCase& c : cases) {
             launchIn(win);
-            arrive(c.sceneId);
+            enter(c.sceneId);
             if (c.muteFirst) {
                 tapPicture("Sound-On.png");
                 waitSec(0.5);  // its tap bounce
@@ -209,7 +209,7 @@ TEST_F(DrawnControlsTest, TheRatePopupsCloseButtonLeavesItsHeadingWhole) {
     for (const Window& win : kAllWindows) {
         launchIn(win);
         ok("set userEnterInGameCount int 4");
-        arrive(SCENE_MAIN);
+        enter(SCENE_MAIN);
         waitSec(1.2);  // the board slides in
         const eng::Rect heading = onScreen(node("RateusPopup.png"), inkBox("RateusPopup.png", headingRed));
         ASSERT_GT(heading.size.width, 200.f) << "the board draws its heading";

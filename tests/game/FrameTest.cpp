@@ -36,8 +36,7 @@ protected:
         auto* probe = new ProbeFrame(kind, Swallow::No);
         probe->init();
         probe->setScaleX(scaleX);
-        eng::Director::get().replaceScene(wrapInScene(probe));
-        session->frames(1);
+        enter(wrapInScene(probe), "ProbeFrame");
         return probe;
     }
 };

@@ -2,23 +2,29 @@
 // script lines on the virtual clock.
 #pragma once
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
+#include "engine/Node.h"
 #include "game/app/Globals.h"
 #include "game/app/Router.h"
+#include "game/app/SceneId.h"
 #include "game/styling/LookState.h"
 #include "host/Headless.h"
 #include "tests/host/HostFixture.h"
@@ -49,6 +55,27 @@ inline std::pair<int, int> pngSize(const fs::path& p) {
                (static_cast<uint8_t>(b[at + 2]) << 8) | static_cast<uint8_t>(b[at + 3]);
     };
     return {be(16), be(20)};
+}
+
+// The readable name of a type, as in the source ("MakeupView").
+template <typename T>
+std::string typeName() {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+    const std::string out = status == 0 ? name : typeid(T).name();
+    std::free(name);
+    return out;
+}
+
+// The screen of the running scene: its first child with a class name, the one the dump calls
+// "running"; null when no scene runs or none of its children has a class name.
+inline eng::Node* runningScreen() {
+    const eng::Scene* scene = eng::Director::get().getRunningScene();
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (!child->getClassName().empty()) return child;
+    }
+    return nullptr;
 }
 
 // Every look-state entry back to 0, as at process start.
@@ -97,11 +124,29 @@ protected:
         launch(opts);
     }
     // Shows the screen of the SceneId at once (an arrival, as after a loading screen).
-    void arrive(SceneId sceneId) {
-        eng::Director::get().replaceScene(createSceneForId(sceneId));
-        session->frames(1);
-        ASSERT_EQ(running(), sceneClassForId(sceneId));
+    void enter(SceneId sceneId) {
+        const char* className = sceneClassForId(sceneId);
+        ASSERT_NE(className, nullptr) << "no scene has the id " << sceneId;
+        enter(createSceneForId(sceneId), className);
+    }
+    // Shows a scene at once, one a test built too; its screen must be the className one.
+    void enter(eng::Scene* scene, const std::string& className) {
+        ASSERT_NE(scene, nullptr);
+        eng::Director::get().replaceScene(scene);
+        session->frames(1);  // the replacement takes effect at the end of a frame
+        ASSERT_EQ(running(), className);
         session->frames(1);  // later events are the screen's own
+    }
+    // The running screen as a T. When another screen runs, the test fails naming it and stops
+    // here (gtest ends a test on an exception), never reaching a null pointer.
+    template <typename T>
+    T* screen() const {
+        eng::Node* shown = runningScreen();
+        if (auto* t = dynamic_cast<T*>(shown)) return t;
+        const std::string message = "the running screen is " + (shown ? shown->getClassName() : "none") +
+                                    ", not " + typeName<T>();
+        ADD_FAILURE() << message;
+        throw std::logic_error(message);
     }
     // Runs script lines that must all succeed.
     void ok(const std::string& lines) { ASSERT_EQ(session->runScript(lines), "") << lines; }

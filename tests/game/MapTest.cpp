@@ -21,7 +21,7 @@ protected:
         launchFresh(opts);
         ASSERT_TRUE(waitFor("MainScreen"));
         whichLevel = arrivingWhichLevel;
-        arrive(SCENE_LEVELS);
+        enter(SCENE_LEVELS);
     }
     json tag(int level) const { return node("Level" + std::to_string(level) + ".png"); }
     json card(int level) const { return node("BigLevel" + std::to_string(level) + ".png"); }

@@ -5,6 +5,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Router.h"
 #include "game/app/SceneId.h"
+#include "game/menus/MainScreen.h"
 #include "game/styling/LookState.h"
 #include "tests/game/GameFixture.h"
 
@@ -19,7 +20,7 @@ protected:
         opts.windowHeightPx = h;
         launchFresh(opts);
         ASSERT_TRUE(waitFor("MainScreen"));
-        if (sceneId != SCENE_MAIN) arrive(sceneId);
+        if (sceneId != SCENE_MAIN) enter(sceneId);
     }
     int ratePopups() const { return static_cast<int>(findEvery("class", "RatePopup").size()); }
 };
@@ -30,7 +31,7 @@ TEST_F(MenusTest, RateOfferOnTheFourthArrivalThenEveryFifth) {
     EXPECT_EQ(settings()["userEnterInGameCount"], 2);
     std::vector<int> shownAt;
     for (int arrival = 2; arrival <= 10; ++arrival) {
-        arrive(SCENE_MAIN);
+        enter(SCENE_MAIN);
         if (ratePopups() == 1) shownAt.push_back(arrival);
     }
     EXPECT_EQ(shownAt, (std::vector<int>{4, 9}));
@@ -40,10 +41,10 @@ TEST_F(MenusTest, RateOfferOnTheFourthArrivalThenEveryFifth) {
 TEST_F(MenusTest, MapVisitsCountInTheSameKey) {
     launchAt(SCENE_MAIN);
     ok("set userEnterInGameCount int 3");
-    arrive(SCENE_LEVELS);
+    enter(SCENE_LEVELS);
     EXPECT_EQ(settings()["userEnterInGameCount"], 4);
     EXPECT_EQ(ratePopups(), 0);
-    arrive(SCENE_LEVELS);
+    enter(SCENE_LEVELS);
     EXPECT_EQ(ratePopups(), 1);
     EXPECT_EQ(settings()["userEnterInGameCount"], 0);
 }
@@ -58,7 +59,7 @@ TEST_F(MenusTest, OneArrivalFromAStoredCount) {
     for (const Case& c : {Case{"4", 0, true}, Case{"9", 0, true}, Case{"2147483647", 1, false}}) {
         launchAt(SCENE_MAIN);
         ok(std::string("set userEnterInGameCount int ") + c.stored);
-        arrive(SCENE_MAIN);
+        enter(SCENE_MAIN);
         EXPECT_EQ(settings()["userEnterInGameCount"], c.after) << c.stored;
         EXPECT_EQ(ratePopups(), c.offered ? 1 : 0) << c.stored;
     }
@@ -69,7 +70,7 @@ TEST_F(MenusTest, AfterNeverTheCountIsLeftAlone) {
     ok("set isRateNever bool true\nset userEnterInGameCount int 4");
     const double t0 = now();
     for (SceneId id : {SCENE_MAIN, SCENE_LEVELS, SCENE_MAIN}) {
-        arrive(id);
+        enter(id);
         EXPECT_EQ(ratePopups(), 0);
     }
     EXPECT_EQ(settings()["userEnterInGameCount"], 4);
@@ -86,7 +87,7 @@ TEST_F(MenusTest, TitleResetsTheBrideLookButKeepsTheRest) {
     for (int* e : reset) *e = 3;
     for (int* e : kept) *e = 4;
     for (int i = 1; i < 10; ++i) WhichMenDressTouch[i] = 5;
-    arrive(SCENE_MAIN);
+    enter(SCENE_MAIN);
     for (int* e : reset) EXPECT_EQ(*e, 0);
     for (int* e : kept) EXPECT_EQ(*e, 4);
     for (int i = 1; i < 10; ++i) EXPECT_EQ(WhichMenDressTouch[i], 0) << i;
@@ -117,15 +118,15 @@ TEST_F(MenusTest, SoundPressedTwiceWithinHalfASecondChangesOnce) {
 
 TEST_F(MenusTest, ShareTakesTheScreenUncompressedFromAPhone) {
     launchAt(SCENE_MAIN, 1080, 1920);
-    eng::Node* screen = eng::Director::get().getRunningScene()->getChildren()[0];
-    ASSERT_FLOAT_EQ(screen->getScaleY(), 0.75f);
+    MainScreen* title = screen<MainScreen>();
+    ASSERT_FLOAT_EQ(title->getScaleY(), 0.75f);
     // What the screen looked like when the host was handed the picture.
     float scaleAtShare = 0, titleYAtShare = 0;
     std::vector<std::string> shareArgs;
     eng::HostCalls::get().registerVoid("org/mirvane/cpp/AppActivity", "shareImage", "(Ljava/lang/String;)V",
                                        [&](const eng::HostArgs& args) {
                                            shareArgs = args;
-                                           scaleAtShare = screen->getScaleY();
+                                           scaleAtShare = title->getScaleY();
                                            titleYAtShare = node("MS_Title.png")["y"].get<float>();
                                        });
     const float titleY = node("MS_Title.png")["y"].get<float>();
@@ -133,8 +134,8 @@ TEST_F(MenusTest, ShareTakesTheScreenUncompressedFromAPhone) {
     EXPECT_EQ(shareArgs, std::vector<std::string>{"imageNameToSave.png"});
     EXPECT_FLOAT_EQ(scaleAtShare, 1.f);
     EXPECT_NEAR(titleYAtShare, titleY - 50.f, 1e-3);
-    EXPECT_FLOAT_EQ(screen->getScaleY(), 0.75f);
-    EXPECT_FLOAT_EQ(screen->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(title->getScaleY(), 0.75f);
+    EXPECT_FLOAT_EQ(title->getScaleX(), 1.f);
     EXPECT_NEAR(node("MS_Title.png")["y"].get<float>(), 856.f + 64.f, 1e-3);
     const fs::path picture = saveDir / "imageNameToSave.png";
     ASSERT_TRUE(fs::exists(picture));

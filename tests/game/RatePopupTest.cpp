@@ -1,9 +1,7 @@
 // The rate popup over the title screen: stars, rate, close, and the touches it takes.
-#include "engine/Director.h"
 #include <algorithm>
 
 #include "game/app/Globals.h"
-#include "game/app/Router.h"
 #include "game/app/SceneId.h"
 #include "tests/game/GameFixture.h"
 
@@ -17,11 +15,10 @@ protected:
         GameSession::SetUp();
         launch();
         ok("wait 2.2\nset userEnterInGameCount int 4");
-        eng::Director::get().replaceScene(createTitle());
+        enter(SCENE_MAIN);
         ok("wait 1.2");
         ASSERT_EQ(findEvery("class", "RatePopup").size(), 1u);
     }
-    static eng::Scene* createTitle() { return createSceneForId(SCENE_MAIN); }
     void tapStar(int k) {
         const std::vector<json> stars = findEvery("picture", "RateusStar.png");
         ASSERT_EQ(stars.size(), 5u);

@@ -13,7 +13,7 @@
 #include "game/app/SharedFunctions.h"
 #include "game/styling/ItemPanelScene.h"
 #include "game/styling/StylingScene.h"
-#include "tests/game/styling_fixture.h"
+#include "tests/game/StylingFixture.h"
 
 namespace {
 

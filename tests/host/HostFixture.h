@@ -14,23 +14,13 @@
 #include "engine/HostCalls.h"
 #include "host/Headless.h"
 #include "host/HostActivity.h"
+#include "tests/Harness.h"
 
 namespace hosttest {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test, removed afterwards.
-inline fs::path freshDir(const std::string& name) {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string id = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : id) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    const fs::path dir = fs::path(testing::TempDir()) / "vernolia_host" / id / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+using harness::freshDir;
 
 inline std::string readFile(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -84,7 +84,7 @@ TEST_F(RenderTest, ACaptureHasTheAskedSizeIsUprightAndKeepsAlpha) {
     EXPECT_TRUE(near(pixelAt(rgba, 40, 20, 27), {0, 0, 255, 128})) << str(pixelAt(rgba, 40, 20, 27));
 
     // Through a PNG file and back, alpha and orientation survive.
-    const std::string path = (std::filesystem::temp_directory_path() / "vernolia_render_capture.png").string();
+    const std::string path = (harness::freshDir("capture") / "capture.png").string();
     ASSERT_TRUE(eng::savePng(path, rgba, 40, 30));
     SDL_Surface* back = IMG_Load(path.c_str());
     ASSERT_NE(back, nullptr);
@@ -114,7 +114,7 @@ TEST_F(RenderTest, RenderTextureUsesTheExtraTransformAndSavesWithAlpha) {
     EXPECT_EQ(pixelAt(rt.pixels(), 40, 10, 10).a, 0);
     EXPECT_TRUE(near(pixelAt(rt.pixels(), 40, 30, 10), kRed));
     EXPECT_TRUE(near(pixelAt(rt.pixels(), 40, 38, 1), kRed));
-    const std::string path = (std::filesystem::temp_directory_path() / "vernolia_render_rt.png").string();
+    const std::string path = (harness::freshDir("rt") / "rt.png").string();
     EXPECT_TRUE(rt.saveToFile(path));
     EXPECT_TRUE(std::filesystem::exists(path));
     std::remove(path.c_str());

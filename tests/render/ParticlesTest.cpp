@@ -107,8 +107,7 @@ class EmitterTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / "vernolia_render_particles";
-        std::filesystem::create_directories(dir_);
+        dir_ = harness::freshDir("particles");
         eng::TextureCache::get().setSearchPaths({dir_.string()});
     }
     void TearDown() override {

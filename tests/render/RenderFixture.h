@@ -14,6 +14,7 @@
 #include "engine/Texture.h"
 #include "engine/Types.h"
 #include "engine/Util.h"
+#include "tests/Harness.h"
 
 namespace rt {
 

@@ -7,6 +7,7 @@
 #include "engine/EventLog.h"
 #include "engine/Node.h"
 #include "engine/Util.h"
+#include "tests/Harness.h"
 
 namespace enginetest {
 

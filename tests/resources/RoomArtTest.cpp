@@ -1,19 +1,16 @@
 // The living room's pictures fit together where the room scene places them: each slot's five
 // variants differ, standing pieces reach the floor, the hanging lamps hang from the ceiling, and
 // pieces drawn later never cover the ones they stand beside.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "resources/Registry.h"
 #include "resources/art_room.h"
+#include "tests/resources/ArtFixture.h"
 
 namespace {
 
@@ -21,13 +18,13 @@ using res::room::kSlotFrames;
 using res::room::kSlots;
 using res::room::kVariants;
 
-// A rendered picture placed in the room: its left edge and bottom edge in room points (y up).
+// A drawn picture placed in the room: its left edge and bottom edge in room points (y up).
 struct Placed {
+    const arttest::RenderedPicture* pic = nullptr;
     int w = 0, h = 0;
     double left = 0, bottom = 0;
-    std::vector<uint32_t> px;  // premultiplied ARGB, rows top to bottom
 
-    int alphaAt(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : static_cast<int>(px[y * w + x] >> 24); }
+    int alphaAt(int x, int y) const { return pic->alpha(x, y); }
     // Alpha at a room point.
     int alphaAtRoom(double rx, double ry) const {
         return alphaAt(static_cast<int>(rx - left), static_cast<int>(h - (ry - bottom)));
@@ -35,6 +32,14 @@ struct Placed {
     // Room y of the lowest and highest rows with solid pixels (alpha > 128) within room x range.
     double lowestSolidY(double x0, double x1) const { return solidRowY(x0, x1, true); }
     double highestSolidY(double x0, double x1) const { return solidRowY(x0, x1, false); }
+    // How many pixels pass the test of their alpha.
+    template <typename Pred>
+    int countPixels(Pred pred) const {
+        int n = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) n += pred(alphaAt(x, y)) ? 1 : 0;
+        return n;
+    }
 
 private:
     double solidRowY(double x0, double x1, bool fromBottom) const {
@@ -47,32 +52,19 @@ private:
     }
 };
 
-class RoomArt : public ::testing::Test {
+class RoomArt : public arttest::ArtTest<res::registerRoom> {
 protected:
-    static void SetUpTestSuite() {
-        registry_ = new res::Registry;
-        res::registerRoom(*registry_);
+    // The picture, drawn once, placed at (left, bottom) in the room.
+    Placed place(const std::string& name, double left, double bottom) {
+        const arttest::RenderedPicture& p = pic(name);
+        return {&p, p.w, p.h, left, bottom};
     }
-    static void TearDownTestSuite() {
-        delete registry_;
-        registry_ = nullptr;
-        cache_.clear();
-    }
-    // Renders a picture once and places it at (left, bottom) in the room.
-    static Placed place(const std::string& name, double left, double bottom) {
-        auto it = cache_.find(name);
-        if (it == cache_.end()) it = cache_.emplace(name, render(name)).first;
-        Placed p = it->second;
-        p.left = left;
-        p.bottom = bottom;
-        return p;
-    }
-    static Placed item(int slot, int v) {
+    Placed item(int slot, int v) {
         const auto& f = kSlotFrames[slot];
         return place(itemName(slot, v), res::room::slotLeft(f), res::room::slotBottom(f));
     }
     // A picture centred on the screen like the background (portrait design centre).
-    static Placed centred(const std::string& name) {
+    Placed centred(const std::string& name) {
         Placed p = place(name, 0, 0);
         p.left = res::room::kBgCentreX - p.w / 2.0;
         p.bottom = 512 - p.h / 2.0;
@@ -81,44 +73,18 @@ protected:
     static std::string itemName(int slot, int v, const char* stem = "RoomDeco_UseItm_") {
         return stem + std::to_string(slot) + "_" + std::to_string(v) + ".png";
     }
-
-private:
-    static Placed render(const std::string& name) {
-        Placed out;
-        for (const res::Picture& p : registry_->pictures) {
-            if (p.name != name) continue;
-            std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s(
-                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height), cairo_surface_destroy);
-            cairo_t* cr = cairo_create(s.get());
-            p.draw(cr, p.width, p.height);
-            cairo_destroy(cr);
-            cairo_surface_flush(s.get());
-            out.w = p.width;
-            out.h = p.height;
-            out.px.resize(static_cast<size_t>(p.width) * p.height);
-            const int stride = cairo_image_surface_get_stride(s.get());
-            for (int y = 0; y < p.height; ++y)
-                std::copy_n(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s.get()) + y * stride), p.width,
-                            out.px.begin() + static_cast<std::ptrdiff_t>(y) * p.width);
-            return out;
-        }
-        ADD_FAILURE() << name << " is not registered";
-        return out;
-    }
-    static res::Registry* registry_;
-    static std::map<std::string, Placed> cache_;
 };
-
-res::Registry* RoomArt::registry_ = nullptr;
-std::map<std::string, Placed> RoomArt::cache_;
 
 // Mean per-channel difference of two pictures of one size, in 0..255.
 double difference(const Placed& a, const Placed& b) {
-    if (a.w != b.w || a.h != b.h || a.px.empty()) return 0;
+    if (a.w != b.w || a.h != b.h) return 0;
     double sum = 0;
     size_t n = 0;
-    for (size_t i = 0; i < a.px.size(); i += 7, ++n)
-        for (int c = 0; c < 32; c += 8) sum += std::abs(static_cast<int>((a.px[i] >> c) & 0xff) - static_cast<int>((b.px[i] >> c) & 0xff));
+    // Every seventh pixel, counted row after row.
+    for (int i = 0; i < a.w * a.h; i += 7, ++n) {
+        const uint32_t pa = a.pic->argb(i % a.w, i / a.w), pb = b.pic->argb(i % a.w, i / a.w);
+        for (int c = 0; c < 32; c += 8) sum += std::abs(static_cast<int>((pa >> c) & 0xff) - static_cast<int>((pb >> c) & 0xff));
+    }
     return sum / (n * 4.0);
 }
 
@@ -139,9 +105,8 @@ TEST_F(RoomArt, TheFiveVariantsOfEverySlotAndTheirThumbnailsDiffer) {
         for (const char* stem : {"RoomDeco_UseItm_", "RoomDeco_SubThumb_"}) {
             for (int a = 0; a < kVariants; ++a) {
                 const Placed pa = place(itemName(s, a, stem), 0, 0);
-                int solid = 0;
-                for (uint32_t p : pa.px) solid += (p >> 24) > 128;
-                EXPECT_GT(solid, static_cast<int>(pa.px.size() / 50)) << itemName(s, a, stem) << " is nearly empty";
+                const int solid = pa.countPixels([](int alpha) { return alpha > 128; });
+                EXPECT_GT(solid, pa.w * pa.h / 50) << itemName(s, a, stem) << " is nearly empty";
                 for (int b = a + 1; b < kVariants; ++b)
                     EXPECT_GT(difference(pa, place(itemName(s, b, stem), 0, 0)), 4.0)
                         << itemName(s, a, stem) << " and variant " << b << " look alike";
@@ -203,9 +168,7 @@ TEST_F(RoomArt, LaterPiecesLeaveTheirNeighboursInView) {
 
 TEST_F(RoomArt, BackgroundIsOpaqueEverywhere) {
     const Placed bg = place("RoomDeco_BG.png", 0, 0);
-    int holes = 0;
-    for (uint32_t p : bg.px) holes += (p >> 24) != 255;
-    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(bg.countPixels([](int alpha) { return alpha != 255; }), 0);
 }
 
 }  // namespace

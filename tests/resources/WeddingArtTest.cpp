@@ -6,47 +6,26 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "resources/Registry.h"
-#include "tests/resources/RenderedPicture.h"
+#include "tests/resources/ArtFixture.h"
 
 namespace {
 
-class WeddingArt : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        registry_ = new res::Registry;
-        res::registerGarlandHands(*registry_);
-        res::registerWedding(*registry_);
-    }
-    static void TearDownTestSuite() {
-        delete registry_;
-        registry_ = nullptr;
-        cache_.clear();
-    }
-    static const RenderedPicture& pic(const std::string& name) {
-        auto it = cache_.find(name);
-        if (it != cache_.end()) return *it->second;
-        for (const res::Picture& p : registry_->pictures) {
-            if (p.name == name) return *cache_.emplace(name, std::make_unique<RenderedPicture>(p)).first->second;
-        }
-        ADD_FAILURE() << "no picture " << name;
-        static const RenderedPicture empty({"", 1, 1, [](cairo_t*, int, int) {}});
-        return empty;
-    }
+using arttest::RenderedPicture;
 
+class WeddingArt : public arttest::ArtTest<res::registerGarlandHands, res::registerWedding> {
+protected:
     // A picture placed with its centre at (x, yUp) of a 1024-high layer.
     struct Placed {
         std::string name;
         double x, yUp;
     };
     // Of the clearly visible pixels of `top`, the share that lands where `under` satisfies `pred`.
-    static double shareOver(const Placed& top, const Placed& under,
-                            const std::function<bool(const RenderedPicture&, int, int)>& pred) {
+    double shareOver(const Placed& top, const Placed& under,
+                     const std::function<bool(const RenderedPicture&, int, int)>& pred) {
         const RenderedPicture& a = pic(top.name);
         const RenderedPicture& b = pic(under.name);
         const double ax = top.x - a.w / 2.0, ay = (1024 - top.yUp) - a.h / 2.0;
@@ -66,12 +45,7 @@ protected:
     static bool darkHair(const RenderedPicture& p, int x, int y) {
         return p.alpha(x, y) > 200 && p.channel(x, y, 0) + p.channel(x, y, 1) + p.channel(x, y, 2) < 300;
     }
-
-    static res::Registry* registry_;
-    static std::map<std::string, std::unique_ptr<RenderedPicture>> cache_;
 };
-res::Registry* WeddingArt::registry_ = nullptr;
-std::map<std::string, std::unique_ptr<RenderedPicture>> WeddingArt::cache_;
 
 std::string design(const char* prefix, int piece, int n) {
     return std::string(prefix) + "_Panel" + std::to_string(piece) + "_UI" + std::to_string(n) + ".png";

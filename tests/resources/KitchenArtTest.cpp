@@ -1,56 +1,32 @@
 // The kitchen's pictures fit each other where the scene stacks them: blinks close the eyes of
 // every customer of their group, cooked food covers the raw food it fades in over, the kadai's
 // lip sits on its rim, and the tutorial's spotlight leaves the tap gate clear.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "resources/Registry.h"
-#include "tests/resources/RenderedPicture.h"
+#include "tests/resources/ArtFixture.h"
 
 namespace {
 
-using Image = RenderedPicture;
+using Image = arttest::RenderedPicture;
+using KitchenArt = arttest::ArtTest<res::registerKitchen>;
 
 bool nearWhite(const Image& img, int x, int y) {
     return img.alpha(x, y) > 200 && img.channel(x, y, 0) > 235 && img.channel(x, y, 1) > 235 &&
            img.channel(x, y, 2) > 235;
 }
 
-class KitchenArt : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        registry_ = new res::Registry;
-        res::registerKitchen(*registry_);
-    }
-    static void TearDownTestSuite() {
-        delete registry_;
-        registry_ = nullptr;
-    }
-    static Image render(const std::string& name) {
-        for (const res::Picture& p : registry_->pictures) {
-            if (p.name == name) return Image(p);
-        }
-        ADD_FAILURE() << name << " is not registered";
-        return Image(res::Picture{name, 1, 1, [](cairo_t*, int, int) {}});
-    }
-    static res::Registry* registry_;
-};
-
-res::Registry* KitchenArt::registry_ = nullptr;
-
 // Customers 0–4 blink with the men's picture, 5–9 with the women's; the blink is drawn at the
 // customer's centre, so both pictures share one frame.
 TEST_F(KitchenArt, BlinkClosesTheEyesOfEveryCustomerOfItsGroup) {
     for (int v = 0; v < 10; ++v) {
         SCOPED_TRACE("customer " + std::to_string(v));
-        const Image face = render("Customer_" + std::to_string(v) + ".png");
-        const Image blink = render(v > 4 ? "GirlEyeBlink.png" : "BoyEyeBlink.png");
+        const Image& face = pic("Customer_" + std::to_string(v) + ".png");
+        const Image& blink = pic(v > 4 ? "GirlEyeBlink.png" : "BoyEyeBlink.png");
         ASSERT_EQ(face.w, blink.w);
         ASSERT_EQ(face.h, blink.h);
         int x0 = blink.w, y0 = blink.h, x1 = -1, y1 = -1, lidPixels = 0, offFace = 0;
@@ -99,7 +75,7 @@ TEST_F(KitchenArt, LaterCookingStageCoversTheEarlierOne) {
     };
     for (const auto& [under, over] : stacks) {
         SCOPED_TRACE(std::string(under) + " under " + over);
-        const Image a = render(under), b = render(over);
+        const Image &a = pic(under), &b = pic(over);
         ASSERT_EQ(a.w, b.w);
         ASSERT_EQ(a.h, b.h);
         int shown = 0, hidden = 0;
@@ -118,7 +94,7 @@ TEST_F(KitchenArt, LaterCookingStageCoversTheEarlierOne) {
 // The kadai's lip is a sprite placed 8 points higher than the kadai; drawn there, every pixel of
 // it must land on the kadai's own rim and body.
 TEST_F(KitchenArt, KadaiLipLandsOnTheKadaiWhenRaisedEightPoints) {
-    const Image body = render("MenduVada_Kadai_0.png"), lip = render("MenduVada_Kadai_1.png");
+    const Image &body = pic("MenduVada_Kadai_0.png"), &lip = pic("MenduVada_Kadai_1.png");
     ASSERT_EQ(body.w, lip.w);
     ASSERT_EQ(body.h, lip.h);
     int lipPixels = 0, offBody = 0;
@@ -136,7 +112,7 @@ TEST_F(KitchenArt, KadaiLipLandsOnTheKadaiWhenRaisedEightPoints) {
 // Only taps within 50 points of the mark count in the tutorial, so that circle must be clear
 // while the rest of the screen is dimmed.
 TEST_F(KitchenArt, SpotlightLeavesTheTapGateClear) {
-    const Image spot = render("DemoTransparent.png");
+    const Image& spot = pic("DemoTransparent.png");
     const int cx = spot.w / 2, cy = spot.h / 2;
     for (int y = cy - 50; y <= cy + 50; ++y) {
         for (int x = cx - 50; x <= cx + 50; ++x) {

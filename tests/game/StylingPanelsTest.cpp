@@ -11,7 +11,7 @@
 #include "game/app/SharedFunctions.h"
 #include "game/styling/ItemPanelScene.h"
 #include "game/styling/VideoLocks.h"
-#include "tests/game/styling_fixture.h"
+#include "tests/game/StylingFixture.h"
 
 namespace {
 
@@ -136,11 +136,8 @@ protected:
         enter(kStyling, kPanels, true);
     }
     void enter(const StylingConfig& styling, const PanelConfig& panels, bool toolPages) {
-        eng::Director::get().replaceScene(PanelsScene::createScene(styling, panels, toolPages));
-        session->frames(1);  // the replacement takes effect at the end of a frame
-        ASSERT_TRUE(waitFor("PanelsScene"));
-        scene = dynamic_cast<PanelsScene*>(eng::Director::get().getRunningScene()->getChildren()[0]);
-        ASSERT_NE(scene, nullptr);
+        StylingSession::enter(PanelsScene::createScene(styling, panels, toolPages), "PanelsScene");
+        scene = screen<PanelsScene>();
     }
     void nextToolPage() {
         tapNode(scene->toolPageButton(true));

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "game/app/SceneId.h"
 #include "game/styling/LookState.h"
 #include "game/styling/MakeupView.h"
 #include "tests/game/GameFixture.h"
@@ -22,18 +23,10 @@ class StylingSession : public gametest::GameSession {
 protected:
     // A fresh visit of the makeup studio; with listen, also past its deaf first second.
     void enterMakeup(bool listen = true) {
-        eng::Director::get().replaceScene(MakeupView::createScene());
-        session->frames(1);  // the replacement takes effect at the end of a frame
-        ASSERT_TRUE(waitFor("MakeupView"));
+        enter(SCENE_MAKEUP);
         if (listen) waitSec(1.05);
     }
-    MakeupView* studio() const {
-        eng::Scene* scene = eng::Director::get().getRunningScene();
-        for (eng::Node* child : scene->getChildren()) {
-            if (auto* m = dynamic_cast<MakeupView*>(child)) return m;
-        }
-        return nullptr;
-    }
+    MakeupView* studio() const { return screen<MakeupView>(); }
     // Where the node's anchor lands in design points.
     static eng::Vec2 worldOf(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
     void tapNode(const eng::Node* n) {

@@ -17,6 +17,7 @@
 #include "resources/Encode.h"
 #include "resources/Families.h"
 #include "resources/Manifest.h"
+#include "tests/Harness.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ std::string readText(const fs::path& p) {
 
 class Outputs : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         Mix_Init(MIX_INIT_MP3);
         ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
         ASSERT_EQ(TTF_Init(), 0);
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
         TTF_Quit();
         Mix_CloseAudio();
         Mix_Quit();

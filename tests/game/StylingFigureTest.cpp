@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "game/styling/BrideFigure.h"
-#include "tests/game/styling_fixture.h"
+#include "tests/game/StylingFixture.h"
 
 namespace {
 
