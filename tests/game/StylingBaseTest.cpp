@@ -75,12 +75,8 @@ protected:
         launch();
     }
     void enter() {
-        eng::Director::get().replaceScene(sceneWith(new FourToolScene(kFourTools)));
-        session->frames(1);  // the replacement takes effect at the end of a frame
-        ASSERT_TRUE(waitFor("FourToolScene"));
-        session->frames(1);  // later events are the scene's own
-        scene = dynamic_cast<FourToolScene*>(eng::Director::get().getRunningScene()->getChildren()[0]);
-        ASSERT_NE(scene, nullptr);
+        StylingSession::enter(sceneWith(new FourToolScene(kFourTools)), "FourToolScene");
+        scene = screen<FourToolScene>();
     }
     // Taps the tool and waits out its bounce and the trail's cool-down.
     void useTool(int t) {
