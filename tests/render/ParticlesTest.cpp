@@ -1,4 +1,5 @@
-// Particle description files: what parses, what is refused, and the emitter on the virtual clock.
+// Particle description files: what parses, what is refused, and the emitter on the virtual clock
+// (numbers beyond their range are cut: ParticleBoundsTest).
 #include <filesystem>
 #include <fstream>
 
@@ -81,15 +82,10 @@ TEST(ParticleFile, MalformedFilesAreRefusedWithAReasonAndLeaveTheConfigUntouched
         {"not finite", plist(kMinimal + "<key>speed</key><real>inf</real>")},
         {"string for a number", plist(kMinimal + "<key>speed</key><string>3</string>")},
         {"fractional count", plist("<key>totalParticles</key><real>2.5</real><key>lifeSec</key><real>1</real>")},
-        {"count too large", plist("<key>totalParticles</key><integer>99999999</integer><key>lifeSec</key><real>1</real>")},
-        {"negative count", plist("<key>totalParticles</key><integer>-1</integer><key>lifeSec</key><real>1</real>")},
-        {"negative life", plist("<key>totalParticles</key><integer>5</integer><key>lifeSec</key><real>-1</real>")},
         {"missing count", plist("<key>lifeSec</key><real>1</real>")},
         {"missing life", plist("<key>totalParticles</key><integer>5</integer>")},
-        {"duration neither -1 nor positive", plist(kMinimal + "<key>durationSec</key><real>-2</real>")},
         {"colour of three", plist(kMinimal + "<key>startColor</key><array><real>1</real><real>1</real><real>1</real></array>")},
         {"colour of five", plist(kMinimal + "<key>endColor</key><array><real>1</real><real>1</real><real>1</real><real>1</real><real>1</real></array>")},
-        {"colour above 1", plist(kMinimal + "<key>endColor</key><array><real>1</real><real>2</real><real>1</real><real>1</real></array>")},
         {"bool as string", plist(kMinimal + "<key>additive</key><string>yes</string>")},
         {"key twice", plist(kMinimal + "<key>speed</key><real>1</real><key>speed</key><real>2</real>")},
     };
