@@ -203,23 +203,23 @@ bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::str
     for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element) continue;
         if (std::string(n.name()) != "key") {
-            error = format("<%s> where a <key> was expected", n.name());
+            error = format("<%s> where a <key> was expected", printable(n.name()).c_str());
             return false;
         }
         const std::string name = n.child_value();
         pugi::xml_node value = n.next_sibling();
         while (value && value.type() != pugi::node_element) value = value.next_sibling();
         if (!value) {
-            error = format("key \"%s\" has no value", name.c_str());
+            error = format("key \"%s\" has no value", printable(name).c_str());
             return false;
         }
         if (!seen.insert(name).second) {
-            error = format("key \"%s\" appears twice", name.c_str());
+            error = format("key \"%s\" appears twice", printable(name).c_str());
             return false;
         }
         // Unknown keys are skipped, so a newer file still loads in an older build.
         if (const KeySpec* k = findKey(name); k && !applyValue(*k, value, out, cuts)) {
-            error = format("key \"%s\" has a bad <%s> value", name.c_str(), value.name());
+            error = format("key \"%s\" has a bad <%s> value", printable(name).c_str(), printable(value.name()).c_str());
             return false;
         }
         n = value;

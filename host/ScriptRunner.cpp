@@ -120,7 +120,7 @@ bool parseNumbers(const CommandRow& row, const std::vector<std::string>& ws, Com
     for (const std::string& w : ws) {
         double v = 0;
         if (!parseReal(w, v) || std::fabs(v) > 1e7) {
-            error = "'" + w + "' is not a usable number: " + row.usage;
+            error = "'" + eng::printable(w) + "' is not a usable number: " + row.usage;
             return false;
         }
         cmd.numbers.push_back(static_cast<float>(v));
@@ -142,11 +142,11 @@ bool parseValue(const std::string& valueText, Command& cmd, std::string& error) 
         case ValueType::Bool:
             if (v == "true" || v == "1") return cmd.boolValue = true, true;
             if (v == "false" || v == "0") return cmd.boolValue = false, true;
-            error = "a bool is true, false, 1 or 0, not '" + v + "'";
+            error = "a bool is true, false, 1 or 0, not '" + eng::printable(v) + "'";
             return false;
         case ValueType::Int:
             if (parseAnyWhole(v, cmd.intValue)) return true;
-            error = "'" + v + "' is not a 32-bit whole number";
+            error = "'" + eng::printable(v) + "' is not a 32-bit whole number";
             return false;
         case ValueType::Float:
         case ValueType::Double:
@@ -154,7 +154,7 @@ bool parseValue(const std::string& valueText, Command& cmd, std::string& error) 
                 (cmd.type == ValueType::Double || std::isfinite(static_cast<float>(cmd.realValue)))) {
                 return true;
             }
-            error = "'" + v + "' is not a finite number";
+            error = "'" + eng::printable(v) + "' is not a finite number";
             return false;
     }
     return false;
@@ -173,7 +173,7 @@ bool parseSet(const std::string& rest, Command& cmd, std::string& error) {
         if (type == t.name) found = &t;
     }
     if (!found) {
-        error = "unknown type '" + type + "' (bool, int, float, double or string)";
+        error = "unknown type '" + eng::printable(type) + "' (bool, int, float, double or string)";
         return false;
     }
     cmd.type = found->type;
@@ -228,7 +228,7 @@ bool parseCommand(const std::string& line, Command& cmd, std::string& error) {
         cmd = Command{};
         return false;
     }
-    error = "unknown command '" + name + "'";
+    error = "unknown command '" + eng::printable(name) + "'";
     return false;
 }
 
