@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -329,6 +330,44 @@ TEST_F(StoreTest, APassingFailureKeepsTheFilePlaysOnAndSavesOnceItCan) {
         EXPECT_EQ(again.getIntegerForKey("level19", -1), 19) << c.name;
         EXPECT_EQ(again.all().size(), 22u) << c.name;
     }
+}
+
+// A real write failure, without the seam: a file size limit stops the disk writes part way, as a
+// full disk would. The store must see a passing failure, not damage.
+TEST_F(StoreTest, AWriteStoppedByTheSystemIsAPassingFailure) {
+    {
+        SettingsStore s;
+        ASSERT_TRUE(s.open(path));
+        s.setIntegerForKey("collectStar", 7);
+        s.flush();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EventLog::get().clear();
+        SettingsStore s;
+        s.open(path);
+        for (int i = 0; i < 40; ++i) {
+            s.setStringForKey("big" + std::to_string(i), std::string(4000, 'x'));
+            s.flush();
+        }
+        const bool passing = s.trouble() == StoreTrouble::DiskFull || s.trouble() == StoreTrouble::IoError;
+        // Writes that fail, pass and fail again as the log beside the file is folded in: the log
+        // tells each turn, the player is told once.
+        _exit(passing && errorLines() >= 1 && eventsOfKind("messagebox") == 1 && s.getIntegerForKey("collectStar") == 7 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the stopped writes were not taken for a passing failure";
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(s.getIntegerForKey("collectStar"), 7);
+    EXPECT_EQ(logLinesContaining("set aside"), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
 TEST_F(StoreTest, AFileThatCannotBeReadIsNeverOverwrittenWithDefaults) {
