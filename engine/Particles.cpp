@@ -56,7 +56,9 @@ constexpr KeySpec orMinusOne(const char* n, double hi, void (*f)(EmitterConfig&,
     return {n, Kind::Real, 0, hi, true, f, nullptr, nullptr, nullptr};
 }
 // A number of either sign up to `most` in size (variances may be negative: they spread both ways).
-constexpr KeySpec either(const char* n, double most, void (*f)(EmitterConfig&, float)) { return real(n, -most, most, f); }
+constexpr KeySpec either(const char* n, double most, void (*f)(EmitterConfig&, float)) {
+    return real(n, -most, most, f);
+}
 constexpr KeySpec color(const char* n, void (*f)(EmitterConfig&, Color4F)) {
     return {n, Kind::Color, 0, 1, false, nullptr, nullptr, f, nullptr};
 }
@@ -89,7 +91,8 @@ constexpr KeySpec kKeys[] = {
     color("startColorVar", [](EmitterConfig& c, Color4F v) { c.startColorVar = v; }),
     color("endColor", [](EmitterConfig& c, Color4F v) { c.endColor = v; }),
     color("endColorVar", [](EmitterConfig& c, Color4F v) { c.endColorVar = v; }),
-    {"additive", Kind::Bool, 0, 0, false, nullptr, [](EmitterConfig& c, bool v) { c.additive = v; }, nullptr, nullptr},
+    {"additive", Kind::Bool, 0, 0, false, nullptr, [](EmitterConfig& c, bool v) { c.additive = v; }, nullptr,
+     nullptr},
     {"texture", Kind::String, 0, 0, false, nullptr, nullptr, nullptr,
      [](EmitterConfig& c, const std::string& v) { c.textureFile = v; }},
 };
@@ -219,7 +222,8 @@ bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::str
         }
         // Unknown keys are skipped, so a newer file still loads in an older build.
         if (const KeySpec* k = findKey(name); k && !applyValue(*k, value, out, cuts)) {
-            error = format("key \"%s\" has a bad <%s> value", printable(name).c_str(), printable(value.name()).c_str());
+            error = format("key \"%s\" has a bad <%s> value", printable(name).c_str(),
+                           printable(value.name()).c_str());
             return false;
         }
         n = value;

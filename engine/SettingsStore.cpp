@@ -133,7 +133,8 @@ FileOutcome SettingsStore::setAsideAndStartAgain(const std::string& why) {
     file_->close();
     std::string aside;
     const FileOutcome moved = setStoreFileAside(path_, aside);
-    if (!moved.ok()) return {moved.kind, moved.trouble, "it is unusable (" + why + ") and cannot be set aside: " + moved.why};
+    if (!moved.ok())
+        return {moved.kind, moved.trouble, "it is unusable (" + why + ") and cannot be set aside: " + moved.why};
     logWarning("engine: settings store %s is unusable (%s); set aside as %s, starting from what the game holds",
                path_.c_str(), why.c_str(), aside.c_str());
     // Nothing of the old file can be read, and everything the game holds belongs in the new one.

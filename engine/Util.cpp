@@ -50,7 +50,11 @@ namespace {
 size_t utf8Sequence(std::string_view s, uint32_t& cp) {
     const auto b = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
     const uint8_t lead = b(0);
-    const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t n = lead < 0x80            ? 1
+                     : (lead >> 5) == 0x6   ? 2
+                     : (lead >> 4) == 0xE   ? 3
+                     : (lead >> 3) == 0x1E  ? 4
+                                            : 0;
     if (n == 0 || s.size() < n) return 0;
     cp = n == 1 ? lead : lead & (0x7F >> n);
     for (size_t i = 1; i < n; ++i) {

@@ -33,7 +33,8 @@ bool SaveDirLock::acquire(const std::string& dir, std::string& error) {
                 "'; one save directory takes one running game";
         return false;
     }
-    eng::logWarning("host: cannot lock %s (%s); the save directory is used unlocked", path.c_str(), std::strerror(err));
+    eng::logWarning("host: cannot lock %s (%s); the save directory is used unlocked", path.c_str(),
+                    std::strerror(err));
     return true;
 }
 

@@ -14,16 +14,18 @@ namespace eng {
 
 namespace {
 
+std::string& streamText(SDL_RWops* c) { return *static_cast<std::string*>(c->hidden.unknown.data1); }
+
 // An SDL stream that appends everything written to it to a string.
 SDL_RWops* appendingStream(std::string& out) {
     SDL_RWops* rw = SDL_AllocRW();
     if (!rw) return nullptr;
     rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* c) { return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* c, Sint64, int) { return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* c) { return static_cast<Sint64>(streamText(c).size()); };
+    rw->seek = [](SDL_RWops* c, Sint64, int) { return static_cast<Sint64>(streamText(c).size()); };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) {
-        static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        streamText(c).append(static_cast<const char*>(p), size * n);
         return n;
     };
     rw->close = [](SDL_RWops* c) {

@@ -77,7 +77,9 @@ std::vector<FirstRunDefault> firstRunDefaults() {
         }
     }
     for (int n = 0; n <= kLastDemoStep; ++n) d.push_back({eng::format(key::isDemoPlay, n), true, 0});
-    for (int level = 0; level <= kLastSeededLevel; ++level) d.push_back({eng::format(key::levelStar, level), false, 0});
+    for (int level = 0; level <= kLastSeededLevel; ++level) {
+        d.push_back({eng::format(key::levelStar, level), false, 0});
+    }
     return d;
 }
 

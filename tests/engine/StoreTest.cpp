@@ -357,7 +357,8 @@ TEST_F(StoreTest, AWriteStoppedByTheSystemIsAPassingFailure) {
         const bool passing = s.trouble() == StoreTrouble::DiskFull || s.trouble() == StoreTrouble::IoError;
         // Writes that fail, pass and fail again as the log beside the file is folded in: the log
         // tells each turn, the player is told once.
-        _exit(passing && errorLines() >= 1 && eventsOfKind("messagebox") == 1 && s.getIntegerForKey("collectStar") == 7 ? 0 : 1);
+        const bool toldOnce = errorLines() >= 1 && eventsOfKind("messagebox") == 1;
+        _exit(passing && toldOnce && s.getIntegerForKey("collectStar") == 7 ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);

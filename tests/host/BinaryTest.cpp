@@ -146,7 +146,9 @@ public:
         if (fromGame_ >= 0) close(fromGame_);
         if (pid_ > 0) waitpid(pid_, nullptr, 0);
     }
-    void send(const std::string& lines) { ASSERT_EQ(write(toGame_, lines.data(), lines.size()), ssize_t(lines.size())); }
+    void send(const std::string& lines) {
+        ASSERT_EQ(write(toGame_, lines.data(), lines.size()), ssize_t(lines.size()));
+    }
     // The next line the game prints ("" once it has ended).
     std::string line() {
         std::string l;

@@ -49,12 +49,14 @@ TEST_F(DemoSession, APipeIsWrittenAsItIsByEveryOutputCommand) {
         const fs::path fifo = out / (std::string(o.command) + ".pipe");
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
         std::string error = "not run";
-        const std::string got = readPipeWhile(fifo, [&] { error = session->run(std::string(o.command) + " " + fifo.string()); });
+        const std::string line = std::string(o.command) + " " + fifo.string();
+        const std::string got = readPipeWhile(fifo, [&] { error = session->run(line); });
         EXPECT_EQ(error, "") << o.command;
         EXPECT_TRUE(isFifo(fifo)) << o.command << " replaced the pipe";
         EXPECT_TRUE(got.starts_with(o.starts)) << o.command << " wrote " << got.size() << " bytes";
         if (std::string(o.command) == "screenshot") {
-            EXPECT_TRUE(got.size() > 12 && got.compare(got.size() - 8, 4, "IEND") == 0) << "one whole picture, written once";
+            const bool ends = got.size() > 12 && got.compare(got.size() - 8, 4, "IEND") == 0;
+            EXPECT_TRUE(ends) << "one whole picture, written once";
         }
     }
     for (const auto& e : fs::directory_iterator(out)) EXPECT_TRUE(isFifo(e.path())) << "left behind: " << e.path();

@@ -43,7 +43,8 @@ class GuardBandTest : public RenderTest {};
 TEST_F(GuardBandTest, HugeOrBrokenQuadsNeverReachSdlAsTheyAre) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
-    eng::Texture* blue = eng::TextureCache::get().addImage("blue.png", makePixels(4, 4, [](int, int) { return kBlue; }), 4, 4);
+    eng::Texture* blue =
+        eng::TextureCache::get().addImage("blue.png", makePixels(4, 4, [](int, int) { return kBlue; }), 4, 4);
     const struct Case {
         const char* name;
         std::vector<eng::Vertex> verts;
