@@ -110,20 +110,19 @@ void SettingsStore::close() {
 
 void SettingsStore::connect(bool retry) {
     FileOutcome o = file_->open(path_, retry ? 0 : kOpenBusyMs);
-    if (o.kind == FileOutcome::Damaged) o = setAsideAndStartAgain(o.why);
     if (o.ok() && !fileRead_) {
         StoreRows rows;
         o = file_->readRows(rows);
         if (o.ok()) adoptRows(rows);
     }
+    if (o.kind == FileOutcome::Damaged) o = setAsideAndStartAgain(o.why);
     if (!o.ok()) {
         file_->close();
         if (!fileRead_) {
             StoreRows rows;
             if (readStoreFile(path_, rows).ok()) adoptRows(rows);
         }
-        // Damage found after the file opened counts as the disk's error: the next try sets it aside.
-        reportTrouble(o.kind == FileOutcome::Passing ? o.trouble : StoreTrouble::IoError, o.why);
+        reportTrouble(o.trouble, o.why);
         return;
     }
     if (writePending()) troublePassed();
@@ -135,8 +134,8 @@ FileOutcome SettingsStore::setAsideAndStartAgain(const std::string& why) {
     const FileOutcome moved = setStoreFileAside(path_, aside);
     if (!moved.ok())
         return {moved.kind, moved.trouble, "it is unusable (" + why + ") and cannot be set aside: " + moved.why};
-    logWarning("engine: settings store %s is unusable (%s); set aside as %s, starting from what the game holds",
-               path_.c_str(), why.c_str(), aside.c_str());
+    logWarning("engine: settings store %s is unusable (%s); set aside as %s, a new one starts from %s",
+               path_.c_str(), why.c_str(), aside.c_str(), values_.empty() ? "defaults" : "what the game holds");
     // Nothing of the old file can be read, and everything the game holds belongs in the new one.
     fileRead_ = true;
     for (const auto& [key, v] : values_) pending_.insert(key);
