@@ -9,6 +9,7 @@
 #include <numbers>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
@@ -18,55 +19,82 @@ namespace eng {
 
 namespace {
 
-// The most particles one emitter may keep alive (a larger count in a file is an error).
+// The most particles one emitter may keep alive.
 constexpr int kMaxParticles = 20000;
 // Description files are small; anything larger than this is not one.
 constexpr std::streamsize kMaxFileBytes = 1 << 20;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
+// Bounds of the numbers a file may give; anything beyond is cut to them. Large enough for any
+// effect on a 1024-point screen, small enough that no particle's corners leave the range a
+// renderer handles.
+constexpr double kMaxRatePerSec = 100000;  // particles born per second
+constexpr double kMaxSec = 3600;           // durations and lives
+constexpr double kMaxSpeed = 10000;        // points per second
+constexpr double kMaxGravity = 100000;     // points per second²
+constexpr double kMaxSourceVar = 10000;    // points
+constexpr double kMaxSizePt = 2048;        // points
+constexpr double kMaxDeg = 3600;           // angles and spins
 
 enum class Kind { Real, Int, Bool, Color, String };
 
 struct KeySpec {
     const char* name;
     Kind kind;
+    double lo, hi;      // Real and Int: the range values are cut to
+    bool minusOneBelow;  // a value below lo means -1 ("forever", "the start size")
     void (*setReal)(EmitterConfig&, float);       // Real and Int
     void (*setBool)(EmitterConfig&, bool);        // Bool
     void (*setColor)(EmitterConfig&, Color4F);    // Color
     void (*setString)(EmitterConfig&, const std::string&);  // String
 };
 
-constexpr KeySpec real(const char* n, void (*f)(EmitterConfig&, float)) { return {n, Kind::Real, f, nullptr, nullptr, nullptr}; }
-constexpr KeySpec color(const char* n, void (*f)(EmitterConfig&, Color4F)) { return {n, Kind::Color, nullptr, nullptr, f, nullptr}; }
+constexpr KeySpec real(const char* n, double lo, double hi, void (*f)(EmitterConfig&, float)) {
+    return {n, Kind::Real, lo, hi, false, f, nullptr, nullptr, nullptr};
+}
+// A number from 0 to hi, or -1 for its special meaning (anything below 0 is taken as -1).
+constexpr KeySpec orMinusOne(const char* n, double hi, void (*f)(EmitterConfig&, float)) {
+    return {n, Kind::Real, 0, hi, true, f, nullptr, nullptr, nullptr};
+}
+// A number of either sign up to `most` in size (variances may be negative: they spread both ways).
+constexpr KeySpec either(const char* n, double most, void (*f)(EmitterConfig&, float)) {
+    return real(n, -most, most, f);
+}
+constexpr KeySpec color(const char* n, void (*f)(EmitterConfig&, Color4F)) {
+    return {n, Kind::Color, 0, 1, false, nullptr, nullptr, f, nullptr};
+}
 
 // Every key a description file may hold (engine/PARTICLES.md documents them).
 constexpr KeySpec kKeys[] = {
-    real("emissionRate", [](EmitterConfig& c, float v) { c.emissionRate = v; }),
-    {"totalParticles", Kind::Int, [](EmitterConfig& c, float v) { c.totalParticles = static_cast<int>(v); }, nullptr, nullptr, nullptr},
-    real("durationSec", [](EmitterConfig& c, float v) { c.durationSec = v; }),
-    real("lifeSec", [](EmitterConfig& c, float v) { c.lifeSec = v; }),
-    real("lifeVarSec", [](EmitterConfig& c, float v) { c.lifeVarSec = v; }),
-    real("speed", [](EmitterConfig& c, float v) { c.speed = v; }),
-    real("speedVar", [](EmitterConfig& c, float v) { c.speedVar = v; }),
-    real("angleDeg", [](EmitterConfig& c, float v) { c.angleDeg = v; }),
-    real("angleVarDeg", [](EmitterConfig& c, float v) { c.angleVarDeg = v; }),
-    real("gravityX", [](EmitterConfig& c, float v) { c.gravity.x = v; }),
-    real("gravityY", [](EmitterConfig& c, float v) { c.gravity.y = v; }),
-    real("sourceVarX", [](EmitterConfig& c, float v) { c.sourcePosVar.x = v; }),
-    real("sourceVarY", [](EmitterConfig& c, float v) { c.sourcePosVar.y = v; }),
-    real("startSize", [](EmitterConfig& c, float v) { c.startSize = v; }),
-    real("startSizeVar", [](EmitterConfig& c, float v) { c.startSizeVar = v; }),
-    real("endSize", [](EmitterConfig& c, float v) { c.endSize = v; }),
-    real("endSizeVar", [](EmitterConfig& c, float v) { c.endSizeVar = v; }),
-    real("startSpinDeg", [](EmitterConfig& c, float v) { c.startSpinDeg = v; }),
-    real("startSpinVarDeg", [](EmitterConfig& c, float v) { c.startSpinVarDeg = v; }),
-    real("endSpinDeg", [](EmitterConfig& c, float v) { c.endSpinDeg = v; }),
-    real("endSpinVarDeg", [](EmitterConfig& c, float v) { c.endSpinVarDeg = v; }),
+    real("emissionRate", 0, kMaxRatePerSec, [](EmitterConfig& c, float v) { c.emissionRate = v; }),
+    {"totalParticles", Kind::Int, 0, kMaxParticles, false,
+     [](EmitterConfig& c, float v) { c.totalParticles = static_cast<int>(v); }, nullptr, nullptr, nullptr},
+    orMinusOne("durationSec", kMaxSec, [](EmitterConfig& c, float v) { c.durationSec = v; }),
+    real("lifeSec", 0, kMaxSec, [](EmitterConfig& c, float v) { c.lifeSec = v; }),
+    either("lifeVarSec", kMaxSec, [](EmitterConfig& c, float v) { c.lifeVarSec = v; }),
+    either("speed", kMaxSpeed, [](EmitterConfig& c, float v) { c.speed = v; }),
+    either("speedVar", kMaxSpeed, [](EmitterConfig& c, float v) { c.speedVar = v; }),
+    either("angleDeg", kMaxDeg, [](EmitterConfig& c, float v) { c.angleDeg = v; }),
+    either("angleVarDeg", kMaxDeg, [](EmitterConfig& c, float v) { c.angleVarDeg = v; }),
+    either("gravityX", kMaxGravity, [](EmitterConfig& c, float v) { c.gravity.x = v; }),
+    either("gravityY", kMaxGravity, [](EmitterConfig& c, float v) { c.gravity.y = v; }),
+    either("sourceVarX", kMaxSourceVar, [](EmitterConfig& c, float v) { c.sourcePosVar.x = v; }),
+    either("sourceVarY", kMaxSourceVar, [](EmitterConfig& c, float v) { c.sourcePosVar.y = v; }),
+    real("startSize", 0, kMaxSizePt, [](EmitterConfig& c, float v) { c.startSize = v; }),
+    either("startSizeVar", kMaxSizePt, [](EmitterConfig& c, float v) { c.startSizeVar = v; }),
+    orMinusOne("endSize", kMaxSizePt, [](EmitterConfig& c, float v) { c.endSize = v; }),
+    either("endSizeVar", kMaxSizePt, [](EmitterConfig& c, float v) { c.endSizeVar = v; }),
+    either("startSpinDeg", kMaxDeg, [](EmitterConfig& c, float v) { c.startSpinDeg = v; }),
+    either("startSpinVarDeg", kMaxDeg, [](EmitterConfig& c, float v) { c.startSpinVarDeg = v; }),
+    either("endSpinDeg", kMaxDeg, [](EmitterConfig& c, float v) { c.endSpinDeg = v; }),
+    either("endSpinVarDeg", kMaxDeg, [](EmitterConfig& c, float v) { c.endSpinVarDeg = v; }),
     color("startColor", [](EmitterConfig& c, Color4F v) { c.startColor = v; }),
     color("startColorVar", [](EmitterConfig& c, Color4F v) { c.startColorVar = v; }),
     color("endColor", [](EmitterConfig& c, Color4F v) { c.endColor = v; }),
     color("endColorVar", [](EmitterConfig& c, Color4F v) { c.endColorVar = v; }),
-    {"additive", Kind::Bool, nullptr, [](EmitterConfig& c, bool v) { c.additive = v; }, nullptr, nullptr},
-    {"texture", Kind::String, nullptr, nullptr, nullptr, [](EmitterConfig& c, const std::string& v) { c.textureFile = v; }},
+    {"additive", Kind::Bool, 0, 0, false, nullptr, [](EmitterConfig& c, bool v) { c.additive = v; }, nullptr,
+     nullptr},
+    {"texture", Kind::String, 0, 0, false, nullptr, nullptr, nullptr,
+     [](EmitterConfig& c, const std::string& v) { c.textureFile = v; }},
 };
 
 // Keys without which a file describes no emitter.
@@ -81,7 +109,7 @@ const KeySpec* findKey(const std::string& name) {
 
 // A <real> or <integer> element's value, when it is a finite number (a whole one when asked) and
 // nothing else.
-bool readNumber(const pugi::xml_node& n, bool wholeOnly, float& out) {
+bool readNumber(const pugi::xml_node& n, bool wholeOnly, double& out) {
     const std::string tag = n.name();
     if (tag != "integer" && tag != "real") return false;
     const std::string text = n.child_value();
@@ -90,33 +118,41 @@ bool readNumber(const pugi::xml_node& n, bool wholeOnly, float& out) {
     in >> v;
     if (in.fail() || !std::isfinite(v)) return false;
     in >> std::ws;
-    if (!in.eof() || (wholeOnly && v != std::floor(v)) || std::fabs(v) > 1e9) return false;
-    out = static_cast<float>(v);
+    if (!in.eof() || (wholeOnly && v != std::floor(v))) return false;
+    out = v;
     return true;
 }
 
-bool readColor(const pugi::xml_node& n, Color4F& out) {
+// The value within the key's range; a cut is noted as "startSize 5e+07 to 2048".
+double withinRange(const KeySpec& k, const char* name, double v, std::vector<std::string>& cuts) {
+    const double kept = k.minusOneBelow && v < k.lo ? (v == -1 ? v : -1) : std::clamp(v, k.lo, k.hi);
+    if (kept != v) cuts.push_back(format("%s %g to %g", name, v, kept));
+    return kept;
+}
+
+bool readColor(const KeySpec& k, const pugi::xml_node& n, Color4F& out, std::vector<std::string>& cuts) {
     if (std::string(n.name()) != "array") return false;
     float ch[4];
     int count = 0;
     for (const auto& e : n.children()) {
         if (e.type() != pugi::node_element) continue;
-        if (count == 4 || !readNumber(e, false, ch[count]) || ch[count] < 0.f || ch[count] > 1.f) return false;
-        ++count;
+        double v = 0;
+        if (count == 4 || !readNumber(e, false, v)) return false;
+        ch[count++] = static_cast<float>(withinRange(k, k.name, v, cuts));
     }
     if (count != 4) return false;
     out = {ch[0], ch[1], ch[2], ch[3]};
     return true;
 }
 
-bool applyValue(const KeySpec& k, const pugi::xml_node& v, EmitterConfig& cfg) {
+bool applyValue(const KeySpec& k, const pugi::xml_node& v, EmitterConfig& cfg, std::vector<std::string>& cuts) {
     const std::string tag = v.name();
     switch (k.kind) {
         case Kind::Real:
         case Kind::Int: {
-            float f = 0;
-            if (!readNumber(v, k.kind == Kind::Int, f)) return false;
-            k.setReal(cfg, f);
+            double d = 0;
+            if (!readNumber(v, k.kind == Kind::Int, d)) return false;
+            k.setReal(cfg, static_cast<float>(withinRange(k, k.name, d, cuts)));
             return true;
         }
         case Kind::Bool:
@@ -125,7 +161,7 @@ bool applyValue(const KeySpec& k, const pugi::xml_node& v, EmitterConfig& cfg) {
             return true;
         case Kind::Color: {
             Color4F c;
-            if (!readColor(v, c)) return false;
+            if (!readColor(k, v, c, cuts)) return false;
             k.setColor(cfg, c);
             return true;
         }
@@ -135,17 +171,6 @@ bool applyValue(const KeySpec& k, const pugi::xml_node& v, EmitterConfig& cfg) {
             return true;
     }
     return false;
-}
-
-// Values that parse but describe no sensible emitter.
-std::string checkRanges(const EmitterConfig& c) {
-    if (c.totalParticles < 0 || c.totalParticles > kMaxParticles) return format("totalParticles %d is out of 0..%d", c.totalParticles, kMaxParticles);
-    if (c.lifeSec < 0.f) return "lifeSec is negative";
-    if (c.emissionRate < 0.f) return "emissionRate is negative";
-    if (c.durationSec < 0.f && c.durationSec != -1.f) return "durationSec must be -1 or at least 0";
-    if (c.startSize < 0.f) return "startSize is negative";
-    if (c.endSize < 0.f && c.endSize != -1.f) return "endSize must be -1 or at least 0";
-    return {};
 }
 
 Color4F clamp01(Color4F c) {
@@ -163,7 +188,7 @@ uint8_t to255(float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0
 
 }  // namespace
 
-bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::string& error) {
+bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::string& error, std::string* cut) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xmlText.data(), xmlText.size());
     if (!parsed) {
@@ -177,26 +202,28 @@ bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::str
     }
     EmitterConfig out;
     std::set<std::string> seen;
+    std::vector<std::string> cuts;
     for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element) continue;
         if (std::string(n.name()) != "key") {
-            error = format("<%s> where a <key> was expected", n.name());
+            error = format("<%s> where a <key> was expected", printable(n.name()).c_str());
             return false;
         }
         const std::string name = n.child_value();
         pugi::xml_node value = n.next_sibling();
         while (value && value.type() != pugi::node_element) value = value.next_sibling();
         if (!value) {
-            error = format("key \"%s\" has no value", name.c_str());
+            error = format("key \"%s\" has no value", printable(name).c_str());
             return false;
         }
         if (!seen.insert(name).second) {
-            error = format("key \"%s\" appears twice", name.c_str());
+            error = format("key \"%s\" appears twice", printable(name).c_str());
             return false;
         }
         // Unknown keys are skipped, so a newer file still loads in an older build.
-        if (const KeySpec* k = findKey(name); k && !applyValue(*k, value, out)) {
-            error = format("key \"%s\" has a bad <%s> value", name.c_str(), value.name());
+        if (const KeySpec* k = findKey(name); k && !applyValue(*k, value, out, cuts)) {
+            error = format("key \"%s\" has a bad <%s> value", printable(name).c_str(),
+                           printable(value.name()).c_str());
             return false;
         }
         n = value;
@@ -207,9 +234,11 @@ bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::str
             return false;
         }
     }
-    error = checkRanges(out);
-    if (!error.empty()) return false;
     cfg = out;
+    if (cut) {
+        cut->clear();
+        for (const std::string& c : cuts) *cut += (cut->empty() ? "" : ", ") + c;
+    }
     return true;
 }
 
@@ -221,13 +250,14 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     ps->rng_.seed(random32());
     ps->scheduleUpdate();
     const std::string path = TextureCache::get().fullPathFor(plistFile);
-    std::string text, error = "not found";
+    std::string text, error = "not found", cut;
     if (!path.empty() && !readSmallFile(path, text)) error = "unreadable or too large";
-    if (path.empty() || text.empty() || !parseEmitterConfig(text, ps->cfg_, error)) {
+    if (path.empty() || text.empty() || !parseEmitterConfig(text, ps->cfg_, error, &cut)) {
         if (!path.empty() && text.empty() && error == "not found") error = "empty";
         logWarning("particles: \"%s\": %s; the emitter stays empty", plistFile.c_str(), error.c_str());
         return ps;
     }
+    if (!cut.empty()) logWarning("particles: \"%s\": values cut to their range: %s", plistFile.c_str(), cut.c_str());
     ps->loaded_ = true;
     if (!ps->cfg_.textureFile.empty()) ps->texture_ = TextureCache::get().load(ps->cfg_.textureFile);
     ps->resetSystem();

@@ -34,8 +34,10 @@ struct EmitterConfig {
     std::string textureFile;                          // picture of one particle
 };
 
-// Parses a description file's text. Returns false (and leaves cfg default) when malformed.
-bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::string& error);
+// Parses a description file's text. Returns false (and leaves cfg as it was) when malformed. A
+// number beyond its key's range is cut to it and noted in `cut` ("startSize 5e+07 to 2048, …").
+bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::string& error,
+                        std::string* cut = nullptr);
 
 class ParticleSystem : public Node {
 public:

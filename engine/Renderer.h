@@ -61,7 +61,10 @@ protected:
     void* overlayUser_ = nullptr;  // its argument
 };
 
-// Writes straight RGBA8 pixels (top row first) as a PNG with alpha. Returns false with a log line.
+// Encodes straight RGBA8 pixels (top row first) as the bytes of a PNG with alpha. False with a log line.
+bool encodePng(const std::vector<uint8_t>& rgba, int width, int height, std::string& png);
+// Writes straight RGBA8 pixels (top row first) as a PNG with alpha, whole or not at all (a link at
+// the path is replaced, not written through). Returns false with a log line.
 bool savePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
 
 // Render to texture: draws a node into an off-screen picture and saves it.

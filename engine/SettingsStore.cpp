@@ -1,55 +1,44 @@
 #include "engine/SettingsStore.h"
 
-#include <sqlite3.h>
-
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <optional>
 
 #include "engine/EventLog.h"
+#include "engine/SettingsStoreFile.h"
 #include "engine/Util.h"
 
 namespace eng {
 
 namespace {
-constexpr int kApplicationId = 0x564E4C53;  // marks a file as this game's store
-constexpr int kBusyTimeoutMs = 2000;        // wait for another handle on the same file
+// The first open waits this long for a file another program is writing; later tries do not wait.
+constexpr int kOpenBusyMs = 500;
 
-sqlite3* db(void* p) { return static_cast<sqlite3*>(p); }
-sqlite3_stmt* stmt(void* p) { return static_cast<sqlite3_stmt*>(p); }
+// What the log and the player are told about each passing failure.
+struct TroubleText {
+    StoreTrouble trouble;
+    const char* cause;   // for the log
+    const char* player;  // for the message box
+};
+constexpr TroubleText kTroubleTexts[] = {
+    {StoreTrouble::Locked, "another program holds the file",
+     "Another program is using your saved progress, so it cannot be saved just now."},
+    {StoreTrouble::DiskFull, "the disk is full", "The disk is full, so your progress cannot be saved just now."},
+    {StoreTrouble::IoError, "the disk reported an error",
+     "The disk reported an error, so your progress cannot be saved just now."},
+    {StoreTrouble::ReadOnly, "the file or its folder is read-only",
+     "The save folder cannot be written, so your progress cannot be saved just now."},
+};
+constexpr const char* kNotReadText = " Your earlier progress could not be read; it stays as it is on the disk.";
+constexpr const char* kPlayOnText = " Play on: the game keeps trying and saves as soon as it can.";
+constexpr const char* kTroubleTitle = "Progress not saved";
 
-// Runs SQL without results; on failure fills `why`.
-bool exec(sqlite3* d, const char* sql, std::string& why) {
-    char* err = nullptr;
-    if (sqlite3_exec(d, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-    why = err ? err : sqlite3_errmsg(d);
-    sqlite3_free(err);
-    return false;
-}
-
-// The first column of the first row of a query as text ("" when none); false on error.
-bool queryText(sqlite3* d, const char* sql, std::string& out, std::string& why) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(d, sql, -1, &s, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(d);
-        return false;
+const TroubleText& troubleText(StoreTrouble t) {
+    for (const TroubleText& row : kTroubleTexts) {
+        if (row.trouble == t) return row;
     }
-    const int rc = sqlite3_step(s);
-    out = rc == SQLITE_ROW && sqlite3_column_text(s, 0)
-              ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
-              : "";
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) why = sqlite3_errmsg(d);
-    sqlite3_finalize(s);
-    return rc == SQLITE_ROW || rc == SQLITE_DONE;
-}
-
-// A free name beside `path` for a file set aside.
-std::string asideName(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int i = 1; std::filesystem::exists(name); ++i) name = path + ".damaged" + std::to_string(i);
-    return name;
+    return kTroubleTexts[2];
 }
 
 template <class T>
@@ -91,121 +80,107 @@ SettingsStore& SettingsStore::get() {
     return store;
 }
 
+SettingsStore::SettingsStore() : file_(std::make_unique<StoreFile>()) {}
+
 SettingsStore::~SettingsStore() { close(); }
 
-// Opens the file as our store, creating the table in a new file. Fills `why` when the file is
-// damaged or belongs to something else.
-bool SettingsStore::openFile(std::string& why) {
-    sqlite3* d = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        why = d ? sqlite3_errmsg(d) : "cannot open";
-        sqlite3_close(d);
-        return false;
-    }
-    db_ = d;
-    sqlite3_busy_timeout(d, kBusyTimeoutMs);
-    std::string mode, check, appId, tables;
-    const bool ok = queryText(d, "PRAGMA journal_mode=WAL", mode, why) && mode == "wal" &&
-                    exec(d, "PRAGMA synchronous=NORMAL", why) &&
-                    queryText(d, "PRAGMA quick_check", check, why) && check == "ok" &&
-                    queryText(d, "PRAGMA application_id", appId, why) &&
-                    queryText(d, "SELECT count(*) FROM sqlite_master", tables, why);
-    if (!ok) {
-        if (why.empty()) why = mode != "wal" ? "no write-ahead log" : "integrity check: " + check;
-        return false;
-    }
-    if (appId == "0" && tables == "0") {
-        const std::string create =
-            "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-            "WITHOUT ROWID; PRAGMA application_id=" + std::to_string(kApplicationId) + ";";
-        if (!exec(d, create.c_str(), why)) return false;
-    } else if (appId != std::to_string(kApplicationId)) {
-        why = "not a settings store of this game";
-        return false;
-    }
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(d, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                           -1, &s, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(d);
-        return false;
-    }
-    upsert_ = s;
-    return loadValues(why);
-}
-
-bool SettingsStore::loadValues(std::string& why) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db(db_), "SELECT key, type, value FROM settings", -1, &s, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db(db_));
-        return false;
-    }
-    values_.clear();
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        if (!k) continue;
-        const std::string key = k;
-        switch (sqlite3_column_int(s, 1)) {
-        case 0: values_[key] = sqlite3_column_int64(s, 2) != 0; break;
-        case 1: values_[key] = static_cast<int>(sqlite3_column_int64(s, 2)); break;
-        case 2: values_[key] = static_cast<float>(sqlite3_column_double(s, 2)); break;
-        case 3: values_[key] = sqlite3_column_double(s, 2); break;
-        case 4: {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-            values_[key] = std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
-            break;
-        }
-        default: logWarning("engine: settings key %s has an unknown type; ignored", key.c_str());
-        }
-    }
-    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db(db_));
-    sqlite3_finalize(s);
-    return rc == SQLITE_DONE;
-}
-
-void SettingsStore::closeFile() {
-    if (upsert_) sqlite3_finalize(stmt(upsert_));
-    upsert_ = nullptr;
-    if (db_) sqlite3_close(db(db_));
-    db_ = nullptr;
-    inTransaction_ = false;
-    rewriteAll_ = false;
-}
-
-// Moves a damaged or foreign file (with its log) out of the way so a fresh store can be made.
-void SettingsStore::setAside(const std::string& why) {
-    closeFile();
-    const std::string aside = asideName(path_);
-    std::error_code ec;
-    std::filesystem::rename(path_, aside, ec);
-    if (std::filesystem::exists(path_ + "-wal")) std::filesystem::rename(path_ + "-wal", aside + "-wal", ec);
-    std::filesystem::remove(path_ + "-shm", ec);
-    logWarning("engine: settings store %s is unusable (%s); set aside as %s, starting from defaults",
-        path_.c_str(), why.c_str(), aside.c_str());
-}
+void SettingsStore::simulateTrouble(StoreTrouble trouble) { setSimulatedStoreTrouble(trouble); }
 
 bool SettingsStore::open(const std::string& path) {
     close();
     path_ = path;
-    std::string why;
-    if (openFile(why)) return true;
-    setAside(why);
-    values_.clear();
-    why.clear();
-    if (openFile(why)) return true;
-    closeFile();
-    logWarning("engine: cannot make a settings store at %s (%s); settings last until the game ends",
-        path_.c_str(), why.c_str());
-    path_.clear();
-    return false;
+    connect(false);
+    return file_->isOpen();
 }
 
 void SettingsStore::close() {
-    if (db_) flush();
-    closeFile();
+    if (!path_.empty()) {
+        if (file_->isOpen()) writePending();
+        else connect(true);
+        if (!pending_.empty())
+            logWarning("engine: settings store %s closes with %zu settings unsaved", path_.c_str(), pending_.size());
+    }
+    file_->close();
     path_.clear();
     values_.clear();
+    pending_.clear();
+    fileRead_ = false;
+    trouble_ = StoreTrouble::None;
+    playerTold_ = false;
+}
+
+void SettingsStore::connect(bool retry) {
+    FileOutcome o = file_->open(path_, retry ? 0 : kOpenBusyMs);
+    if (o.ok() && !fileRead_) {
+        StoreRows rows;
+        o = file_->readRows(rows);
+        if (o.ok()) adoptRows(rows);
+    }
+    if (o.kind == FileOutcome::Damaged) o = setAsideAndStartAgain(o.why);
+    if (!o.ok()) {
+        file_->close();
+        if (!fileRead_) {
+            StoreRows rows;
+            if (readStoreFile(path_, rows).ok()) adoptRows(rows);
+        }
+        reportTrouble(o.trouble, o.why);
+        return;
+    }
+    if (writePending()) troublePassed();
+}
+
+FileOutcome SettingsStore::setAsideAndStartAgain(const std::string& why) {
+    file_->close();
+    std::string aside;
+    const FileOutcome moved = setStoreFileAside(path_, aside);
+    if (!moved.ok())
+        return {moved.kind, moved.trouble, "it is unusable (" + why + ") and cannot be set aside: " + moved.why};
+    logWarning("engine: settings store %s is unusable (%s); set aside as %s, a new one starts from %s",
+               path_.c_str(), why.c_str(), aside.c_str(), values_.empty() ? "defaults" : "what the game holds");
+    // Nothing of the old file can be read, and everything the game holds belongs in the new one.
+    fileRead_ = true;
+    for (const auto& [key, v] : values_) pending_.insert(key);
+    FileOutcome o = file_->open(path_, 0);
+    if (o.kind == FileOutcome::Damaged) o = {FileOutcome::Passing, StoreTrouble::IoError, o.why};
+    return o;
+}
+
+void SettingsStore::adoptRows(const StoreRows& rows) {
+    // Sets made before the file could be read were made blind: what the file holds wins.
+    for (const auto& [key, v] : rows) {
+        values_[key] = v;
+        pending_.erase(key);
+    }
+    fileRead_ = true;
+}
+
+bool SettingsStore::writePending() {
+    if (pending_.empty()) return true;
+    const FileOutcome o = file_->write(values_, pending_);
+    if (o.ok()) {
+        pending_.clear();
+        return true;
+    }
+    file_->close();
+    reportTrouble(o.kind == FileOutcome::Passing ? o.trouble : StoreTrouble::IoError, o.why);
+    return false;
+}
+
+void SettingsStore::reportTrouble(StoreTrouble t, const std::string& why) {
+    if (trouble_ != StoreTrouble::None) return;
+    trouble_ = t;
+    const TroubleText& text = troubleText(t);
+    logError("engine: settings store %s cannot be written: %s (%s); playing on from %s, trying again at each save",
+             path_.c_str(), text.cause, why.c_str(), fileRead_ ? "what it holds" : "defaults");
+    if (playerTold_) return;
+    playerTold_ = true;
+    messageBox(std::string(text.player) + (fileRead_ ? "" : kNotReadText) + kPlayOnText, kTroubleTitle);
+}
+
+void SettingsStore::troublePassed() {
+    if (trouble_ == StoreTrouble::None) return;
+    trouble_ = StoreTrouble::None;
+    log("engine: settings store %s takes writes again; what waited is saved", path_.c_str());
 }
 
 // ---- reads
@@ -261,53 +236,16 @@ void SettingsStore::setStringForKey(const std::string& key, const std::string& v
 
 void SettingsStore::write(const std::string& key, const Value& v) {
     values_[key] = v;
-    if (db_ && !writeRow(key, v)) {
-        logWarning("engine: settings store cannot write %s: %s", key.c_str(), sqlite3_errmsg(db(db_)));
-        rewriteAll_ = true;
-    }
-}
-
-bool SettingsStore::writeRow(const std::string& key, const Value& v) {
-    std::string why;
-    if (!inTransaction_) {
-        if (!exec(db(db_), "BEGIN IMMEDIATE", why)) return false;
-        inTransaction_ = true;
-    }
-    sqlite3_stmt* s = stmt(upsert_);
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
-    switch (v.index()) {
-    case 0: sqlite3_bind_int(s, 3, std::get<bool>(v) ? 1 : 0); break;
-    case 1: sqlite3_bind_int(s, 3, std::get<int>(v)); break;
-    case 2: sqlite3_bind_double(s, 3, std::get<float>(v)); break;
-    case 3: sqlite3_bind_double(s, 3, std::get<double>(v)); break;
-    default: {
-        const std::string& t = std::get<std::string>(v);
-        sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-    }
-    }
-    const bool ok = sqlite3_step(s) == SQLITE_DONE;
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    return ok;
+    if (!path_.empty()) pending_.insert(key);
 }
 
 void SettingsStore::flush() {
     EventLog::get().record("store", {{"op", "flush"}});
-    if (!db_) return;
-    if (rewriteAll_) {
-        // An earlier commit was lost (disk full, I/O error): write everything the game holds.
-        for (const auto& [key, v] : values_) writeRow(key, v);
-        rewriteAll_ = false;
+    if (!path_.empty()) {
+        if (!file_->isOpen()) connect(true);
+        else if (writePending()) troublePassed();
     }
-    if (!inTransaction_) return;
-    std::string why;
-    if (!exec(db(db_), "COMMIT", why)) {
-        logWarning("engine: settings store flush failed (%s); the next flush writes every key again", why.c_str());
-        exec(db(db_), "ROLLBACK", why);
-        rewriteAll_ = true;
-    }
-    inTransaction_ = false;
+    if (flushListener_) flushListener_();
 }
 
 }  // namespace eng

@@ -1,27 +1,43 @@
 // The persistent key-value store, on SQLite in WAL mode.
 //
-// Sets go to memory and to an open write transaction; `flush` commits it, so every earlier set is
-// durable once flush returns. A kill at any instant loses at most the unflushed sets and never
-// leaves a file that fails to open. Commits reach the operating system before flush returns but
-// are not forced to the disk one by one, so a power cut may lose the last flushes, never the file.
-// A damaged or foreign file is renamed aside (with a log line) and the store starts empty. Each value keeps its type; reading it as another type converts
-// honestly (a bool read as an int is 0 or 1, an int read as a float is that number).
+// Sets go to memory; `flush` writes every key set since the last flush in one transaction, so
+// every earlier set is durable once flush returns. Nothing holds the file between flushes. A kill
+// at any instant loses at most the unflushed sets and never leaves a file that fails to open.
+// Commits reach the operating system before flush returns but are not forced to the disk one by
+// one, so a power cut may lose the last flushes, never the file.
+//
+// A file that is positively damaged or foreign (not a database, corrupt, another program's) is
+// renamed aside with a log line and the store starts empty. A passing failure (the file is held
+// by another program, the disk is full, an input/output error, a read-only folder or file) keeps
+// the file as it is: the game plays on from what could be read, is told once in the log and once
+// in a message box, and every later flush tries the writes again.
+//
+// Each value keeps its type; reading it as another type converts honestly (a bool read as an int
+// is 0 or 1, an int read as a float is that number).
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
 namespace eng {
+
+// Why the store's file does not take writes for now.
+enum class StoreTrouble { None, Locked, DiskFull, IoError, ReadOnly };
+
+class StoreFile;
+struct FileOutcome;
 
 class SettingsStore {
 public:
     using Value = std::variant<bool, int, float, double, std::string>;
 
     static SettingsStore& get();
-    // Opens (or creates) the store file; closes an earlier one first (flushing it).
-    // Returns false only when no store could be made at all (then values live in memory).
+    // Opens (or creates) the store file; closes an earlier one first (flushing it). Returns false
+    // when the file cannot be written for now (values then come from what could be read).
     bool open(const std::string& path);
     void close();
     const std::string& path() const { return path_; }
@@ -38,31 +54,49 @@ public:
     void setDoubleForKey(const std::string& key, double v);
     void setStringForKey(const std::string& key, const std::string& v);
 
-    // Makes every earlier set durable (logs a "store" flush event).
+    // Makes every earlier set durable (logs a "store" flush event); while the file does not take
+    // writes, tries again and keeps the sets in memory.
     void flush();
     bool hasKey(const std::string& key) const;
     // Every key with its typed value (for the script runner's `settings`).
     const std::map<std::string, Value>& all() const { return values_; }
+    // The passing failure the file is in, None while it takes writes.
+    StoreTrouble trouble() const { return trouble_; }
+    // Called after every flush returns (the host's durability aid kills the process there).
+    void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
 
-    SettingsStore() = default;
+    // Tests: from now on every open for writing, write and rename of a store file fails as
+    // `trouble` would (None: the file system answers again). A seam for failures a test cannot
+    // cause, such as a full disk, or a read-only folder when running as root.
+    static void simulateTrouble(StoreTrouble trouble);
+
+    SettingsStore();
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
 private:
     void write(const std::string& key, const Value& v);
-    bool writeRow(const std::string& key, const Value& v);  // into the open transaction
-    bool openFile(std::string& why);        // opens path_ as our store; why = what is wrong
-    bool loadValues(std::string& why);      // reads every row into values_
-    void closeFile();                       // releases the statement and the handle
-    void setAside(const std::string& why);  // renames an unusable file out of the way
+    // Opens the file for writing (setting a damaged one aside) and writes what waits; on a passing
+    // failure reads what it can and reports the trouble. `retry`: no waiting for a held file.
+    void connect(bool retry);
+    // Writes every key set since the last flush; false when the file did not take it.
+    bool writePending();
+    // Renames a damaged file aside and opens a new one, which is to take everything held.
+    FileOutcome setAsideAndStartAgain(const std::string& why);
+    // Takes in the file's rows when they were never read: what the file holds wins.
+    void adoptRows(const std::map<std::string, Value>& rows);
+    void reportTrouble(StoreTrouble t, const std::string& why);
+    void troublePassed();
 
-    std::string path_;                    // file, "" when memory only
-    void* db_ = nullptr;                  // sqlite3*
-    void* upsert_ = nullptr;              // prepared statement
-    bool inTransaction_ = false;          // a write transaction is open
-    bool rewriteAll_ = false;             // a commit failed: the next flush writes every key again
-    std::map<std::string, Value> values_; // every key, typed
+    std::string path_;                     // file, "" when closed
+    std::unique_ptr<StoreFile> file_;      // open for writing, or closed while in trouble
+    std::map<std::string, Value> values_;  // every key, typed: what the game reads
+    std::set<std::string> pending_;        // keys set since the file last took a write
+    bool fileRead_ = false;                // values_ started from the file (or it was new)
+    StoreTrouble trouble_ = StoreTrouble::None;  // the current passing failure
+    bool playerTold_ = false;              // the message box was shown for this file
+    std::function<void()> flushListener_;  // after each flush
 };
 
 }  // namespace eng

@@ -81,7 +81,7 @@ Texture* TextureCache::load(const std::string& fileName) {
         slot = std::make_unique<Texture>(fileName, w, h, std::move(rgba), false);
         return slot.get();
     }
-    logWarning("texture: missing picture \"%s\" (%s); drawing a placeholder", fileName.c_str(), why.c_str());
+    logWarning("texture: missing picture \"%s\" (%s); drawing a placeholder", printable(fileName).c_str(), why.c_str());
     auto& slot = cache_[fileName];
     slot = std::make_unique<Texture>(fileName, kPlaceholderSide, kPlaceholderSide, checker(), true);
     return slot.get();

@@ -44,6 +44,53 @@ std::string format(const char* fmt, ...) {
     return s;
 }
 
+namespace {
+// The length of the valid UTF-8 sequence at the start of `s` (no overlong forms, surrogates or
+// code points past U+10FFFF), its code point in `cp`; 0 when the first byte starts none.
+size_t utf8Sequence(std::string_view s, uint32_t& cp) {
+    const auto b = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
+    const uint8_t lead = b(0);
+    const size_t n = lead < 0x80            ? 1
+                     : (lead >> 5) == 0x6   ? 2
+                     : (lead >> 4) == 0xE   ? 3
+                     : (lead >> 3) == 0x1E  ? 4
+                                            : 0;
+    if (n == 0 || s.size() < n) return 0;
+    cp = n == 1 ? lead : lead & (0x7F >> n);
+    for (size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i) & 0x3F);
+    }
+    constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+}  // namespace
+
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        uint32_t cp = 0;
+        const size_t n = utf8Sequence(text, cp);
+        if (n == 0) {
+            out += format("\\x%02x", static_cast<uint8_t>(text[0]));
+        } else if (cp == '\\') {
+            out += "\\\\";
+        } else if (cp == '\n' || cp == '\t' || cp == '\r') {
+            out += cp == '\n' ? "\\n" : cp == '\t' ? "\\t" : "\\r";
+        } else if (cp < 0x20 || cp == 0x7F) {
+            out += format("\\x%02x", static_cast<unsigned>(cp));
+        } else if (cp >= 0x80 && cp < 0xA0) {
+            out += format("\\u%04x", static_cast<unsigned>(cp));
+        } else {
+            out.append(text.substr(0, n));
+        }
+        text.remove_prefix(n == 0 ? 1 : n);
+    }
+    return out;
+}
+
 const char* logLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";

@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
 // printf-style formatting into a std::string.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// The text as a message may echo it: control characters, backslashes and bytes that are not
+// UTF-8 become escapes ("\n", "\x1b", "\\", "\u0085"); valid UTF-8 text stays as it is.
+std::string printable(std::string_view text);
 
 // How serious a log line is: information for the game's own diagnostics, a warning for what
 // should not happen (an unknown scene, a missing picture, a table row that names nothing), an

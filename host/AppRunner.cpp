@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -92,6 +94,7 @@ AppRunner::~AppRunner() {
     eng::HostCalls::get().clear();
     eng::setMessageBoxHandler(nullptr);
     eng::SettingsStore::get().close();
+    if (opts_.killAtFlush) eng::SettingsStore::get().setFlushListener(nullptr);
     eng::SoundPlayer::get().end();
 }
 
@@ -100,10 +103,23 @@ bool AppRunner::prepareWritableDir(std::string& error) {
     std::error_code ec;
     fs::create_directories(writableDir_, ec);
     if (ec || !fs::is_directory(writableDir_)) {
-        error = "cannot use '" + writableDir_ + "' as the save directory" + (ec ? ": " + ec.message() : "");
+        error = "cannot use '" + eng::printable(writableDir_) + "' as the save directory" +
+                (ec ? ": " + ec.message() : "");
         return false;
     }
-    return true;
+    return lock_.acquire(writableDir_, error);
+}
+
+void AppRunner::openStore() {
+    eng::SettingsStore& store = eng::SettingsStore::get();
+    if (opts_.killAtFlush) {
+        store.setFlushListener([last = *opts_.killAtFlush, flushes = 0]() mutable {
+            if (++flushes < last) return;
+            std::fflush(nullptr);
+            std::raise(SIGKILL);
+        });
+    }
+    store.open(writableDir_ + kStoreFile);
 }
 
 HostConfig AppRunner::hostConfig() const {
@@ -129,7 +145,6 @@ void AppRunner::prepareEngine() {
     eng::HostCalls::get().clear();
     d.setFrameSize(static_cast<float>(opts_.windowWidthPx), static_cast<float>(opts_.windowHeightPx));
     eng::setWritablePath(writableDir_);
-    eng::SettingsStore::get().open(writableDir_ + kStoreFile);
     eng::seedRandom(opts_.seed ? *opts_.seed : seedFromClock());
     const char* override = std::getenv("VERNOLIA_RESOURCES");
     eng::TextureCache::get().clear();
@@ -157,6 +172,8 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
     eng::setMessageBoxHandler([this](const std::string& text, const std::string& title) {
         host_->showMessageBox(text, title);
     });
+    // After the message box handler: a store that cannot be written tells the player so.
+    openStore();
     if (interactive_) {
         overlay_ = std::make_unique<HostOverlay>(*host_);
         overlay_->attach(*renderer_);

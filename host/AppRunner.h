@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "host/HostActivity.h"
 #include "host/Options.h"
+#include "host/SaveDirLock.h"
 
 namespace eng {
 class Application;
@@ -46,11 +47,14 @@ public:
 private:
     bool prepareWritableDir(std::string& error);
     void prepareEngine();
+    // Opens the settings store of the save directory (and arms --kill-at-flush).
+    void openStore();
     HostConfig hostConfig() const;
 
     Options opts_;
     bool interactive_;                      // desktop rather than headless
     std::string writableDir_;               // ends with '/'
+    SaveDirLock lock_;                      // held while the run lasts
     std::unique_ptr<eng::Renderer> renderer_;
     std::unique_ptr<HostActivity> host_;
     std::unique_ptr<HostOverlay> overlay_;  // desktop only

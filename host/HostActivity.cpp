@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
+#include "engine/FileWrite.h"
 #include "engine/Util.h"
 
 namespace fs = std::filesystem;
@@ -245,46 +252,78 @@ std::string HostActivity::fileInWritableDir(const std::string& path) const {
     return file.string();
 }
 
+namespace {
+
+bool readWhole(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return static_cast<bool>(in) || in.eof();
+}
+
+// Opens the share or gallery folder, making it (and the folders above it) when missing; -1 with
+// the reason. The folder itself must not be a link: pictures never leave through one.
+int openPictureFolder(const std::string& dir, std::string& why) {
+    std::error_code ec;
+    const fs::path parent = fs::path(dir).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    return eng::openFolderNoLink(dir, why);
+}
+
+}  // namespace
+
 std::string HostActivity::sharePicture(const std::string& name) {
     const bool plainName = !name.empty() && fs::path(name).filename() == fs::path(name);
     const std::string source = plainName ? fileInWritableDir(name) : std::string();
-    if (source.empty()) {
-        notify("Nothing to share: '" + name + "' is not a picture in the game's folder", eng::LogLevel::Error);
+    std::string bytes, why;
+    if (source.empty() || !readWhole(source, bytes)) {
+        notify("Nothing to share: '" + eng::printable(name) + "' is not a picture in the game's folder", eng::LogLevel::Error);
         return "";
     }
-    std::error_code ec;
-    fs::create_directories(config_.shareDir, ec);
-    const fs::path target = fs::path(config_.shareDir) / fs::path(source).filename();
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        notify("Could not share the picture: " + ec.message(), eng::LogLevel::Error);
-        return "";
+    const int dir = openPictureFolder(config_.shareDir, why);
+    const std::string file = fs::path(source).filename().string();
+    const std::string target = (fs::path(config_.shareDir) / file).string();
+    struct stat st {};
+    if (dir >= 0 && ::fstatat(dir, file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+        why = target + " is a link";
+    } else if (dir >= 0 && eng::replaceInFolder(dir, file, bytes, why)) {
+        ::close(dir);
+        notify("Shared picture copied to " + target);
+        return target;
+    } else if (dir < 0) {
+        why = config_.shareDir + ": " + why;
     }
-    notify("Shared picture copied to " + target.string());
-    return target.string();
+    if (dir >= 0) ::close(dir);
+    notify("Could not share the picture: " + why, eng::LogLevel::Error);
+    return "";
 }
 
 std::string HostActivity::saveToGallery(const std::string& path) {
     const std::string source = fileInWritableDir(path);
-    if (source.empty()) {
-        notify("Nothing to save: '" + path + "' is not a picture in the game's folder", eng::LogLevel::Error);
+    std::string bytes, why;
+    if (source.empty() || !readWhole(source, bytes)) {
+        notify("Nothing to save: '" + eng::printable(path) + "' is not a picture in the game's folder", eng::LogLevel::Error);
         return "";
     }
-    std::error_code ec;
-    fs::create_directories(config_.galleryDir, ec);
-    const std::string stem = config_.galleryStem ? config_.galleryStem() : std::string("Vernolia");
-    for (int i = 1; i <= kMaxGalleryTries; ++i) {
-        const std::string name = i == 1 ? stem + ".png" : stem + "_" + std::to_string(i) + ".png";
-        const fs::path target = fs::path(config_.galleryDir) / name;
-        ec.clear();
-        // copy_options::none fails when the target exists, so nothing is ever overwritten.
-        if (fs::copy_file(source, target, fs::copy_options::none, ec)) {
-            notify("Picture saved to " + target.string());
-            return target.string();
-        }
-        if (ec != std::errc::file_exists) break;
+    const int dir = openPictureFolder(config_.galleryDir, why);
+    if (dir < 0) {
+        notify("Could not save the picture: " + config_.galleryDir + ": " + why, eng::LogLevel::Error);
+        return "";
     }
-    notify("Could not save the picture: " + (ec ? ec.message() : std::string("no free name")), eng::LogLevel::Error);
+    const std::string stem = config_.galleryStem ? config_.galleryStem() : std::string("Vernolia");
+    bool taken = true;
+    for (int i = 1; i <= kMaxGalleryTries && taken; ++i) {
+        const std::string name = i == 1 ? stem + ".png" : stem + "_" + std::to_string(i) + ".png";
+        // A name that is taken, by a link as much as by a picture, is passed over: nothing is
+        // ever overwritten or written through.
+        if (eng::createInFolder(dir, name, bytes, why, taken)) {
+            ::close(dir);
+            const std::string target = (fs::path(config_.galleryDir) / name).string();
+            notify("Picture saved to " + target);
+            return target;
+        }
+    }
+    ::close(dir);
+    notify("Could not save the picture: " + (taken ? std::string("no free name") : why), eng::LogLevel::Error);
     return "";
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/Util.h"
+
 namespace host {
 
 namespace {
@@ -42,14 +44,24 @@ const std::vector<Flag>& flags() {
          [](Options& o, const std::string& v, std::string& e) {
              if (parseWindowSize(v, o.windowWidthPx, o.windowHeightPx)) return true;
              e = "--window wants WxH with whole numbers from 1 to " + std::to_string(kMaxWindowSidePx) +
-                 ", not '" + v + "'";
+                 ", not '" + eng::printable(v) + "'";
              return false;
+         }},
+        {"--kill-at-flush", true,
+         [](Options& o, const std::string& v, std::string& e) {
+             int n = 0;
+             if (!parseWhole(v, 1, kMaxKillAtFlush, n)) {
+                 e = "--kill-at-flush wants a whole number from 1, not '" + eng::printable(v) + "'";
+                 return false;
+             }
+             o.killAtFlush = n;
+             return true;
          }},
         {"--seed", true,
          [](Options& o, const std::string& v, std::string& e) {
              uint64_t s = 0;
              if (!parseWhole<uint64_t>(v, 0, UINT64_MAX, s)) {
-                 e = "--seed wants a non-negative whole number, not '" + v + "'";
+                 e = "--seed wants a non-negative whole number, not '" + eng::printable(v) + "'";
                  return false;
              }
              o.seed = s;
@@ -89,7 +101,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (args[i] == f.name) flag = &f;
         }
         if (!flag) {
-            error = "unknown argument '" + args[i] + "'";
+            error = "unknown argument '" + eng::printable(args[i]) + "'";
             return false;
         }
         std::string value;
@@ -117,7 +129,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 std::string usageText() {
     return "usage: vernolia [--window WxH] [--save-dir DIR] [--seed N] [--offline] [--no-host] [--demo]\n"
            "       vernolia --headless --script FILE|- [--save-dir DIR] [--window WxH] [--seed N]\n"
-           "                [--offline] [--no-host] [--demo]\n";
+           "                [--offline] [--no-host] [--demo] [--kill-at-flush N]\n";
 }
 
 }  // namespace host

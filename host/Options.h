@@ -20,6 +20,9 @@ struct Options {
     bool noHost = false;               // the host activity classes are missing
     bool demo = false;                 // the engine-only demo instead of the game
     bool help = false;                 // print the usage and exit 0
+    // Durability tests: the process kills itself (SIGKILL) right after this store flush returns,
+    // counting from 1 at launch; none = never.
+    std::optional<int> killAtFlush;
 };
 
 // The default headless window (portrait tablet).
@@ -27,6 +30,8 @@ constexpr int kDefaultWindowWidthPx = 768;
 constexpr int kDefaultWindowHeightPx = 1024;
 // The largest window side accepted on the command line.
 constexpr int kMaxWindowSidePx = 8192;
+// The latest flush --kill-at-flush may name.
+constexpr int kMaxKillAtFlush = 1 << 30;
 
 // The desktop's window when none is asked for: portrait 3:4 (the tablet design) inside the given
 // share of the usable display. Exactly 3:4, so rounding cannot make it narrower and turn it into a

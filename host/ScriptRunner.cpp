@@ -17,6 +17,7 @@
 #include "engine/Util.h"
 #include "host/AppRunner.h"
 #include "host/Options.h"
+#include "host/OutputFile.h"
 #include "host/SceneDump.h"
 
 namespace fs = std::filesystem;
@@ -119,7 +120,7 @@ bool parseNumbers(const CommandRow& row, const std::vector<std::string>& ws, Com
     for (const std::string& w : ws) {
         double v = 0;
         if (!parseReal(w, v) || std::fabs(v) > 1e7) {
-            error = "'" + w + "' is not a usable number: " + row.usage;
+            error = "'" + eng::printable(w) + "' is not a usable number: " + row.usage;
             return false;
         }
         cmd.numbers.push_back(static_cast<float>(v));
@@ -141,11 +142,11 @@ bool parseValue(const std::string& valueText, Command& cmd, std::string& error) 
         case ValueType::Bool:
             if (v == "true" || v == "1") return cmd.boolValue = true, true;
             if (v == "false" || v == "0") return cmd.boolValue = false, true;
-            error = "a bool is true, false, 1 or 0, not '" + v + "'";
+            error = "a bool is true, false, 1 or 0, not '" + eng::printable(v) + "'";
             return false;
         case ValueType::Int:
             if (parseAnyWhole(v, cmd.intValue)) return true;
-            error = "'" + v + "' is not a 32-bit whole number";
+            error = "'" + eng::printable(v) + "' is not a 32-bit whole number";
             return false;
         case ValueType::Float:
         case ValueType::Double:
@@ -153,7 +154,7 @@ bool parseValue(const std::string& valueText, Command& cmd, std::string& error) 
                 (cmd.type == ValueType::Double || std::isfinite(static_cast<float>(cmd.realValue)))) {
                 return true;
             }
-            error = "'" + v + "' is not a finite number";
+            error = "'" + eng::printable(v) + "' is not a finite number";
             return false;
     }
     return false;
@@ -172,7 +173,7 @@ bool parseSet(const std::string& rest, Command& cmd, std::string& error) {
         if (type == t.name) found = &t;
     }
     if (!found) {
-        error = "unknown type '" + type + "' (bool, int, float, double or string)";
+        error = "unknown type '" + eng::printable(type) + "' (bool, int, float, double or string)";
         return false;
     }
     cmd.type = found->type;
@@ -227,7 +228,7 @@ bool parseCommand(const std::string& line, Command& cmd, std::string& error) {
         cmd = Command{};
         return false;
     }
-    error = "unknown command '" + name + "'";
+    error = "unknown command '" + eng::printable(name) + "'";
     return false;
 }
 
@@ -270,43 +271,16 @@ void ScriptRunner::setValue(const Command& c) {
     s.flush();
 }
 
-// Writes through a temporary name beside the file and renames it into place, so a program that
-// waits for the file to appear never reads half of it.
-bool ScriptRunner::writeWhole(const std::string& path,
-                              const std::function<bool(const std::string&)>& write, std::string& error) {
-    std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    const std::string part = path + ".part";
-    if (write(part)) {
-        fs::rename(part, path, ec);
-        if (!ec) return true;
-    }
-    fs::remove(part, ec);
-    error = "cannot write '" + path + "'";
-    return false;
-}
-
-bool ScriptRunner::writeFile(const std::string& path, const std::string& bytes, std::string& error) {
-    const auto write = [&](const std::string& to) {
-        std::ofstream f(to, std::ios::binary | std::ios::trunc);
-        f << bytes;
-        f.close();
-        return static_cast<bool>(f);
-    };
-    return writeWhole(path, write, error);
-}
-
 bool ScriptRunner::screenshot(const std::string& path, std::string& error) {
     eng::Renderer* r = app_.renderer();
     std::vector<uint8_t> rgba;
+    std::string png;
     int w = 0, h = 0;
-    if (!r || !r->readFrame(rgba, w, h)) {
-        error = "cannot draw the frame for '" + path + "'";
+    if (!r || !r->readFrame(rgba, w, h) || !eng::encodePng(rgba, w, h, png)) {
+        error = "cannot draw the frame for '" + eng::printable(path) + "'";
         return false;
     }
-    const auto write = [&](const std::string& to) { return eng::savePng(to, rgba, w, h); };
-    return writeWhole(path, write, error);
+    return writeOutputFile(path, png, error);
 }
 
 bool ScriptRunner::execute(const Command& c, std::string& error) {
@@ -335,10 +309,10 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
         case Op::Seed: eng::seedRandom(c.seed); return true;
         case Op::Set: setValue(c); return true;
         case Op::Echo: out_ << c.text << '\n' << std::flush; return true;
-        case Op::Dump: return writeFile(c.text, json(dumpScene()), error);
+        case Op::Dump: return writeOutputFile(c.text, json(dumpScene()), error);
         case Op::Screenshot: return screenshot(c.text, error);
-        case Op::Settings: return writeFile(c.text, json(dumpSettings()), error);
-        case Op::Log: return writeFile(c.text, eventLines(), error);
+        case Op::Settings: return writeOutputFile(c.text, json(dumpSettings()), error);
+        case Op::Log: return writeOutputFile(c.text, eventLines(), error);
         case Op::Kill:
             out_ << std::flush;
             std::raise(SIGKILL);

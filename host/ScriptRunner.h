@@ -56,10 +56,6 @@ private:
     void touch(Op phase, float x, float y);
     void drag(const Command& cmd);
     void setValue(const Command& cmd);
-    // Writes the file whole (via `write` to a temporary name) or not at all.
-    bool writeWhole(const std::string& path, const std::function<bool(const std::string&)>& write,
-                    std::string& error);
-    bool writeFile(const std::string& path, const std::string& bytes, std::string& error);
     bool screenshot(const std::string& path, std::string& error);
 
     AppRunner& app_;

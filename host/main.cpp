@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Util.h"
 #include "host/AppRunner.h"
 #include "host/Desktop.h"
 #include "host/Options.h"
@@ -20,7 +21,7 @@ int runHeadless(const host::Options& opts) {
         std::error_code ec;
         if (!std::filesystem::is_directory(opts.scriptPath, ec)) file.open(opts.scriptPath);
         if (!file.is_open()) {
-            std::cerr << "vernolia: cannot read the script '" << opts.scriptPath << "'\n";
+            std::cerr << "vernolia: cannot read the script '" << eng::printable(opts.scriptPath) << "'\n";
             return 1;
         }
     }

@@ -3,10 +3,82 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
+#include "engine/Util.h"
 #include "engine/render/Raster.h"
 
 namespace eng {
+
+namespace {
+
+// The largest picture side accepted from a file, in pixels: a header that declares more is refused
+// before anything is allocated for it.
+constexpr int kMaxPictureSidePx = 8192;
+// How far into a JPEG file its frame header is looked for.
+constexpr std::streamoff kMostJpegHeaderBytes = 1 << 20;
+
+uint32_t bigEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// A PNG's size, from the header chunk that must come first.
+bool pngSize(std::istream& in, uint32_t& w, uint32_t& h) {
+    unsigned char b[24];
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b) || std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 ||
+        std::memcmp(b + 12, "IHDR", 4) != 0)
+        return false;
+    w = bigEndian(b + 16, 4);
+    h = bigEndian(b + 20, 4);
+    return true;
+}
+
+// A JPEG's size, from its first frame header (a start-of-frame marker other than C4, C8 and CC).
+bool jpegSize(std::istream& in, uint32_t& w, uint32_t& h) {
+    unsigned char b[9];
+    if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
+    while (in.tellg() < kMostJpegHeaderBytes && in.read(reinterpret_cast<char*>(b), 4)) {
+        if (b[0] != 0xFF) return false;
+        const unsigned marker = b[1];
+        const uint32_t length = bigEndian(b + 2, 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (!in.read(reinterpret_cast<char*>(b), 5)) return false;
+            h = bigEndian(b + 1, 2);
+            w = bigEndian(b + 3, 2);
+            return true;
+        }
+        if (length < 2) return false;
+        in.seekg(length - 2, std::ios::cur);
+    }
+    return false;
+}
+
+// What the file's header says about it: its type for SDL_image, or "" with the reason.
+const char* checkHeader(const std::string& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    uint32_t w = 0, h = 0;
+    const char* type = pngSize(in, w, h) ? "PNG" : nullptr;
+    if (!type) {
+        in.clear();
+        in.seekg(0);
+        type = jpegSize(in, w, h) ? "JPG" : nullptr;
+    }
+    if (!type) {
+        why = "neither a PNG nor a JPEG picture";
+        return nullptr;
+    }
+    if (w == 0 || h == 0 || w > kMaxPictureSidePx || h > kMaxPictureSidePx) {
+        why = format("its header declares %ux%u pixels (at most %d a side)", w, h, kMaxPictureSidePx);
+        return nullptr;
+    }
+    return type;
+}
+
+}  // namespace
 
 bool surfaceToRgba(SDL_Surface* s, int& w, int& h, std::vector<uint8_t>& rgba) {
     if (!s) return false;
@@ -27,7 +99,9 @@ bool surfaceToRgba(SDL_Surface* s, int& w, int& h, std::vector<uint8_t>& rgba) {
 }
 
 bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const char* type = checkHeader(path, why);
+    if (!type) return false;
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, type);
     if (!loaded) {
         why = IMG_GetError();
         return false;

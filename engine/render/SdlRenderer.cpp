@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Texture.h"
 #include "engine/Util.h"
+#include "engine/render/GuardBand.h"
 
 namespace eng {
 
@@ -177,21 +178,48 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     for (int i = 0; i < count;) {
         // Two triangles sharing a diagonal (a quad, as drawQuad makes them) go as 4 corners and 6
         // indices: SDL's software renderer then copies axis-aligned ones as rectangles.
-        const int base = static_cast<int>(batch_.size());
-        if (i + 6 <= count && sameCorner(vertices[i], vertices[i + 3]) && sameCorner(vertices[i + 2], vertices[i + 4])) {
-            for (int k : {0, 1, 2, 5}) batch_.push_back(toSdl(vertices[i + k]));
-            i += 6;
-            if (tex && !clipRectangle(&batch_[base], v.widthPx, v.heightPx)) {
-                batch_.resize(base);
-                continue;
-            }
-            indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            if (tex && turnsAQuarter(&batch_[base])) batch_[base + 1].position.x += kQuarterTurnNudgePx;
+        const bool quad = i + 6 <= count && sameCorner(vertices[i], vertices[i + 3]) &&
+                          sameCorner(vertices[i + 2], vertices[i + 4]);
+        SDL_Vertex corners[4];
+        const int n = quad ? 4 : 3;
+        for (int k = 0; k < n; ++k) corners[k] = toSdl(vertices[i + (k == 3 ? 5 : k)]);
+        i += quad ? 6 : 3;
+        if (quad && tex && !clipRectangle(corners, v.widthPx, v.heightPx)) continue;
+        switch (fitToTarget(corners, n, v.widthPx, v.heightPx)) {
+            case Fit::Drop: continue;
+            case Fit::Clip: addClipped(corners, quad); continue;
+            case Fit::Keep: break;
+        }
+        if (quad) {
+            addQuad(corners);
         } else {
-            for (int k = 0; k < 3; ++k) batch_.push_back(toSdl(vertices[i + k]));
-            indices_.insert(indices_.end(), {base, base + 1, base + 2});
-            if (tex && turnsAQuarter(&batch_[base])) batch_[base].position.x += kQuarterTurnNudgePx;
-            i += 3;
+            addTriangle(corners);
+        }
+    }
+}
+
+void SdlRenderer::addQuad(const SDL_Vertex* corners) {
+    const int base = static_cast<int>(batch_.size());
+    batch_.insert(batch_.end(), corners, corners + 4);
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    if (batchTexture_ && turnsAQuarter(&batch_[base])) batch_[base + 1].position.x += kQuarterTurnNudgePx;
+}
+
+void SdlRenderer::addTriangle(const SDL_Vertex* corners) {
+    const int base = static_cast<int>(batch_.size());
+    batch_.insert(batch_.end(), corners, corners + 3);
+    indices_.insert(indices_.end(), {base, base + 1, base + 2});
+    if (batchTexture_ && turnsAQuarter(&batch_[base])) batch_[base].position.x += kQuarterTurnNudgePx;
+}
+
+void SdlRenderer::addClipped(const SDL_Vertex* corners, bool quad) {
+    const SDL_Vertex halves[2][3] = {{corners[0], corners[1], corners[2]}, {corners[0], corners[2], corners[3]}};
+    for (int h = 0; h < (quad ? 2 : 1); ++h) {
+        SDL_Vertex cut[kMostClippedCorners];
+        const int n = clipToGuardBand(halves[h], view_.widthPx, view_.heightPx, cut);
+        for (int k = 1; k + 1 < n; ++k) {
+            const SDL_Vertex fan[3] = {cut[0], cut[k], cut[k + 1]};
+            addTriangle(fan);
         }
     }
 }

@@ -39,6 +39,11 @@ private:
         float widthPx = 0.f, heightPx = 0.f;  // the target's size, for clipping rectangles
     };
     void drawScene();
+    // Corners in target pixels into the batch: a quad (4, two triangles over the first and third),
+    // a triangle (3), or either cut to the guard band first.
+    void addQuad(const SDL_Vertex* corners);
+    void addTriangle(const SDL_Vertex* corners);
+    void addClipped(const SDL_Vertex* corners, bool quad);
     void drawVeil(uint8_t veil);
     void flush();
     SDL_Texture* gpuTextureFor(Texture* texture);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/SettingsStore.h"
 #include "engine/Util.h"
@@ -44,33 +46,59 @@ GameHandler* GameHandler::get() {
     return _handler;
 }
 
-void GameHandler::initGame() {
-    if (!store().getBoolForKey(key::isFirstTime)) writeFirstRunDefaults();
-    relockVideoLocks();
-}
+namespace {
 
-void GameHandler::writeFirstRunDefaults() {
-    storeBool(key::isFirstTime, true);
-    storeInt(key::userEnterInGameCount, 1);
-    storeInt(key::userCoin, 0);
-    storeInt(key::collectStar, 0);
-    storeInt(key::reachLevel, 1);
+// One first-run default: a bool or an int key and its value.
+struct FirstRunDefault {
+    std::string key;
+    bool isBool;
+    int value;  // the bool's 0 or 1, or the int
+};
+
+// Every first-run default, in the order the first launch writes them.
+std::vector<FirstRunDefault> firstRunDefaults() {
+    std::vector<FirstRunDefault> d = {{key::isFirstTime, true, 1},
+                                      {key::userEnterInGameCount, false, 1},
+                                      {key::userCoin, false, 0},
+                                      {key::collectStar, false, 0},
+                                      {key::reachLevel, false, 1}};
     for (int item = 0; item <= kLastDecoItem; ++item) {
-        storeBool(eng::format(key::unlockDecoItem, item).c_str(), false);
-        storeInt(eng::format(key::whichItmUsedInDeco, item).c_str(), -1);
+        d.push_back({eng::format(key::unlockDecoItem, item), true, 0});
+        d.push_back({eng::format(key::whichItmUsedInDeco, item), false, -1});
     }
-    storeBool(key::isDecoDemoPlay, false);
-    storeBool(key::isExtraWindowOpn, false);
-    storeInt(key::whichWindowItmUsed, -1);
+    d.push_back({key::isDecoDemoPlay, true, 0});
+    d.push_back({key::isExtraWindowOpn, true, 0});
+    d.push_back({key::whichWindowItmUsed, false, -1});
     for (int item = 0; item <= kLastDecoThumbItem; ++item) {
         for (int thumb = 0; thumb <= kLastDecoThumb; ++thumb) {
-            storeBool(eng::format(key::isDecoThumbUnlock, item, thumb).c_str(), false);
+            d.push_back({eng::format(key::isDecoThumbUnlock, item, thumb), true, 0});
         }
     }
-    for (int n = 0; n <= kLastDemoStep; ++n) storeBool(eng::format(key::isDemoPlay, n).c_str(), false);
+    for (int n = 0; n <= kLastDemoStep; ++n) d.push_back({eng::format(key::isDemoPlay, n), true, 0});
     for (int level = 0; level <= kLastSeededLevel; ++level) {
-        storeInt(eng::format(key::levelStar, level).c_str(), 0);
+        d.push_back({eng::format(key::levelStar, level), false, 0});
     }
+    return d;
+}
+
+void storeDefault(const FirstRunDefault& d) {
+    if (d.isBool) {
+        storeBool(d.key.c_str(), d.value != 0);
+    } else {
+        storeInt(d.key.c_str(), d.value);
+    }
+}
+
+}  // namespace
+
+void GameHandler::initGame() {
+    const bool firstRun = !store().getBoolForKey(key::isFirstTime);
+    for (const FirstRunDefault& d : firstRunDefaults()) {
+        // A first launch cut short by a kill left later defaults unwritten: every launch gives
+        // each missing one its first-run value and leaves every key that is there alone.
+        if (firstRun || !store().hasKey(d.key)) storeDefault(d);
+    }
+    relockVideoLocks();
 }
 
 void GameHandler::setStar(bool add, int count) {

@@ -8,7 +8,8 @@ public:
     // The one instance, made on first use and never destroyed.
     static GameHandler* get();
 
-    // First-run defaults (once per install) and every video lock closed again (every launch).
+    // First-run defaults (once per install, and any missing since at every launch) and every
+    // video lock closed again (every launch).
     void initGame();
 
     // add: one star more (count unused); else count fewer, never below 0.
@@ -37,7 +38,6 @@ public:
 
 private:
     GameHandler() = default;
-    void writeFirstRunDefaults();
 
     static GameHandler* _handler;  // the singleton
 };

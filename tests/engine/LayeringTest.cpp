@@ -20,7 +20,7 @@ struct Seam {
 
 const std::vector<Seam> kSeams = {
     {"SDL", R"(SDL[\w]*\.h)", {"engine/render/", "engine/SoundMixer.cpp", "host/"}},
-    {"SQLite", R"(sqlite3\.h)", {"engine/SettingsStore.cpp"}},
+    {"SQLite", R"(sqlite3\.h)", {"engine/SettingsStoreFile.cpp"}},
     {"pugixml", R"(pugixml\.hpp)", {"engine/Particles.cpp"}},
     // The event log's JSON, so that the general utility header stays light.
     {"JSON", R"(nlohmann/.*)", {"engine/EventLog.h", "host/"}},

@@ -48,6 +48,25 @@ TEST_F(ServicesTest, FormatAndLogLines) {
     EXPECT_DOUBLE_EQ(logs[0]["t"].get<double>(), 0.5);
 }
 
+TEST(Printable, EscapesWhatATerminalOrAUtf8ReaderWouldMisread) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"plain text", "plain text"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x89", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x89"},  // 2, 3 and 4 bytes
+        {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+        {std::string("\0\x1b\x7f", 3), "\\x00\\x1b\\x7f"},
+        {"back\\slash", "back\\\\slash"},
+        {"\xc2\x85", "\\u0085"},                  // a control character of its own in UTF-8
+        {"\xc0\xaf", "\\xc0\\xaf"},               // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},      // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+        {"\xe2\x82", "\\xe2\\x82"},               // cut short
+        {"\xff", "\\xff"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(printable(c.in), c.out) << c.out;
+}
+
 TEST_F(ServicesTest, MessageBoxGoesToTheHostHandlerAndTheLog) {
     std::string seen;
     setMessageBoxHandler([&](const std::string& text, const std::string& title) { seen = title + "|" + text; });

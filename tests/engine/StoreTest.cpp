@@ -1,10 +1,15 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -210,6 +215,319 @@ TEST_F(StoreTest, UnwritablePlaceKeepsValuesInMemory) {
     s.setIntegerForKey("a", 3);
     s.flush();
     EXPECT_EQ(s.getIntegerForKey("a"), 3);
+}
+
+// ---- passing failures: the file is kept, play goes on, writes are tried again
+
+std::string readBytes(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Every file of the folder with its bytes, the write-ahead log and its index aside (another
+// handle on the file may make or drop them without writing anything of ours).
+std::map<std::string, std::string> folderBytes(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        out[name] = readBytes(e.path());
+    }
+    return out;
+}
+
+int eventsOfKind(const std::string& kind) {
+    int n = 0;
+    for (const auto& e : EventLog::get().events()) n += e["kind"] == kind;
+    return n;
+}
+
+int errorLines() {
+    int n = 0;
+    for (const auto& e : EventLog::get().events()) n += e["kind"] == "log" && e.value("level", "") == "error";
+    return n;
+}
+
+// Another program holding the file: with a write transaction open (the store can still read), or
+// in exclusive mode with a write of its own (nothing of the file can be read).
+class Holder {
+public:
+    Holder(const std::string& path, bool exclusive) {
+        sqlite3_open(path.c_str(), &db_);
+        const char* sql = exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                      "UPDATE settings SET value = value WHERE 0;"
+                                    : "BEGIN IMMEDIATE;";
+        ok_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Holder() { release(); }
+    bool holds() const { return ok_; }
+    void release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(StoreTest, APassingFailureKeepsTheFilePlaysOnAndSavesOnceItCan) {
+    struct Case {
+        const char* name;
+        StoreTrouble trouble;  // simulated, or Locked by a real holder
+        bool realLock;
+    };
+    const Case cases[] = {
+        {"disk full", StoreTrouble::DiskFull, false},
+        {"input/output error", StoreTrouble::IoError, false},
+        {"read-only folder or file", StoreTrouble::ReadOnly, false},
+        {"held by another program", StoreTrouble::Locked, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            SettingsStore s;
+            ASSERT_TRUE(s.open(path));
+            s.setIntegerForKey("collectStar", 7);
+            s.setStringForKey("name", "Asha");
+            s.flush();
+        }
+        const auto before = folderBytes(dir);
+        EventLog::get().clear();
+        std::unique_ptr<Holder> holder;
+        if (c.realLock) {
+            holder = std::make_unique<Holder>(path, false);
+            ASSERT_TRUE(holder->holds()) << c.name;
+        } else {
+            SettingsStore::simulateTrouble(c.trouble);
+        }
+        SettingsStore s;
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("collectStar"), 7) << c.name << ": play goes on from what the file holds";
+        EXPECT_EQ(s.getStringForKey("name"), "Asha") << c.name;
+        for (int i = 0; i < 20; ++i) {
+            s.setIntegerForKey("level" + std::to_string(i), i);
+            s.flush();
+        }
+        EXPECT_EQ(s.getIntegerForKey("level19"), 19) << c.name;
+        EXPECT_EQ(s.trouble(), c.trouble) << c.name;
+        EXPECT_EQ(folderBytes(dir), before) << c.name << ": the file is kept as it was";
+        EXPECT_EQ(errorLines(), 1) << c.name << ": said once in the log";
+        EXPECT_EQ(eventsOfKind("messagebox"), 1) << c.name << ": and once to the player";
+        EXPECT_EQ(logLinesContaining("set aside"), 0) << c.name;
+
+        SettingsStore::simulateTrouble(StoreTrouble::None);
+        holder.reset();
+        s.flush();  // the next save after the failure passed writes what waited
+        EXPECT_EQ(s.trouble(), StoreTrouble::None) << c.name;
+        s.close();
+        SettingsStore again;
+        ASSERT_TRUE(again.open(path)) << c.name;
+        EXPECT_EQ(again.getIntegerForKey("collectStar"), 7) << c.name;
+        EXPECT_EQ(again.getIntegerForKey("level19", -1), 19) << c.name;
+        EXPECT_EQ(again.all().size(), 22u) << c.name;
+    }
+}
+
+// A real write failure, without the seam: a file size limit stops the disk writes part way, as a
+// full disk would. The store must see a passing failure, not damage.
+TEST_F(StoreTest, AWriteStoppedByTheSystemIsAPassingFailure) {
+    {
+        SettingsStore s;
+        ASSERT_TRUE(s.open(path));
+        s.setIntegerForKey("collectStar", 7);
+        s.flush();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EventLog::get().clear();
+        SettingsStore s;
+        s.open(path);
+        for (int i = 0; i < 40; ++i) {
+            s.setStringForKey("big" + std::to_string(i), std::string(4000, 'x'));
+            s.flush();
+        }
+        const bool passing = s.trouble() == StoreTrouble::DiskFull || s.trouble() == StoreTrouble::IoError;
+        // Writes that fail, pass and fail again as the log beside the file is folded in: the log
+        // tells each turn, the player is told once.
+        const bool toldOnce = errorLines() >= 1 && eventsOfKind("messagebox") == 1;
+        _exit(passing && toldOnce && s.getIntegerForKey("collectStar") == 7 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the stopped writes were not taken for a passing failure";
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(s.getIntegerForKey("collectStar"), 7);
+    EXPECT_EQ(logLinesContaining("set aside"), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsNeverOverwrittenWithDefaults) {
+    {
+        SettingsStore s;
+        ASSERT_TRUE(s.open(path));
+        s.setIntegerForKey("collectStar", 7);
+        s.flush();
+    }
+    Holder holder(path, true);
+    ASSERT_TRUE(holder.holds());
+    SettingsStore s;
+    EXPECT_FALSE(s.open(path));
+    EXPECT_EQ(s.trouble(), StoreTrouble::Locked);
+    EXPECT_FALSE(s.hasKey("collectStar")) << "nothing could be read: the game starts from defaults";
+    s.setIntegerForKey("collectStar", 0);  // what a first launch would write
+    s.setIntegerForKey("newKey", 5);
+    s.flush();
+    holder.release();
+    s.flush();
+    EXPECT_EQ(s.trouble(), StoreTrouble::None);
+    EXPECT_EQ(s.getIntegerForKey("collectStar"), 7) << "what the file held wins over defaults written blind";
+    s.close();
+    SettingsStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.getIntegerForKey("collectStar"), 7);
+    EXPECT_EQ(again.getIntegerForKey("newKey"), 5);
+}
+
+TEST_F(StoreTest, ADamagedFileThatCannotBeMovedIsNotSaidToBeSetAside) {
+    std::ofstream(path, std::ios::binary) << std::string(5000, '\x5a');
+    const auto before = folderBytes(dir);
+    SettingsStore::simulateTrouble(StoreTrouble::ReadOnly);
+    SettingsStore s;
+    EXPECT_FALSE(s.open(path));
+    s.setIntegerForKey("a", 1);
+    s.flush();
+    EXPECT_EQ(folderBytes(dir), before);
+    EXPECT_EQ(logLinesContaining("set aside as"), 0);
+    EXPECT_EQ(errorLines(), 1);
+    SettingsStore::simulateTrouble(StoreTrouble::None);
+    s.flush();
+    EXPECT_EQ(logLinesContaining("set aside as"), 1);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+    s.close();
+    SettingsStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.getIntegerForKey("a"), 1);
+}
+
+TEST_F(StoreTest, AReadOnlyFolderOrFileKeepsItsStoreAndLogsOnce) {
+    if (geteuid() == 0) GTEST_SKIP() << "as root a mode does not stop writes";
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    const struct {
+        const char* name;
+        bool folder;  // else the file
+    } cases[] = {{"read-only folder", true}, {"read-only file", false}};
+    for (const auto& c : cases) {
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            SettingsStore s;
+            ASSERT_TRUE(s.open(path));
+            s.setIntegerForKey("collectStar", 7);
+            s.flush();
+        }
+        fs::permissions(c.folder ? dir : fs::path(path), readOnly);
+        const auto before = folderBytes(dir);
+        EventLog::get().clear();
+        SettingsStore s;
+        s.open(path);
+        for (int i = 0; i < 5; ++i) {
+            s.setIntegerForKey("k", i);
+            s.flush();
+        }
+        EXPECT_EQ(s.getIntegerForKey("collectStar"), 7) << c.name;
+        EXPECT_EQ(s.trouble(), StoreTrouble::ReadOnly) << c.name;
+        EXPECT_EQ(errorLines(), 1) << c.name;
+        EXPECT_EQ(folderBytes(dir), before) << c.name;
+        s.close();
+        fs::permissions(c.folder ? dir : fs::path(path), fs::perms::owner_all);
+    }
+}
+
+TEST_F(StoreTest, UnflushedSetsHoldNoLockOnTheFile) {
+    SettingsStore game;
+    ASSERT_TRUE(game.open(path));
+    game.setBoolForKey("MakeupView_3", false);  // the unlock after a video waits for the next flush
+    SettingsStore other;
+    ASSERT_TRUE(other.open(path));
+    other.setIntegerForKey("fromOther", 1);
+    other.flush();
+    EXPECT_EQ(other.trouble(), StoreTrouble::None);
+    SettingsStore reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_EQ(reader.getIntegerForKey("fromOther"), 1);
+    EXPECT_FALSE(reader.hasKey("MakeupView_3"));
+}
+
+TEST_F(StoreTest, IntegersOutside32BitsReadAsTheDefaultWithALogLine) {
+    {
+        SettingsStore s;
+        ASSERT_TRUE(s.open(path));
+        s.setIntegerForKey("fine", 5);
+        s.flush();
+    }
+    sqlite3* d = nullptr;
+    sqlite3_open(path.c_str(), &d);
+    ASSERT_EQ(sqlite3_exec(d, "INSERT INTO settings VALUES('huge', 1, 9223372036854775807), "
+                              "('low', 1, -1099511627776), ('edge', 1, -2147483648)",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(d);
+    EventLog::get().clear();
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(s.getIntegerForKey("huge", 9), 9);
+    EXPECT_EQ(s.getIntegerForKey("low", 9), 9);
+    EXPECT_EQ(s.getIntegerForKey("edge", 9), -2147483647 - 1);
+    EXPECT_EQ(s.getIntegerForKey("fine"), 5);
+    EXPECT_EQ(logLinesContaining("outside 32 bits"), 2);
+}
+
+// A new store's table and its mark as this game's store come in one commit: whatever prefix of
+// the first open's commits a kill leaves, the next open finds an empty store of this game.
+TEST_F(StoreTest, EveryCommitPrefixOfANewStoreOpensAsThisGamesStore) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore s;
+        s.open(path);
+        _exit(0);  // like a kill: the write-ahead log is left as it is
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string wal = readBytes(path + "-wal");
+    ASSERT_GE(wal.size(), 32u);
+    const auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(wal[at])) << 24) | (uint32_t(uint8_t(wal[at + 1])) << 16) |
+               (uint32_t(uint8_t(wal[at + 2])) << 8) | uint32_t(uint8_t(wal[at + 3]));
+    };
+    const size_t frame = 24 + be32(8);
+    std::vector<size_t> commitEnds;
+    for (size_t at = 32; at + frame <= wal.size(); at += frame) {
+        if (be32(at + 4) != 0) commitEnds.push_back(at + frame);
+    }
+    ASSERT_FALSE(commitEnds.empty());
+    for (size_t end : commitEnds) {
+        const std::filesystem::path copy = dir / ("prefix" + std::to_string(end));
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy_file(path, copy / "settings.db");
+        std::ofstream(copy / "settings.db-wal", std::ios::binary) << wal.substr(0, end);
+        EventLog::get().clear();
+        SettingsStore s;
+        EXPECT_TRUE(s.open((copy / "settings.db").string())) << end;
+        EXPECT_TRUE(s.all().empty()) << end;
+        EXPECT_EQ(logLinesContaining("set aside"), 0) << "after " << end << " bytes of log";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 // The real binary driven by scripts: exit statuses, messages, standard input, and durability
 // across a kill.
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <variant>
 
+#include "engine/SettingsStore.h"
 #include "tests/host/HostFixture.h"
+#include "tests/host/KeyTable.h"
 
 namespace {
 
@@ -114,6 +120,117 @@ TEST_F(Binary, TheGameItselfRunsHeadlessInEveryWindowShape) {
         EXPECT_TRUE(d.contains("globals")) << window;
         EXPECT_TRUE(fs::exists(shot)) << window;
     }
+}
+
+// The binary running a script from a pipe: the test writes lines and reads what `echo` prints.
+class Running {
+public:
+    explicit Running(const std::string& args) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+            execl("/bin/sh", "sh", "-c", ("exec " + std::string(VERNOLIA_BINARY) + " " + args).c_str(), nullptr);
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toGame_ = in[1];
+        fromGame_ = out[0];
+    }
+    ~Running() {
+        if (toGame_ >= 0) close(toGame_);
+        if (fromGame_ >= 0) close(fromGame_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    void send(const std::string& lines) {
+        ASSERT_EQ(write(toGame_, lines.data(), lines.size()), ssize_t(lines.size()));
+    }
+    // The next line the game prints ("" once it has ended).
+    std::string line() {
+        std::string l;
+        char c;
+        while (read(fromGame_, &c, 1) == 1 && c != '\n') l += c;
+        return l;
+    }
+    // Waits for the end: the exit status, or -signal.
+    int end() {
+        int raw = 0;
+        waitpid(pid_, &raw, 0);
+        pid_ = -1;
+        return WIFSIGNALED(raw) ? -WTERMSIG(raw) : WEXITSTATUS(raw);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int toGame_ = -1, fromGame_ = -1;
+};
+
+TEST_F(Binary, ASecondGameOnTheSameSaveDirectoryEndsAtOnceAndAKillFreesIt) {
+    Running first("--headless --demo --script - --save-dir '" + save.string() + "'");
+    first.send("set collectStar int 5\necho ready\n");
+    ASSERT_EQ(first.line(), "ready");
+    const Outcome second = script("echo second ran\nset collectStar int 9");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.out, "") << "nothing of the second game's script ran";
+    EXPECT_NE(second.err.find("already running with the save directory"), std::string::npos) << second.err;
+    first.send("kill\n");
+    EXPECT_EQ(first.end(), -SIGKILL);
+    // A kill ends the first game in a way it cannot clean up after; its lock goes with it.
+    const Outcome third = script("settings " + (dir / "s.json").string());
+    ASSERT_EQ(third.status, 0) << third.err;
+    EXPECT_EQ(nlohmann::json::parse(readFile(dir / "s.json"))["collectStar"], 5);
+}
+
+// Kills anywhere in a first launch's 256 flushes: the flushed writes are all there, and the next
+// launch gives every key of the key table its first-run value, keeping the later ones.
+TEST_F(Binary, KillsDuringTheFirstLaunchLeaveNoKeyOfTheTableMissing) {
+    const auto table = hosttest::firstRunKeys();
+    ASSERT_EQ(table.size(), 256u);
+    int kills = 0, writesChecked = 0, keysChecked = 0;
+    for (int flush = 1; flush <= 256; flush += 5) {
+        fs::remove_all(save);
+        const Outcome killed = script("echo the launch ended", "--kill-at-flush " + std::to_string(flush));
+        ASSERT_EQ(killed.status, -SIGKILL) << flush << ": " << killed.err;
+        ASSERT_EQ(killed.out, "") << flush;
+        ++kills;
+        {
+            // One key per flush, each with the value its flush wrote.
+            eng::SettingsStore store;
+            ASSERT_TRUE(store.open((save / "settings.sqlite").string())) << flush;
+            EXPECT_EQ(store.all().size(), static_cast<size_t>(flush)) << flush;
+            for (const auto& [key, value] : table) {
+                if (!store.hasKey(key)) continue;
+                nlohmann::json stored;
+                std::visit([&stored](const auto& v) { stored = v; }, store.all().at(key));
+                EXPECT_EQ(stored, value) << flush << " " << key;
+                ++writesChecked;
+            }
+        }
+        const Outcome next = script("log " + (dir / "events.jsonl").string() + "\nset reachLevel int 4\nkill", "");
+        ASSERT_EQ(next.status, -SIGKILL) << flush << ": " << next.err;
+        // The relaunch writes the missing defaults and nothing that was there: the every-launch
+        // writes (groom and bride locks, "isFirstLoad", "AdScaleRatio") and one flush per gap.
+        std::istringstream events(readFile(dir / "events.jsonl"));
+        int flushes = 0;
+        for (std::string line; std::getline(events, line);) flushes += nlohmann::json::parse(line)["kind"] == "store";
+        EXPECT_EQ(flushes, 116 + std::max(0, 140 - flush)) << flush;
+        const Outcome last = script("settings " + (dir / "s.json").string(), "");
+        ASSERT_EQ(last.status, 0) << flush << ": " << last.err;
+        const nlohmann::json s = nlohmann::json::parse(readFile(dir / "s.json"));
+        for (const auto& [key, value] : table) {
+            ASSERT_TRUE(s.contains(key)) << "after a kill at flush " << flush << ", " << key << " is missing";
+            EXPECT_EQ(s[key], key == "reachLevel" ? nlohmann::json(4) : value) << flush << " " << key;
+            ++keysChecked;
+        }
+    }
+    EXPECT_GE(kills, 50);
+    RecordProperty("kills", kills);
+    RecordProperty("writesChecked", writesChecked);
+    RecordProperty("keysChecked", keysChecked);
 }
 
 }  // namespace

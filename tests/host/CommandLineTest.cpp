@@ -17,7 +17,7 @@ TEST(Options, AcceptsEveryFlag) {
     host::Options o;
     std::string error;
     ASSERT_TRUE(host::parseOptions(split("--headless --script s.txt --save-dir /tmp/x --window 1080x1920 "
-                                         "--seed 18446744073709551615 --offline --no-host --demo"),
+                                         "--seed 18446744073709551615 --offline --no-host --demo --kill-at-flush 7"),
                                    o, error))
         << error;
     EXPECT_TRUE(o.headless && o.offline && o.noHost && o.demo);
@@ -26,6 +26,7 @@ TEST(Options, AcceptsEveryFlag) {
     EXPECT_EQ(o.windowWidthPx, 1080);
     EXPECT_EQ(o.windowHeightPx, 1920);
     EXPECT_EQ(o.seed, UINT64_MAX);
+    EXPECT_EQ(o.killAtFlush, 7);
 }
 
 TEST(Options, DefaultsLeaveTheWindowAndSeedOpen) {
@@ -55,6 +56,8 @@ TEST(Options, RefusesBadCommandLines) {
         {"--headless", "needs --script"},
         {"--script s.txt", "only with --headless"},
         {"--headless --script", "needs a value"},
+        {"--kill-at-flush 0", "--kill-at-flush"},
+        {"--kill-at-flush soon", "--kill-at-flush"},
     };
     for (const auto& c : cases) {
         host::Options o;
@@ -197,6 +200,35 @@ TEST(ScriptParse, RefusesBadLinesWithAReason) {
         EXPECT_NE(error.find(c.why), std::string::npos) << c.line << " -> " << error;
         EXPECT_EQ(cmd.op, host::Op::None) << c.line;
     }
+}
+
+// No byte of a message can move the terminal's cursor or break a reader that expects UTF-8: what
+// the line held is shown with control bytes and broken sequences escaped, and good text as it is.
+TEST(ScriptParse, MessagesEchoBadInputWithControlBytesAndBrokenUtf8Escaped) {
+    const struct {
+        std::string line;
+        const char* shown;  // a piece of the message
+    } cases[] = {
+        {"jump\x1b[2J", "'jump\\x1b[2J'"},
+        {"tap \xff 1", "'\\xff'"},
+        {"set k bool y\aes", "'y\\x07es'"},
+        {std::string("set k int 5\0", 12), "'5\\x00'"},
+        {"set k long\xc3\x28 3", "'long\\xc3('"},
+        {"set k double 1\xe2\x82", "'1\\xe2\\x82'"},
+        {"set k int 3\\4", "'3\\\\4'"},
+        {"t\xc3\xa4nzen 1 2", "'t\xc3\xa4nzen'"},
+    };
+    for (const auto& c : cases) {
+        host::Command cmd;
+        std::string error;
+        EXPECT_FALSE(host::parseCommand(c.line, cmd, error)) << c.shown;
+        EXPECT_NE(error.find(c.shown), std::string::npos) << c.shown << " -> " << error;
+        EXPECT_EQ(error.find_first_of(std::string("\x00\x07\x1b\xff", 4)), std::string::npos) << error;
+    }
+    host::Options o;
+    std::string error;
+    EXPECT_FALSE(host::parseOptions({"--fr\x1b[31mob"}, o, error));
+    EXPECT_NE(error.find("'--fr\\x1b[31mob'"), std::string::npos) << error;
 }
 
 }  // namespace

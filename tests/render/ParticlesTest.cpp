@@ -1,4 +1,5 @@
-// Particle description files: what parses, what is refused, and the emitter on the virtual clock.
+// Particle description files: what parses, what is refused, and the emitter on the virtual clock
+// (numbers beyond their range are cut: ParticleBoundsTest).
 #include <filesystem>
 #include <fstream>
 
@@ -81,15 +82,10 @@ TEST(ParticleFile, MalformedFilesAreRefusedWithAReasonAndLeaveTheConfigUntouched
         {"not finite", plist(kMinimal + "<key>speed</key><real>inf</real>")},
         {"string for a number", plist(kMinimal + "<key>speed</key><string>3</string>")},
         {"fractional count", plist("<key>totalParticles</key><real>2.5</real><key>lifeSec</key><real>1</real>")},
-        {"count too large", plist("<key>totalParticles</key><integer>99999999</integer><key>lifeSec</key><real>1</real>")},
-        {"negative count", plist("<key>totalParticles</key><integer>-1</integer><key>lifeSec</key><real>1</real>")},
-        {"negative life", plist("<key>totalParticles</key><integer>5</integer><key>lifeSec</key><real>-1</real>")},
         {"missing count", plist("<key>lifeSec</key><real>1</real>")},
         {"missing life", plist("<key>totalParticles</key><integer>5</integer>")},
-        {"duration neither -1 nor positive", plist(kMinimal + "<key>durationSec</key><real>-2</real>")},
         {"colour of three", plist(kMinimal + "<key>startColor</key><array><real>1</real><real>1</real><real>1</real></array>")},
         {"colour of five", plist(kMinimal + "<key>endColor</key><array><real>1</real><real>1</real><real>1</real><real>1</real><real>1</real></array>")},
-        {"colour above 1", plist(kMinimal + "<key>endColor</key><array><real>1</real><real>2</real><real>1</real><real>1</real></array>")},
         {"bool as string", plist(kMinimal + "<key>additive</key><string>yes</string>")},
         {"key twice", plist(kMinimal + "<key>speed</key><real>1</real><key>speed</key><real>2</real>")},
     };
@@ -101,6 +97,67 @@ TEST(ParticleFile, MalformedFilesAreRefusedWithAReasonAndLeaveTheConfigUntouched
         EXPECT_FALSE(error.empty()) << bad.why;
         EXPECT_FLOAT_EQ(c.speed, 123.f) << bad.why;
     }
+}
+
+std::string number(const char* key, const char* value) {
+    return std::string("<key>") + key + "</key><real>" + value + "</real>";
+}
+
+
+TEST(ParticleFile, EveryNumberBeyondItsRangeIsCutWithANote) {
+    const struct Case {
+        const char* key;
+        const char* value;
+        float (*field)(const eng::EmitterConfig&);
+        float kept;
+    } cases[] = {
+        {"startSize", "5e7", [](const eng::EmitterConfig& c) { return c.startSize; }, 2048},
+        {"endSize", "1e300", [](const eng::EmitterConfig& c) { return c.endSize; }, 2048},
+        {"endSize", "-3", [](const eng::EmitterConfig& c) { return c.endSize; }, -1},
+        {"startSizeVar", "-9e9", [](const eng::EmitterConfig& c) { return c.startSizeVar; }, -2048},
+        {"speed", "1e12", [](const eng::EmitterConfig& c) { return c.speed; }, 10000},
+        {"gravityY", "-1e9", [](const eng::EmitterConfig& c) { return c.gravity.y; }, -100000},
+        {"sourceVarX", "1e8", [](const eng::EmitterConfig& c) { return c.sourcePosVar.x; }, 10000},
+        {"lifeSec", "-1", [](const eng::EmitterConfig& c) { return c.lifeSec; }, 0},
+        {"lifeSec", "1e9", [](const eng::EmitterConfig& c) { return c.lifeSec; }, 3600},
+        {"durationSec", "-2", [](const eng::EmitterConfig& c) { return c.durationSec; }, -1},
+        {"emissionRate", "-5", [](const eng::EmitterConfig& c) { return c.emissionRate; }, 0},
+        {"angleDeg", "1e20", [](const eng::EmitterConfig& c) { return c.angleDeg; }, 3600},
+        {"endSpinVarDeg", "-1e20", [](const eng::EmitterConfig& c) { return c.endSpinVarDeg; }, -3600},
+    };
+    for (const Case& c : cases) {
+        const std::string body = c.key == std::string("lifeSec")
+                                     ? "<key>totalParticles</key><integer>10</integer>" + number(c.key, c.value)
+                                     : kMinimal + number(c.key, c.value);
+        eng::EmitterConfig cfg;
+        std::string error, cut;
+        ASSERT_TRUE(eng::parseEmitterConfig(plist(body), cfg, error, &cut)) << c.key << ": " << error;
+        EXPECT_EQ(c.field(cfg), c.kept) << c.key << " " << c.value;
+        EXPECT_NE(cut.find(c.key), std::string::npos) << c.key << ": " << cut;
+    }
+    const struct {
+        const char* why;
+        std::string body;
+        int count;
+    } counts[] = {
+        {"count too large", "<key>totalParticles</key><integer>99999999</integer><key>lifeSec</key><real>1</real>", 20000},
+        {"negative count", "<key>totalParticles</key><integer>-1</integer><key>lifeSec</key><real>1</real>", 0},
+    };
+    for (const auto& c : counts) {
+        eng::EmitterConfig cfg;
+        std::string error, cut;
+        ASSERT_TRUE(eng::parseEmitterConfig(plist(c.body), cfg, error, &cut)) << c.why;
+        EXPECT_EQ(cfg.totalParticles, c.count) << c.why;
+        EXPECT_NE(cut.find("totalParticles"), std::string::npos) << c.why;
+    }
+    eng::EmitterConfig cfg;
+    std::string error, cut = "stale";
+    ASSERT_TRUE(eng::parseEmitterConfig(
+        plist(kMinimal + number("durationSec", "-1") + number("endSize", "-1") +
+              "<key>endColor</key><array><real>1</real><real>2</real><real>-1</real><real>1</real></array>"),
+        cfg, error, &cut));
+    EXPECT_EQ(cfg.endColor, (eng::Color4F{1, 1, 0, 1}));
+    EXPECT_EQ(cut, "endColor 2 to 1, endColor -1 to 0") << "-1 is no cut where it has its meaning";
 }
 
 class EmitterTest : public RenderTest {
@@ -216,6 +273,30 @@ TEST_F(EmitterTest, TheSameSeedGivesTheSameParticles) {
         picture = capture(root, 200, 200);
     }
     EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+TEST_F(EmitterTest, AParticleFileWithGiantSizesDrawsWithOneLogLine) {
+    write("giant.plist", plist(
+        "<key>totalParticles</key><integer>3</integer><key>lifeSec</key><real>2</real>"
+        "<key>emissionRate</key><real>60</real><key>startSize</key><real>5e7</real>"
+        "<key>endSize</key><real>9e9</real><key>startSpinVarDeg</key><real>180</real>"
+        "<key>texture</key><string>dot.png</string>"));
+    eng::TextureCache::get().addImage("dot.png", makePixels(8, 8, [](int, int) { return kRed; }), 8, 8);
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::get().runWithScene(scene);
+    eng::ParticleSystem* ps = eng::ParticleSystem::create("giant.plist");
+    scene->addChild(ps);
+    ps->setPosition(384, 512);
+    ps->setScale(2.f);  // corners beyond the guard band: cut before they reach SDL
+    EXPECT_EQ(logLinesMentioning("giant.plist"), 1);
+    EXPECT_EQ(logLinesMentioning("startSize 5e+07 to 2048, endSize 9e+09 to 2048"), 1);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    for (int i = 0; i < 8; ++i) {
+        eng::Director::get().mainLoop(1.f / 60.f);
+        ASSERT_TRUE(renderer_->readFrame(rgba, w, h));
+    }
+    EXPECT_TRUE(near(pixelAt(rgba, w, w / 2, h / 2), kRed)) << str(pixelAt(rgba, w, w / 2, h / 2));
 }
 
 }  // namespace

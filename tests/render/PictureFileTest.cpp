@@ -1,0 +1,97 @@
+// Picture files from disk: a header that declares an absurd size is refused before anything is
+// allocated for it; good PNG and JPEG files load.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Renderer.h"
+#include "tests/render/RenderFixture.h"
+
+namespace {
+
+using namespace rt;
+namespace fs = std::filesystem;
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string be32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    return be32(static_cast<uint32_t>(data.size())) + type + data + be32(crc32(type + data));
+}
+
+// A PNG whose header says w × h (8-bit RGBA) and holds no pixels.
+std::string pngHeader(uint32_t w, uint32_t h) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", be32(w) + be32(h) + std::string("\x08\x06\0\0\0", 5)) +
+           chunk("IEND", "");
+}
+
+// A JPEG whose frame header says w × h.
+std::string jpegHeader(uint16_t w, uint16_t h) {
+    const std::string app0 = std::string("\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 18);
+    const std::string sof = std::string("\xFF\xC0\x00\x11\x08", 5) + char(h >> 8) + char(h) + char(w >> 8) +
+                            char(w) + std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    return std::string("\xFF\xD8", 2) + app0 + sof + std::string("\xFF\xD9", 2);
+}
+
+class PictureFileTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        dir_ = fs::temp_directory_path() / "vernolia_render_pictures";
+        fs::create_directories(dir_);
+        eng::TextureCache::get().setSearchPaths({dir_.string(), VERNOLIA_RESOURCE_DIR});
+    }
+    void TearDown() override {
+        eng::TextureCache::get().setSearchPaths({});
+        fs::remove_all(dir_);
+        RenderTest::TearDown();
+    }
+    fs::path dir_;
+};
+
+TEST_F(PictureFileTest, AnAbsurdSizeInTheHeaderIsRefusedBeforeDecoding) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;  // what the log line says
+    } cases[] = {
+        {"wide.png", pngHeader(100000, 100000), "100000x100000"},
+        {"tall.png", pngHeader(4, 9000), "4x9000"},
+        {"empty.png", pngHeader(0, 5), "0x5"},
+        {"wide.jpg", jpegHeader(65535, 65535), "65535x65535"},
+        {"cut.png", pngHeader(4, 4).substr(0, 20), "neither"},
+        {"words.png", "not a picture at all", "neither"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir_ / c.name, std::ios::binary) << c.bytes;
+        eng::Texture* t = eng::TextureCache::get().load(c.name);
+        EXPECT_TRUE(t->isPlaceholder()) << c.name;
+        EXPECT_EQ(logLinesMentioning(c.name), 1) << c.name;
+        EXPECT_EQ(logLinesMentioning(c.reason), 1) << c.name;
+        eng::EventLog::get().clear();
+    }
+}
+
+TEST_F(PictureFileTest, GoodPngAndJpegFilesLoadAtTheirSize) {
+    ASSERT_TRUE(eng::savePng((dir_ / "small.png").string(), makePixels(5, 3, [](int, int) { return kRed; }), 5, 3));
+    eng::Texture* png = eng::TextureCache::get().load("small.png");
+    EXPECT_FALSE(png->isPlaceholder());
+    EXPECT_EQ(png->width(), 5);
+    EXPECT_EQ(png->height(), 3);
+    eng::Texture* jpeg = eng::TextureCache::get().load("MD_Bg.jpg");
+    EXPECT_FALSE(jpeg->isPlaceholder());
+    EXPECT_GT(jpeg->width(), 0);
+    EXPECT_EQ(logLinesMentioning("texture"), 0);
+}
+
+}  // namespace
