@@ -84,6 +84,11 @@ eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng:
     return main;
 }
 
+eng::Vec2 phoneLifted(eng::Vec2 at, float share) {
+    if (isLandscapeDesign()) return at;
+    return {at.x, at.y + phonePosChange * share};
+}
+
 void TapItem() { playOnce("TapButton63.mp3"); }
 void TapButton() { playOnce("buttonup.mp3"); }
 void serveTapButton() { playOnce("common tap.mp3"); }

@@ -21,6 +21,10 @@ eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::V
 // A full-screen background with two mirrored copies of its picture in the phone-fit bands.
 eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
                             unsigned int zOrder, float scaleX = 1.f, float scaleY = 1.f);
+// Where an element that keeps to the top edge stands in a phone-fitted scene: lifted by `share`
+// of phonePosChange in portrait, where the fit compresses y and leaves its bands above and below;
+// as given in landscape, where the bands lie along x and a lift would put it above the screen.
+eng::Vec2 phoneLifted(eng::Vec2 at, float share = 1.f);
 
 // ---- sounds (each plays once; none looks at Music, muting works through the volumes)
 void TapItem();

@@ -361,10 +361,12 @@ TEST_P(MakeupLayoutTest, WideWindowsUseTheirOwnPositions) {
     launch(opts);
     enterMakeup(false);
     const bool wide = opts.windowWidthPx > opts.windowHeightPx;
-    const float shift = phonePosChange;
+    // The phone lift keeps the top-edge buttons to the top where the bands lie above and below
+    // (tall windows); on a wide window the bands lie left and right and the buttons stay put.
+    const float shift = wide ? 0.f : phonePosChange;
     struct Place {
         const char* picture;
-        eng::Vec2 tall, wide;  // before the phone shift of y, where it applies
+        eng::Vec2 tall, wide;  // before the phone lift of y, where it applies
         bool shifted;
     };
     const std::vector<Place> places = {
