@@ -51,6 +51,7 @@ void pressThen(eng::Node* button, std::function<void()> then);
 void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to);
 // A celebration burst with a random sparkle sound: big pours from above the top centre, small
 // sits at position.
+// Either leaves its parent once its particles are gone.
 void setParticle(eng::Node* parent, eng::Vec2 position, bool big);
 // The white sparkle trail (150 particles of "ToolCompletion.plist") at `at` in parent at z; the
 // caller moves it along its path.
