@@ -4,7 +4,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/app/DisplayFit.h"
-#include "game/app/Globals.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SceneId.h"
 #include "game/app/SharedFunctions.h"
@@ -29,10 +28,7 @@ bool PlaceholderScreen::init() {
     title->setTextColor({90, 20, 40, 255});
     title->setPosition(designCentre());
     addChild(title, 1);
-    // The phone fit compresses the long axis only, so only in portrait does the button move up
-    // towards the top edge; in landscape the same lift would put it above the screen, and a
-    // screen without a Back key would leave the player no way out.
-    homeButton_ = createSprite(this, "home.png", byOrientation(kHomeLandscape, kHomePortrait + eng::Vec2(0, phonePosChange)), 3);
+    homeButton_ = createSprite(this, "home.png", phoneLifted(byOrientation(kHomeLandscape, kHomePortrait)), 3);
     setTouchRegister();
     return true;
 }

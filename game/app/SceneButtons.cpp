@@ -4,15 +4,13 @@
 
 #include "engine/Sprite.h"
 #include "game/app/DisplayFit.h"
-#include "game/app/Globals.h"
 #include "game/app/SceneFrame.h"
 
 void SceneButtons::create(SceneFrame* scene, std::span<const SceneButtonRow> rows) {
     rows_ = rows;
     sprites_.clear();
     for (const SceneButtonRow& row : rows) {
-        const eng::Vec2 at = byOrientation(row.landscape, row.portrait);
-        const eng::Vec2 lifted{at.x, phonePosChange + at.y};
+        const eng::Vec2 lifted = phoneLifted(byOrientation(row.landscape, row.portrait));
         const float scale = row.shown == Shown::WhenDone ? 0.f : 1.f;
         sprites_.push_back(createSprite(scene, row.picture, lifted, kSceneButtonZ, scale, scale));
     }

@@ -57,8 +57,8 @@ struct SceneButtonRow {
     void (*action)(SceneFrame* scene) = nullptr;  // instead of the target (a popup, a target of its own)
 };
 
-// The buttons of one scene, built from its rows. Every y is lifted by phonePosChange, so the
-// buttons keep to the top edge of a phone-fitted scene.
+// The buttons of one scene, built from its rows. Every position gets the phone lift
+// (phoneLifted), so the buttons keep to the top edge of a phone-fitted scene.
 class SceneButtons {
 public:
     // The rows' sprites in `scene` at kSceneButtonZ, in table order.

@@ -84,6 +84,11 @@ eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng:
     return main;
 }
 
+eng::Vec2 phoneLifted(eng::Vec2 at, float share) {
+    if (isLandscapeDesign()) return at;
+    return {at.x, at.y + phonePosChange * share};
+}
+
 void TapItem() { playOnce("TapButton63.mp3"); }
 void TapButton() { playOnce("buttonup.mp3"); }
 void serveTapButton() { playOnce("common tap.mp3"); }
@@ -147,17 +152,18 @@ const char* sparkleSoundFor(unsigned r, bool big) {
 
 void setParticle(eng::Node* parent, eng::Vec2 position, bool big) {
     playOnce(sparkleSoundFor(eng::random32() & 3u, big));
-    if (big) {
-        eng::ParticleSystem* burst = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-        parent->addChild(burst, kParticleZ);
-        burst->setScaleY(-1.f);
-        const eng::Size s = designSize();
-        burst->setPosition(s.width * 0.5f, s.height + kBigBurstAboveTopPt);
+    eng::ParticleSystem* burst =
+        eng::ParticleSystem::create(big ? "PhaseCompleteParticle.plist" : "ToolCompleteParticle.plist");
+    parent->addChild(burst, kParticleZ);
+    // The particle file decides how long a burst emits; once its last particle is gone it leaves.
+    burst->setAutoRemoveOnFinish(true);
+    if (!big) {
+        burst->setPosition(position);
         return;
     }
-    eng::ParticleSystem* burst = eng::ParticleSystem::create("ToolCompleteParticle.plist");
-    parent->addChild(burst, kParticleZ);
-    burst->setPosition(position);
+    burst->setScaleY(-1.f);
+    const eng::Size s = designSize();
+    burst->setPosition(s.width * 0.5f, s.height + kBigBurstAboveTopPt);
 }
 
 std::string girlName() { return kGirlNames[eng::random32() % kGirlNames.size()]; }

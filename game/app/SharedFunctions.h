@@ -21,6 +21,10 @@ eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::V
 // A full-screen background with two mirrored copies of its picture in the phone-fit bands.
 eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
                             unsigned int zOrder, float scaleX = 1.f, float scaleY = 1.f);
+// Where an element that keeps to the top edge stands in a phone-fitted scene: lifted by `share`
+// of phonePosChange in portrait, where the fit compresses y and leaves its bands above and below;
+// as given in landscape, where the bands lie along x and a lift would put it above the screen.
+eng::Vec2 phoneLifted(eng::Vec2 at, float share = 1.f);
 
 // ---- sounds (each plays once; none looks at Music, muting works through the volumes)
 void TapItem();
@@ -47,6 +51,7 @@ void pressThen(eng::Node* button, std::function<void()> then);
 void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to);
 // A celebration burst with a random sparkle sound: big pours from above the top centre, small
 // sits at position.
+// Either leaves its parent once its particles are gone.
 void setParticle(eng::Node* parent, eng::Vec2 position, bool big);
 // The white sparkle trail (150 particles of "ToolCompletion.plist") at `at` in parent at z; the
 // caller moves it along its path.

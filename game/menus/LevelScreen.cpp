@@ -57,9 +57,9 @@ void LevelScreen::addLevel(int i) {
     tag->setAnchorPoint({0.5f, 1.f});
     tag->setTag(1);
     runIdlePulse(tag);
-    const float plateY = byOrientation(kPlateYLandscape, kPlateYPortrait) + phonePosChange * 0.5f;
+    const eng::Vec2 plateAt = phoneLifted({x, byOrientation(kPlateYLandscape, kPlateYPortrait)}, 0.5f);
     eng::Sprite* card = createSprite(this, eng::format("BigLevel%d.png", n), {x, kCardY}, 2);
-    eng::Sprite* plate = createSprite(this, eng::format("LevelName%d.png", n), {x, plateY}, 2);
+    eng::Sprite* plate = createSprite(this, eng::format("LevelName%d.png", n), plateAt, 2);
     if (n >= 2) {
         card->setScale(0.f);
         plate->setScale(0.f);
@@ -70,7 +70,7 @@ void LevelScreen::addLevel(int i) {
 }
 
 void LevelScreen::addHomeButton() {
-    homeButton_ = createSprite(this, "home.png", byOrientation(kHomeLandscape, kHomePortrait) + eng::Vec2(0, phonePosChange), 3);
+    homeButton_ = createSprite(this, "home.png", phoneLifted(byOrientation(kHomeLandscape, kHomePortrait)), 3);
     // The swing takes 1 to 2 s each way (both ends reached) and leans 1 to 5 degrees.
     const auto swingSec = [] { return randomSpan(1.f, 1.f, SpanEnd::Closed); };
     const auto swingDeg = [] { return randomSpan(1.f, 4.f); };

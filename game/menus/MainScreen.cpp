@@ -58,7 +58,7 @@ void MainScreen::addTitle() {
     title_->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(2.f, 0.9f), eng::scaleTo(2.f, 1.f))));
     title_->runAction(eng::repeatForever(eng::sequence(eng::rotateTo(0.2f, -20.f, 1.f), eng::rotateTo(0.2f, 0.f, 1.f),
                                                        eng::delay(randomWaitSec(1.f)))));
-    const eng::Vec2 hop{kTitleAt.x, kTitleAt.y + phonePosChange * 0.5f};
+    const eng::Vec2 hop = phoneLifted(kTitleAt, 0.5f);
     title_->runAction(eng::repeatForever(eng::sequence(eng::jumpTo(0.5f, hop, 50.f, 1), eng::jumpTo(0.5f, hop, 20.f, 1),
                                                        eng::delay(randomWaitSec(1.f)))));
 }
@@ -126,7 +126,7 @@ void MainScreen::share() {
     setScale(1.f);
     BridgeClass::shareImage();
     setScale(sx, sy);
-    title_->setPositionY(kTitleAt.y + phonePosChange * 0.5f);
+    title_->setPosition(phoneLifted(kTitleAt, 0.5f));
 }
 
 void MainScreen::switchSound() {

@@ -114,11 +114,18 @@ void StylingScene::ToolCompletionParticlePos(int t) {
     eng::ActionPtr run = eng::cardinalSplineTo(style.durationSec, std::vector<eng::Vec2>(path.begin(), path.end()),
                                                kTrailTension);
     if (style.fromFirstPoint) {
+        // It emits for its run only, then leaves once its last particle is gone.
+        trail->setAutoRemoveOnFinish(true);
         trail->runAction(std::move(run));
         return;
     }
+    // Stopped until its run starts, so it may leave only once the run has ended and its last
+    // particle is gone; a trail that stayed would pile up with every item applied.
     trail->runAction(eng::sequence(eng::callFunc([trail] { trail->resetSystem(); }), std::move(run),
-                                   eng::callFunc([trail] { trail->stopSystem(); })));
+                                   eng::callFunc([trail] {
+                                       trail->stopSystem();
+                                       trail->setAutoRemoveOnFinish(true);
+                                   })));
 }
 
 void StylingScene::markToolDone(int t) {

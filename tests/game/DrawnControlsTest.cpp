@@ -8,70 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Texture.h"
 #include "engine/Types.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneId.h"
+#include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {
 namespace {
 
-using Rgba = const uint8_t*;  // one straight RGBA8 pixel
-
-struct Window {
-    const char* name;
-    int w, h;  // pixels
-};
-// The portrait windows: the tablet and the phone whose fit compresses the scenes vertically.
-constexpr Window kPortraitWindows[] = {{"tablet", 768, 1024}, {"phone", 1080, 1920}};
-constexpr Window kAllWindows[] = {{"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 1080, 1920}};
-
-eng::Rect boxOf(const json& node) {
-    const json& b = node["box"];
-    return {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
-}
-
-eng::Rect grown(const eng::Rect& r, float by) {
-    return {r.getMinX() - by, r.getMinY() - by, r.size.width + 2 * by, r.size.height + 2 * by};
-}
-
-bool inside(const eng::Rect& inner, const eng::Rect& outer) {
-    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
-           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
-}
-
-std::string str(const eng::Rect& r) {
-    return "[" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) + ", " + std::to_string(r.getMaxX()) +
-           ", " + std::to_string(r.getMaxY()) + "]";
-}
-
-// The smallest rectangle holding every pixel of the picture that `ink` accepts, in the picture's
-// own points with the origin at its lower left (as a node's content); empty when none does.
-eng::Rect inkBox(const std::string& picture, bool (*ink)(Rgba)) {
-    const eng::Texture* t = eng::TextureCache::get().load(picture);
-    int minX = t->width(), maxX = -1, minRow = t->height(), maxRow = -1;
-    for (int row = 0; row < t->height(); ++row) {
-        for (int x = 0; x < t->width(); ++x) {
-            if (!ink(&t->rgba()[static_cast<size_t>((row * t->width() + x) * 4)])) continue;
-            minX = std::min(minX, x), maxX = std::max(maxX, x);
-            minRow = std::min(minRow, row), maxRow = std::max(maxRow, row);
-        }
-    }
-    if (maxX < 0) return {};
-    return {float(minX), float(t->height() - 1 - maxRow), float(maxX - minX + 1), float(maxRow - minRow + 1)};
-}
-
-// Where a rectangle of an unrotated sprite's picture lands in design points, from the sprite's box.
-eng::Rect onScreen(const json& sprite, const eng::Rect& inPicture) {
-    const eng::Rect box = boxOf(sprite);
-    const float sx = box.size.width / sprite["w"].get<float>(), sy = box.size.height / sprite["h"].get<float>();
-    return {box.getMinX() + inPicture.getMinX() * sx, box.getMinY() + inPicture.getMinY() * sy,
-            inPicture.size.width * sx, inPicture.size.height * sy};
-}
-
-// The Play button's green, told apart from the living room card's teal and from gold blended on it.
-bool playGreen(Rgba p) { return p[3] > 200 && p[1] > p[0] + 60 && p[1] > p[2] + 60; }
 // The board's vermilion heading letters (227, 66, 52), told apart from its gold and maroon.
 bool headingRed(Rgba p) {
     return p[3] > 200 && std::abs(p[0] - 227) < 30 && std::abs(p[1] - 66) < 30 && std::abs(p[2] - 52) < 30;

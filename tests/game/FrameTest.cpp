@@ -176,5 +176,34 @@ INSTANTIATE_TEST_SUITE_P(
                     HostBackCase{SCENE_COOKING, 10, "CookingServing", 0},
                     HostBackCase{SCENE_ROOM_DECORATION, 10, "LeavingRoomDecoration", 0}));
 
+// A host Back while the map fades in is answered once the fade has ended: one change, to the title.
+TEST_F(BackKeyTest, AHostBackDuringTheMapsFadeInTakesEffectOnceTheFadeEnds) {
+    launch();
+    ASSERT_TRUE(waitFor("MainScreen"));
+    ok("set isRateNever bool true");
+    goTo(SCENE_LEVELS);
+    session->frames(1);
+    for (int i = 0; i < 6 * 60 && !(running() == "LevelScreen" && session->dump()["transition"].get<bool>()); ++i) {
+        session->frames(1);
+    }
+    ASSERT_EQ(running(), "LevelScreen");
+    ASSERT_TRUE(session->dump()["transition"].get<bool>()) << "the map is fading in";
+    ASSERT_EQ(keyBackPopupAction, 0);
+    const double t0 = now();
+    // The changes the presses start (the map's own replace is logged as its fade begins).
+    const auto toLoading = [&] {
+        std::vector<json> out;
+        for (const json& e : events("scene", "replace", t0)) {
+            if (e["class"] == "LoadingScreen") out.push_back(e);
+        }
+        return out.size();
+    };
+    ok("host-back\nwait 0.1\nhost-back");
+    EXPECT_EQ(toLoading(), 0u) << "nothing changes while the map fades in";
+    ok("wait 1");
+    EXPECT_EQ(toLoading(), 1u) << "the presses during the fade start one change once it has ended";
+    EXPECT_TRUE(waitFor("MainScreen", 5));
+}
+
 }  // namespace
 }  // namespace gametest

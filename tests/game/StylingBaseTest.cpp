@@ -108,10 +108,11 @@ TEST_F(FourToolTest, AllFourDoneCelebratesOnceAndPulsesTheForwardButton) {
     enter();
     eng::Sprite* forward = scene->forwardButton();
     EXPECT_EQ(forward->getScaleX(), 1.f) << "shown from the start";
-    int used = 0;
     for (int t : {1, 3, 2, 4}) {
-        useTool(t);
-        EXPECT_EQ(emitters("ToolCompletion.plist"), ++used) << t;
+        const int trails = emitters("ToolCompletion.plist");
+        tapNode(scene->toolIcon(t));
+        EXPECT_EQ(emitters("ToolCompletion.plist"), trails + 1) << t << ": its own trail";
+        waitSec(1.0);
         EXPECT_EQ(emitters("PhaseCompleteParticle.plist"), t == 4 ? 1 : 0) << t;
     }
     EXPECT_EQ(forward->getNumberOfRunningActions(), 1);

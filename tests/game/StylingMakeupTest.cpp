@@ -281,6 +281,20 @@ TEST_F(MakeupTest, ASecondItemWithinTheCooldownChangesTheBrideWithoutATrail) {
     EXPECT_EQ(sparkleSounds(start), 2);
 }
 
+TEST_F(MakeupTest, TrailsAndTheCelebrationLeaveOnceTheirParticlesAreGone) {
+    enterMakeup();
+    for (int tool = 1; tool <= 11; ++tool) {
+        chooseTool(tool);
+        const int trails = emitters("ToolCompletion.plist");
+        tapItem(1);
+        EXPECT_EQ(emitters("ToolCompletion.plist"), trails + 1) << "tool " << tool << ": its own trail";
+        EXPECT_LE(trails, 1) << "tool " << tool << ": only the last trail may still fade";
+    }
+    EXPECT_EQ(emitters("PhaseCompleteParticle.plist"), 1);
+    waitSec(4.5);  // the celebration pours for 1.6 s and its particles live 2.2 s
+    EXPECT_TRUE(findEvery("type", "Particles").empty()) << findEvery("type", "Particles").size() << " emitters stay";
+}
+
 TEST_F(MakeupTest, EveryToolDoneCelebratesOncePerVisitAndLeadsOnToTheGarland) {
     // An unlocked item of every tool (item 1 carries no lock anywhere).
     enterMakeup();
@@ -361,10 +375,12 @@ TEST_P(MakeupLayoutTest, WideWindowsUseTheirOwnPositions) {
     launch(opts);
     enterMakeup(false);
     const bool wide = opts.windowWidthPx > opts.windowHeightPx;
-    const float shift = phonePosChange;
+    // The phone lift keeps the top-edge buttons to the top where the bands lie above and below
+    // (tall windows); on a wide window the bands lie left and right and the buttons stay put.
+    const float shift = wide ? 0.f : phonePosChange;
     struct Place {
         const char* picture;
-        eng::Vec2 tall, wide;  // before the phone shift of y, where it applies
+        eng::Vec2 tall, wide;  // before the phone lift of y, where it applies
         bool shifted;
     };
     const std::vector<Place> places = {

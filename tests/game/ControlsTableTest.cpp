@@ -1,0 +1,341 @@
+// Every control of every built scene, in every window shape: its box lies inside the design area,
+// and a tap at the middle of its drawn picture (not the node's centre: the middle of the pixels
+// the player sees) reaches its handler. A new scene adds its rows to kControls (and, when a row
+// needs a state no setup makes yet, a Setup).
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/app/LoadingLayout.h"
+#include "game/app/SceneId.h"
+#include "game/styling/MakeupView.h"
+#include "tests/game/DrawnPictures.h"
+#include "tests/game/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+// What a tap on a control must do.
+enum class Effect {
+    Leads,   // a loading screen for `target` replaces the scene
+    Pushes,  // a scene of the class `detail` is pushed over the scene
+    Plays,   // the sound `detail` starts once
+    Calls,   // the host method `detail` is called once
+    Tints,   // the control itself takes a colour: it is the selection now
+    Shows,   // one more node showing the picture `detail` comes into view
+    Hides,   // the node showing the picture `detail` leaves the view
+};
+
+// The state a control is tapped in, reached after entering the row's scene.
+enum class Setup {
+    Arrive,        // just entered (from the title screen)
+    FromStudio,    // the map entered from the makeup studio: level 2 is selected
+    RateOffer,     // the rate popup has slid in over the title screen
+    RateStar,      // ... and its first star is chosen
+    Listening,     // the studio past its deaf first second
+    ToolPageOf,    // ... on the tool page of tool `arg`
+    ToolChosen,    // ... with tool `arg` chosen and its items in
+    ItemPage2,     // ... and its second item page shown
+    AllDone,       // ... with an item of every tool applied: the forward button shows
+};
+
+// How a control fares in a landscape window.
+enum class Landscape {
+    Whole,    // it lies inside, as in portrait
+    Cut,      // its position, given for both orientations, runs past the landscape edge
+    Covered,  // ... and a control that landscape places by orientation lies over what shows
+};
+
+struct ControlRow {
+    const char* screen;    // the class the control belongs to (a screen or a popup)
+    SceneId scene;         // the scene entered to reach it
+    Setup setup;
+    int arg;               // the setup's tool number, where it takes one
+    const char* picture;   // the control, by the picture it shows
+    int nth;               // which of the shown nodes with that picture, in drawing order from 0
+    Effect effect;
+    const char* detail;    // the picture, sound, host method or class of the effect
+    SceneId target;        // Leads: where the loading screen goes
+    // A position the design gives once for both orientations stays as given even where the
+    // landscape area cuts it (its landscape box is then not checked and the tap aims at the part
+    // that shows) or where a control placed by orientation covers it (nor is it tapped there).
+    Landscape landscape = Landscape::Whole;
+    const char* why = "";  // the reason, for a row that landscape cuts or covers
+    // The pixels that make up the control within its picture; nullptr for a node that is only a
+    // touch area (shown or not) over a control drawn by its parent, aimed at its box's middle.
+    bool (*ink)(Rgba) = anyInk;
+};
+
+using L = Landscape;
+constexpr const char* kTitleOnce = "the title stands at (514, 856) in both orientations";
+constexpr const char* kTopTagsOnce = "the top tags hang from y 830 in both orientations";
+constexpr const char* kFirstTagOnce =
+    "the top tags hang from y 830 in both orientations; in landscape the home button covers the first one";
+constexpr const char* kItemArrowOnce = "the item panel's upper arrow stands at y 860 in both orientations";
+constexpr const char* kTopSlotOnce =
+    "the item panel's top slots are given once for both orientations; in landscape the menu button covers them";
+
+using E = Effect;
+using S = Setup;
+// clang-format off
+const ControlRow kControls[] = {
+    // the title screen
+    {"MainScreen", SCENE_MAIN, S::Arrive, 0, "MS_play-button.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"MainScreen", SCENE_MAIN, S::Arrive, 0, "more apps.png", 0, E::Calls, "moreApps", SCENE_MAIN},
+    {"MainScreen", SCENE_MAIN, S::Arrive, 0, "share.png", 0, E::Calls, "shareImage", SCENE_MAIN},
+    {"MainScreen", SCENE_MAIN, S::Arrive, 0, "Sound-On.png", 0, E::Shows, "Sound-OFF.png", SCENE_MAIN},
+    {"MainScreen", SCENE_MAIN, S::Arrive, 0, "MS_Title.png", 0, E::Plays, "Sparkle86.mp3", SCENE_MAIN, L::Cut, kTitleOnce},
+    // the activity map: the tags, the selected card's Play button, the way home
+    {"LevelScreen", SCENE_LEVELS, S::FromStudio, 0, "Level1.png", 0, E::Tints, "", SCENE_LEVELS, L::Covered, kFirstTagOnce},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level2.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level3.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level4.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level5.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level6.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level7.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level8.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level9.png", 0, E::Tints, "", SCENE_LEVELS, L::Cut, kTopTagsOnce},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "BigLevel1.png", 0, E::Leads, "", SCENE_ROOM_DECORATION, L::Whole, "", playGreen},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_MAIN},
+    // the rate popup
+    // the stars are hidden until chosen: each is the touch area over a slot the board draws
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 0, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 1, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 2, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 3, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 4, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateStar, 0, "Pop_RateusBtn.png", 0, E::Hides, "RateusPopup.png", SCENE_MAIN},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "CloseBtn.png", 0, E::Hides, "RateusPopup.png", SCENE_MAIN},
+    // the makeup studio: its buttons, the tool pages and tools, the item pages and slots
+    {"MakeupView", SCENE_MAKEUP, S::Listening, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"MakeupView", SCENE_MAKEUP, S::Listening, 0, "CookIcon.png", 0, E::Leads, "", SCENE_COOKING},
+    {"MakeupView", SCENE_MAKEUP, S::AllDone, 0, "setting_next.png", 0, E::Leads, "", SCENE_GAJRA},
+    // "Panel_next.png" in drawing order: the item panel's previous and next page, the tool panel's next and previous
+    {"MakeupView", SCENE_MAKEUP, S::Listening, 0, "Panel_next.png", 2, E::Shows, "MV_panel_tools_3.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 3, "Panel_next.png", 3, E::Shows, "MV_panel_tools_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 1, "MV_panel_tools_1.png", 0, E::Shows, "MV_panelItem_1_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 2, "MV_panel_tools_2.png", 0, E::Shows, "MV_panelItem_2_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 3, "MV_panel_tools_3.png", 0, E::Shows, "MV_panelItem_3_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 4, "MV_panel_tools_4.png", 0, E::Shows, "MV_panelItem_4_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 5, "MV_panel_tools_5.png", 0, E::Shows, "MV_panelItem_5_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 6, "MV_panel_tools_6.png", 0, E::Shows, "MV_panelItem_6_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 7, "MV_panel_tools_7.png", 0, E::Shows, "MV_panelItem_7_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 8, "MV_panel_tools_8.png", 0, E::Shows, "MV_panelItem_8_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 9, "MV_panel_tools_9.png", 0, E::Shows, "MV_panelItem_9_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 10, "MV_panel_tools_10.png", 0, E::Shows, "MV_panelItem_10_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 11, "MV_panel_tools_11.png", 0, E::Shows, "MV_panelItem_11_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "Panel_next.png", 1, E::Shows, "MV_panelItem_1_4.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ItemPage2, 1, "Panel_next.png", 0, E::Shows, "MV_panelItem_1_1.png", SCENE_MAKEUP, L::Cut, kItemArrowOnce},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_1.png", 0, E::Shows, "MV_Necklace1.png", SCENE_MAKEUP, L::Covered, kTopSlotOnce},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_2.png", 0, E::Pushes, "LoadingVideo", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_3.png", 0, E::Shows, "MV_Necklace3.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 2, "MV_panelItem_2_1.png", 0, E::Shows, "MV_LongNecklace1.png", SCENE_MAKEUP, L::Covered, kTopSlotOnce},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 2, "MV_panelItem_2_2.png", 0, E::Shows, "MV_LongNecklace2.png", SCENE_MAKEUP},
+    // the screens not built yet: one of each frame kind stands for all
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
+};
+// clang-format on
+
+// An unlocked item of each tool off the top slot (which landscape puts under the menu button).
+constexpr int kDoneItems[11] = {3, 2, 3, 3, 2, 3, 2, 2, 3, 2, 2};
+
+// The screens of the table, one test case each in every window.
+const char* const kScreens[] = {"MainScreen", "LevelScreen", "RatePopup", "MakeupView", "Gajra", "CookingServing"};
+
+// The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
+bool showing(const eng::Node* n) {
+    for (; n; n = n->getParent()) {
+        if (!n->isVisible() || n->getScaleX() == 0.f || n->getScaleY() == 0.f || n->getOpacity() == 0) return false;
+    }
+    return true;
+}
+
+void collect(eng::Node* n, const std::string& picture, bool shownOnly, std::vector<eng::Sprite*>& out) {
+    auto* sprite = dynamic_cast<eng::Sprite*>(n);
+    if (sprite && sprite->getFileName() == picture && (!shownOnly || showing(sprite))) out.push_back(sprite);
+    for (eng::Node* child : n->getChildren()) collect(child, picture, shownOnly, out);
+}
+
+// The sprites of the picture in the running scene, in drawing order: the shown ones, or all.
+std::vector<eng::Sprite*> sprites(const std::string& picture, bool shownOnly) {
+    std::vector<eng::Sprite*> out;
+    if (eng::Node* scene = eng::Director::get().getRunningScene()) collect(scene, picture, shownOnly, out);
+    return out;
+}
+std::vector<eng::Sprite*> shownSprites(const std::string& picture) { return sprites(picture, true); }
+std::vector<eng::Sprite*> allSprites(const std::string& picture) { return sprites(picture, false); }
+
+// The sprite's whole content in design points.
+eng::Rect worldBox(const eng::Sprite* s);
+
+// A rectangle of the sprite's content in design points (the box of its four corners).
+eng::Rect worldRect(const eng::Sprite* s, const eng::Rect& local) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const eng::Vec2 c : {eng::Vec2(local.getMinX(), local.getMinY()), eng::Vec2(local.getMaxX(), local.getMinY()),
+                              eng::Vec2(local.getMinX(), local.getMaxY()), eng::Vec2(local.getMaxX(), local.getMaxY())}) {
+        const eng::Vec2 w = s->convertToWorldSpace(c);
+        x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+eng::Rect worldBox(const eng::Sprite* s) {
+    const eng::Size size = s->getContentSize();
+    return worldRect(s, {0, 0, size.width, size.height});
+}
+
+// Where the control's pixels are drawn, in design points; a flipped picture draws mirrored.
+eng::Rect drawnBox(const eng::Sprite* s, bool (*ink)(Rgba)) {
+    eng::Rect local = inkBox(s->getFileName(), ink);
+    const eng::Size size = s->getContentSize();
+    if (s->isFlippedX()) local.origin.x = size.width - local.getMaxX();
+    if (s->isFlippedY()) local.origin.y = size.height - local.getMaxY();
+    return worldRect(s, local);
+}
+
+class ControlsTableTest : public GameSession,
+                          public testing::WithParamInterface<std::tuple<Window, const char*>> {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        host::Options opts;
+        opts.windowWidthPx = win().w;
+        opts.windowHeightPx = win().h;
+        launch(opts);
+        ASSERT_TRUE(waitFor("MainScreen"));
+    }
+    const Window& win() const { return std::get<0>(GetParam()); }
+
+    // Enters the row's scene and brings it to the row's state.
+    void reach(const ControlRow& row) {
+        ok(row.setup == Setup::RateOffer || row.setup == Setup::RateStar
+               ? "set isRateNever bool false\nset userEnterInGameCount int 4"
+               : "set isRateNever bool true");
+        clearLookState();
+        whichLevel = row.setup == Setup::FromStudio ? SCENE_MAKEUP : 0;
+        enter(row.scene);
+        switch (row.setup) {
+            // The title's Play button lands from its jump first: until then it lies over Share.
+            case Setup::Arrive:
+            case Setup::FromStudio: waitSec(1.1); break;
+            case Setup::RateOffer: waitSec(1.2); break;  // the board slides in
+            case Setup::RateStar: waitSec(1.2), tapShown("RateusStar.png", 0, true); break;
+            case Setup::Listening: waitSec(1.05); break;
+            case Setup::ToolPageOf: waitSec(1.05), toPageOf(row.arg); break;
+            case Setup::ToolChosen: waitSec(1.05), choose(row.arg); break;
+            case Setup::ItemPage2: waitSec(1.05), choose(row.arg), tapNode(studio()->itemPageButton(true)), waitSec(0.9); break;
+            case Setup::AllDone:
+                waitSec(1.05);
+                for (int t = 1; t <= 11; ++t) {
+                    choose(t);
+                    tapShown("MV_panelItem_" + std::to_string(t) + "_" + std::to_string(kDoneItems[t - 1]) + ".png", 0);
+                    waitSec(1);
+                }
+                break;
+        }
+    }
+    // Taps the middle of a shown node's box (or, with invisibleToo, of any node of the picture).
+    void tapShown(const std::string& picture, size_t nth, bool invisibleToo = false) {
+        const std::vector<eng::Sprite*> all = invisibleToo ? allSprites(picture) : shownSprites(picture);
+        ASSERT_LT(nth, all.size()) << picture;
+        const eng::Rect box = worldBox(all[nth]);
+        tapAt(box.getMidX(), box.getMidY());
+    }
+    MakeupView* studio() const { return screen<MakeupView>(); }
+    void tapNode(const eng::Node* n) {
+        const eng::Vec2 p = n->getParent()->convertToWorldSpace(n->getPosition());
+        tapAt(p.x, p.y);
+    }
+    // Pages the studio's tool panel to the page of the tool.
+    void toPageOf(int tool) {
+        for (int taps = 0; taps < 6 && studio()->toolPage() != (tool - 1) / 2; ++taps) {
+            tapNode(studio()->toolPageButton(studio()->toolPage() < (tool - 1) / 2));
+            waitSec(0.45);
+        }
+    }
+    void choose(int tool) {
+        toPageOf(tool);
+        tapShown("MV_panel_tools_" + std::to_string(tool) + ".png", 0);
+        waitSec(1.05 + 0.9);  // the item panel slides in, the items grow
+    }
+
+    // The effect happened since t0 (the shown count of `detail` was `before`).
+    void expectEffect(const ControlRow& row, const eng::Sprite* control, double t0, size_t before, const std::string& where) {
+        switch (row.effect) {
+            case Effect::Leads: {
+                const std::vector<json> changes = events("scene", "replace", t0);
+                EXPECT_TRUE(!changes.empty() && changes[0]["class"] == "LoadingScreen") << where << " leads nowhere";
+                EXPECT_TRUE(waitFor(sceneClassForId(row.target))) << where << " leads to " << running();
+                break;
+            }
+            case Effect::Pushes: {
+                const std::vector<json> pushes = events("scene", "push", t0);
+                EXPECT_TRUE(pushes.size() == 1 && pushes[0]["class"] == row.detail) << where;
+                break;
+            }
+            case Effect::Plays: EXPECT_EQ(effectsPlayed(row.detail, t0).size(), 1u) << where; break;
+            case Effect::Calls: EXPECT_EQ(hostCalls(row.detail, t0).size(), 1u) << where;break;
+            case Effect::Tints: EXPECT_FALSE(control->getColor() == eng::Color3B::WHITE) << where; break;
+            case Effect::Shows: EXPECT_GT(shownSprites(row.detail).size(), before) << where; break;
+            case Effect::Hides: EXPECT_LT(shownSprites(row.detail).size(), before) << where; break;
+        }
+    }
+
+    void check(const ControlRow& row) {
+        reach(row);
+        const std::string where = std::string(win().name) + " " + row.screen + " " + row.picture + " #" +
+                                  std::to_string(row.nth);
+        std::vector<eng::Sprite*> shown = shownSprites(row.picture);
+        if (!row.ink) shown = allSprites(row.picture);
+        ASSERT_LT(static_cast<size_t>(row.nth), shown.size()) << where << " does not show";
+        const eng::Sprite* control = shown[static_cast<size_t>(row.nth)];
+        const eng::Rect area = designArea(win());
+        const Landscape fare = isLandscape(win()) ? row.landscape : Landscape::Whole;
+        if (fare == Landscape::Covered) return;
+        // A control drawn as part of a larger picture (the card's Play button) is its pixels.
+        const bool partOfPicture = row.ink && row.ink != anyInk;
+        const eng::Rect box = partOfPicture ? drawnBox(control, row.ink) : worldBox(control);
+        if (fare == Landscape::Whole) {
+            EXPECT_TRUE(inside(box, area)) << where << " box " << str(box) << " leaves the screen";
+        }
+        const eng::Rect drawn = clipped(row.ink ? drawnBox(control, row.ink) : box, area);
+        // A control that a landscape area cuts away entirely cannot be tapped there.
+        if (fare == Landscape::Cut && drawn.size.width * drawn.size.height <= 0.f) return;
+        ASSERT_GT(drawn.size.width, 0.f) << where << " draws nothing on screen";
+        const size_t before = shownSprites(row.detail).size();
+        const double t0 = now();
+        tapAt(drawn.getMidX(), drawn.getMidY());
+        waitSec(1.6);  // the press, a popup's slide, a level's start
+        expectEffect(row, control, t0, before, where + " tapped at " + std::to_string(drawn.getMidX()) + ", " +
+                                          std::to_string(drawn.getMidY()));
+        // A locked item's video screen waits for the player: close it before the next row.
+        if (eng::Director::get().getSceneStackDepth() > 1) ok("video-close\nwait 1.5");
+    }
+};
+
+TEST_P(ControlsTableTest, EveryControlLiesOnScreenAndAnswersATapOnItsPicture) {
+    const std::string screenName = std::get<1>(GetParam());
+    int rows = 0;
+    for (const ControlRow& row : kControls) {
+        if (screenName != row.screen) continue;
+        ++rows;
+        check(row);
+    }
+    EXPECT_GT(rows, 0) << "the table names no control of " << screenName;
+}
+
+std::string caseName(const testing::TestParamInfo<std::tuple<Window, const char*>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+}
+
+constexpr Window kEveryWindow[] = {kPortraitWindows[0], kPortraitWindows[1], kLandscapeWindows[0], kLandscapeWindows[1]};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ControlsTableTest,
+                         testing::Combine(testing::ValuesIn(kEveryWindow), testing::ValuesIn(kScreens)), caseName);
+
+}  // namespace
+}  // namespace gametest
