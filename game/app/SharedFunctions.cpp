@@ -147,17 +147,18 @@ const char* sparkleSoundFor(unsigned r, bool big) {
 
 void setParticle(eng::Node* parent, eng::Vec2 position, bool big) {
     playOnce(sparkleSoundFor(eng::random32() & 3u, big));
-    if (big) {
-        eng::ParticleSystem* burst = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-        parent->addChild(burst, kParticleZ);
-        burst->setScaleY(-1.f);
-        const eng::Size s = designSize();
-        burst->setPosition(s.width * 0.5f, s.height + kBigBurstAboveTopPt);
+    eng::ParticleSystem* burst =
+        eng::ParticleSystem::create(big ? "PhaseCompleteParticle.plist" : "ToolCompleteParticle.plist");
+    parent->addChild(burst, kParticleZ);
+    // A burst has a duration of its own; once its last particle is gone it leaves the scene.
+    burst->setAutoRemoveOnFinish(true);
+    if (!big) {
+        burst->setPosition(position);
         return;
     }
-    eng::ParticleSystem* burst = eng::ParticleSystem::create("ToolCompleteParticle.plist");
-    parent->addChild(burst, kParticleZ);
-    burst->setPosition(position);
+    burst->setScaleY(-1.f);
+    const eng::Size s = designSize();
+    burst->setPosition(s.width * 0.5f, s.height + kBigBurstAboveTopPt);
 }
 
 std::string girlName() { return kGirlNames[eng::random32() % kGirlNames.size()]; }

@@ -46,7 +46,7 @@ void pressThen(eng::Node* button, std::function<void()> then);
 // A coin trail from `from` to `to` over 0.5 s, then the coin sound; the emitter then goes.
 void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to);
 // A celebration burst with a random sparkle sound: big pours from above the top centre, small
-// sits at position.
+// sits at position. The burst removes itself once it has died away.
 void setParticle(eng::Node* parent, eng::Vec2 position, bool big);
 // The white sparkle trail (150 particles of "ToolCompletion.plist") at `at` in parent at z; the
 // caller moves it along its path.
