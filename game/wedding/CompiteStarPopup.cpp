@@ -89,5 +89,5 @@ void openCompetitionPopup(eng::Node* scene, int price) {
         scene->addChild(NotEnoughCoinPopup::create(), kNotEnoughZ);
         return;
     }
-    scene->addChild(CompiteStarPopup::create(price), kStarPopupZ);
+    if (CompiteStarPopup* popup = CompiteStarPopup::create(price)) scene->addChild(popup, kStarPopupZ);
 }
