@@ -7,6 +7,7 @@
 #include "game/app/SceneId.h"
 #include "game/menus/LevelScreen.h"
 #include "game/menus/MainScreen.h"
+#include "game/styling/DressupView.h"
 #include "game/styling/MakeupView.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, nullptr},
     {SCENE_MAKEUP, "MakeupView", FrameKind::A2, &MakeupView::createScene},
     {SCENE_GAJRA, "Gajra", FrameKind::A2, nullptr},
-    {SCENE_DRESSUP, "DressupView", FrameKind::A2, nullptr},
+    {SCENE_DRESSUP, "DressupView", FrameKind::A2, &DressupView::createScene},
     {SCENE_HAND_ORNAMENT, "HandOrnament", FrameKind::A2, nullptr},
     {SCENE_HAND_ORNAMENT_2, "HandOrnament", FrameKind::A2, nullptr},
     {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, nullptr},

@@ -298,7 +298,7 @@ void registerPanels(Registry& r) {
     r.picture("VideoLock.png", kItemW, kItemH, [](cairo_t* cr, int w, int) { lockBadge(cr, w - 30, 26, 44); });
     // Small enough to stay on screen in the studio's top right corner (718, 974).
     r.picture("CookIcon.png", 90, 90, scaledFrom<cookIcon, 110, 110>);
-    r.picture("CompetitionBtn.png", 110, 110, competitionIcon);
+    r.picture("CompetitionBtn.png", 96, 96, competitionIcon);
 
     for (int t = 1; t <= 11; ++t) {
         const MakeupTool& tool = kMakeupTools[t - 1];

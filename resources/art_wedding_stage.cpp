@@ -372,6 +372,9 @@ void starPopup(cairo_t* cr, int w, int h) {
     body.fillColor = pal::maroon;
     body.align = Align::Right;
     text(cr, "Entry:", 205, 160, body);
+    // The price is written in white: a maroon plate behind it.
+    roundedRectPath(cr, 214, 120, 80, 80, 24);
+    fillStroke(cr, pal::maroon, pal::gold, 3);
     goldStar(cr, 330, 160, 36);
     body.align = Align::Centre;
     body.size = 28;

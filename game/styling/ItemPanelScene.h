@@ -52,6 +52,8 @@ public:
     void BottomPanelTouchManage();
     // Puts currentItem of currentTool on, with the trail and the completion check.
     void ChangeCharacterItem();
+    // Puts the look state on the figure the scene built.
+    void InitMaintain() { figure_.applyLookState(); }
 
     int currentTool() const { return currentTool_; }
     int currentItem() const { return currentItem_; }

@@ -130,8 +130,6 @@ bool MakeupView::init() {
 
 void MakeupView::CreateCharacter() { figure_ = BrideFigure::bust(this); }
 
-void MakeupView::InitMaintain() { figure_.applyLookState(); }
-
 void MakeupView::CreateBottomPanel() {
     eng::Sprite* panel = createSprite(this, "panel.png", {byOrientation(512.f, 384.f), 0}, kPanelZ);
     panel->setAnchorPoint({0.5f, 0.f});

@@ -17,7 +17,6 @@ public:
     void CreateCharacter();
     void CreateBottomPanel();
     void CreateSidePanel();
-    void InitMaintain();
 
     // The way to the kitchen.
     eng::Sprite* cookIcon() const;

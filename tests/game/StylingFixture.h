@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "game/app/SceneId.h"
+#include "game/styling/ItemPanelScene.h"
 #include "game/styling/LookState.h"
 #include "game/styling/MakeupView.h"
 #include "tests/game/GameFixture.h"
@@ -27,6 +28,8 @@ protected:
         if (listen) waitSec(1.05);
     }
     MakeupView* studio() const { return screen<MakeupView>(); }
+    // The running scene with tool and item pages (the studio, the dress-up).
+    ItemPanelScene* panels() const { return screen<ItemPanelScene>(); }
     // Where the node's anchor lands in design points.
     static eng::Vec2 worldOf(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
     void tapNode(const eng::Node* n) {
@@ -35,7 +38,7 @@ protected:
     }
     // Brings the tool's page up and chooses the tool, letting the item panel settle.
     void chooseTool(int tool) {
-        MakeupView* m = studio();
+        ItemPanelScene* m = panels();
         while (m->toolPage() < (tool - 1) / 2) {
             tapNode(m->toolPageButton(true));
             waitSec(0.45);
@@ -49,7 +52,7 @@ protected:
     }
     // Pages to the item of the current tool and taps it.
     void tapItem(int item) {
-        MakeupView* m = studio();
+        ItemPanelScene* m = panels();
         while (item > m->lastItem()) {
             tapNode(m->itemPageButton(true));
             waitSec(kSettleSec);

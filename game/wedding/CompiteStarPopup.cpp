@@ -1,0 +1,93 @@
+#include "game/wedding/CompiteStarPopup.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Util.h"
+#include "game/app/LoadingScreen.h"
+#include "game/app/SharedFunctions.h"
+#include "game/decoration/NotEnoughCoinPopup.h"
+#include "game/progress/GameHandler.h"
+
+namespace {
+
+constexpr const char* kFont = "ARLRDBD.ttf";
+constexpr float kPriceSizePt = 70.f;
+constexpr eng::Vec2 kPriceAt{254, 300};
+constexpr float kStarsSizePt = 60.f;
+constexpr eng::Vec2 kStarsAt{175, 56};
+constexpr int kStarsZ = 100;
+// A wider star count is shrunk to this width, in points.
+constexpr float kStarsMaxWidthPt = 160.f;
+constexpr float kCompeteY = 90.f;
+// The compete button takes touches this close to its centre, in points.
+constexpr float kCompeteReachPt = 100.f;
+// The close button's centre this far in from the picture's top right corner.
+constexpr float kCloseInsetPt = 35.f;
+// The star panel's centre this far above the picture's top edge.
+constexpr float kStarPanelAbovePt = 30.f;
+constexpr uint8_t kActive = 255;
+constexpr int kStarPopupZ = 1001;
+constexpr int kNotEnoughZ = 101;
+
+void showStars(eng::Label* label) {
+    label->setString(eng::format("%d", GameHandler::get()->getStar()));
+    const float width = label->getContentSize().width;
+    label->setScale(width > kStarsMaxWidthPt ? kStarsMaxWidthPt / width : 1.f);
+}
+
+}  // namespace
+
+CompiteStarPopup* CompiteStarPopup::create(int price) {
+    auto* popup = new CompiteStarPopup();
+    if (popup->init(price)) return popup;
+    delete popup;
+    return nullptr;
+}
+
+bool CompiteStarPopup::init(int price) {
+    if (!SlidingPopup::init()) return false;
+    price_ = price;
+    createBox("CompeteStarPopup.png");
+    const eng::Size b = box()->getContentSize();
+    compete_ = createSprite(box(), "CompeteStarPopup_LetsCompete.png", {b.width / 2, kCompeteY}, 0);
+    close_ = createSprite(box(), "CloseBtn.png", {b.width - kCloseInsetPt, b.height - kCloseInsetPt}, 0);
+    eng::Label* priceLabel = eng::Label::createWithTTF(eng::format("%d", price), kFont, kPriceSizePt);
+    box()->addChild(priceLabel);
+    priceLabel->setPosition(kPriceAt);
+    eng::Sprite* panel = createSprite(box(), "StarPanel.png", {b.width / 2, b.height + kStarPanelAbovePt}, 0);
+    stars_ = eng::Label::createWithTTF("", kFont, kStarsSizePt);
+    stars_->enableBold();
+    panel->addChild(stars_, kStarsZ);
+    stars_->setPosition(kStarsAt);
+    showStars(stars_);
+    // The count follows the balance for as long as the popup lives.
+    stars_->schedule([label = stars_](float) { showStars(label); }, 0.f, "showStars");
+    registerTouch();
+    return true;
+}
+
+bool CompiteStarPopup::onCompete() const {
+    const eng::Vec2 centre = convertToNodeSpace(box()->convertToWorldSpace(compete_->getPosition()));
+    return touchPoint().distance(centre) < kCompeteReachPt;
+}
+
+bool CompiteStarPopup::onTouchesBegan(eng::Touch*) {
+    if (!ready()) return true;
+    if (onCompete()) {
+        squashThen(compete_, [price = price_] {
+            GameHandler::get()->setStar(false, price);
+            LoadingScreen::goTo(SCENE_COMPETITION, Advert::Show);
+        });
+    } else if (touches(close_) && close_->getOpacity() == kActive) {
+        squashThen(close_, [this] { closePopup(); });
+    }
+    return true;
+}
+
+void openCompetitionPopup(eng::Node* scene, int price) {
+    if (GameHandler::get()->getStar() < price) {
+        scene->addChild(NotEnoughCoinPopup::create(), kNotEnoughZ);
+        return;
+    }
+    if (CompiteStarPopup* popup = CompiteStarPopup::create(price)) scene->addChild(popup, kStarPopupZ);
+}
