@@ -58,6 +58,8 @@ public:
     int currentTool() const { return currentTool_; }
     int currentItem() const { return currentItem_; }
     int toolPage() const { return toolPage_; }
+    // Tools a tool page shows.
+    int toolsPerPage() const { return cfg_.toolsPerPage; }
     int itemPage() const { return itemPage_; }
     int firstItem() const { return firstItem_; }
     int lastItem() const { return lastItem_; }

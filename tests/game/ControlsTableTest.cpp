@@ -11,7 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/app/LoadingLayout.h"
 #include "game/app/SceneId.h"
-#include "game/styling/MakeupView.h"
+#include "game/styling/ItemPanelScene.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
@@ -27,6 +27,7 @@ enum class Effect {
     Tints,   // the control itself takes a colour: it is the selection now
     Shows,   // one more node showing the picture `detail` comes into view
     Hides,   // the node showing the picture `detail` leaves the view
+    Spends,  // the stored count `detail` falls by the competition's price and Leads follows
 };
 
 // The state a control is tapped in, reached after entering the row's scene.
@@ -35,11 +36,12 @@ enum class Setup {
     FromStudio,    // the map entered from the makeup studio: level 2 is selected
     RateOffer,     // the rate popup has slid in over the title screen
     RateStar,      // ... and its first star is chosen
-    Listening,     // the studio past its deaf first second
+    Listening,     // an item-panel scene past its deaf first second
     ToolPageOf,    // ... on the tool page of tool `arg`
     ToolChosen,    // ... with tool `arg` chosen and its items in
     ItemPage2,     // ... and its second item page shown
     AllDone,       // ... with an item of every tool applied: the forward button shows
+    Competition,   // ... and with `arg` stars its competition button pressed: a popup slid in
 };
 
 // How a control fares in a landscape window.
@@ -53,7 +55,7 @@ struct ControlRow {
     const char* screen;    // the class the control belongs to (a screen or a popup)
     SceneId scene;         // the scene entered to reach it
     Setup setup;
-    int arg;               // the setup's tool number, where it takes one
+    int arg;               // the setup's tool number or star balance, where it takes one
     const char* picture;   // the control, by the picture it shows
     int nth;               // which of the shown nodes with that picture, in drawing order from 0
     Effect effect;
@@ -77,6 +79,9 @@ constexpr const char* kFirstTagOnce =
 constexpr const char* kItemArrowOnce = "the item panel's upper arrow stands at y 860 in both orientations";
 constexpr const char* kTopSlotOnce =
     "the item panel's top slots are given once for both orientations; in landscape the menu button covers them";
+constexpr const char* kPreviousPageOnce = "the dress-up's previous-page buttons stand at y 819 in both orientations";
+constexpr const char* kDressupTopSlotOnce =
+    "the dress-up's top item slot stands at y 694 in both orientations: a tall icon there runs past the landscape edge";
 
 using E = Effect;
 using S = Setup;
@@ -134,17 +139,53 @@ const ControlRow kControls[] = {
     {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_3.png", 0, E::Shows, "MV_Necklace3.png", SCENE_MAKEUP},
     {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 2, "MV_panelItem_2_1.png", 0, E::Shows, "MV_LongNecklace1.png", SCENE_MAKEUP, L::Covered, kTopSlotOnce},
     {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 2, "MV_panelItem_2_2.png", 0, E::Shows, "MV_LongNecklace2.png", SCENE_MAKEUP},
+    // the bridal dress-up: "Panel_next.png" in drawing order is the tool panel's next and
+    // previous page, then the item panel's next and previous
+    {"DressupView", SCENE_DRESSUP, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"DressupView", SCENE_DRESSUP, S::Arrive, 0, "Panel_next.png", 0, E::Shows, "DV_Panel_item_3.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 3, "Panel_next.png", 1, E::Shows, "DV_Panel_item_2.png", SCENE_DRESSUP, L::Cut, kPreviousPageOnce},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 1, "MV_panel_tools_6.png", 0, E::Shows, "MV_panelItem_6_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 2, "DV_Panel_item_2.png", 0, E::Shows, "DV_panelItem2_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 3, "DV_Panel_item_3.png", 0, E::Shows, "DV_panelItem3_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 4, "DV_Panel_item_4.png", 0, E::Shows, "DV_panelItem4_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 5, "MV_panel_tools_1.png", 0, E::Shows, "MV_panelItem_1_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 6, "MV_panel_tools_2.png", 0, E::Shows, "MV_panelItem_2_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 7, "MV_panel_tools_3.png", 0, E::Shows, "MV_panelItem_3_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 8, "MV_panel_tools_4.png", 0, E::Shows, "MV_panelItem_4_1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "Panel_next.png", 2, E::Shows, "MV_panelItem_6_4.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ItemPage2, 1, "Panel_next.png", 3, E::Shows, "MV_panelItem_6_1.png", SCENE_DRESSUP, L::Cut, kPreviousPageOnce},
+    // the item slots: three a page, two for the dresses and the long necklaces
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "MV_panelItem_6_1.png", 0, E::Shows, "MV_Hair1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "MV_panelItem_6_2.png", 0, E::Pushes, "LoadingVideo", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "MV_panelItem_6_3.png", 0, E::Shows, "MV_Hair3.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 2, "DV_panelItem2_2.png", 0, E::Shows, "DV_Dress2.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ItemPage2, 2, "DV_panelItem2_3.png", 0, E::Pushes, "LoadingVideo", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 3, "DV_panelItem3_1.png", 0, E::Shows, "DV_BajuBandh1.png", SCENE_DRESSUP, L::Cut, kDressupTopSlotOnce},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 4, "DV_panelItem4_1.png", 0, E::Shows, "DV_Kamarbandh1.png", SCENE_DRESSUP, L::Cut, kDressupTopSlotOnce},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 5, "MV_panelItem_1_1.png", 0, E::Shows, "MV_Necklace1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 6, "MV_panelItem_2_1.png", 0, E::Shows, "MV_LongNecklace1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 6, "MV_panelItem_2_2.png", 0, E::Shows, "MV_LongNecklace2.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 7, "MV_panelItem_3_1.png", 0, E::Shows, "MV_Earing1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 8, "MV_panelItem_4_1.png", 0, E::Shows, "MV_Nosering1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::AllDone, 2, "CompetitionBtn.png", 0, E::Shows, "CompeteStarPopup.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::AllDone, 1, "CompetitionBtn.png", 0, E::Shows, "NotEnoughStarBox.png", SCENE_DRESSUP},
+    // the dress-up's competition popups: short of stars, and with enough
+    {"NotEnoughCoinPopup", SCENE_DRESSUP, S::Competition, 0, "NotEnoughStar_PlayBtn.png", 0, E::Leads, "", SCENE_COOKING},
+    {"NotEnoughCoinPopup", SCENE_DRESSUP, S::Competition, 0, "CloseBtn.png", 0, E::Hides, "NotEnoughStarBox.png", SCENE_DRESSUP},
+    {"CompiteStarPopup", SCENE_DRESSUP, S::Competition, 5, "CompeteStarPopup_LetsCompete.png", 0, E::Spends, "collectStar", SCENE_COMPETITION},
+    {"CompiteStarPopup", SCENE_DRESSUP, S::Competition, 5, "CloseBtn.png", 0, E::Hides, "CompeteStarPopup.png", SCENE_DRESSUP},
     // the screens not built yet: one of each frame kind stands for all
     {"Gajra", SCENE_GAJRA, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
 };
 // clang-format on
 
-// An unlocked item of each tool off the top slot (which landscape puts under the menu button).
-constexpr int kDoneItems[11] = {3, 2, 3, 3, 2, 3, 2, 2, 3, 2, 2};
+// What the dress-up's competition costs, in stars.
+constexpr int kCompetitionPrice = 2;
 
 // The screens of the table, one test case each in every window.
-const char* const kScreens[] = {"MainScreen", "LevelScreen", "RatePopup", "MakeupView", "Gajra", "CookingServing"};
+const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
+                                "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "CookingServing"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -215,6 +256,9 @@ protected:
         ok(row.setup == Setup::RateOffer || row.setup == Setup::RateStar
                ? "set isRateNever bool false\nset userEnterInGameCount int 4"
                : "set isRateNever bool true");
+        if (row.setup == Setup::AllDone || row.setup == Setup::Competition) {
+            ok("set collectStar int " + std::to_string(row.arg));
+        }
         clearLookState();
         whichLevel = row.setup == Setup::FromStudio ? SCENE_MAKEUP : 0;
         enter(row.scene);
@@ -227,45 +271,68 @@ protected:
             case Setup::Listening: waitSec(1.05); break;
             case Setup::ToolPageOf: waitSec(1.05), toPageOf(row.arg); break;
             case Setup::ToolChosen: waitSec(1.05), choose(row.arg); break;
-            case Setup::ItemPage2: waitSec(1.05), choose(row.arg), tapNode(studio()->itemPageButton(true)), waitSec(0.9); break;
-            case Setup::AllDone:
-                waitSec(1.05);
-                for (int t = 1; t <= 11; ++t) {
-                    choose(t);
-                    tapShown("MV_panelItem_" + std::to_string(t) + "_" + std::to_string(kDoneItems[t - 1]) + ".png", 0);
-                    waitSec(1);
-                }
-                break;
+            case Setup::ItemPage2: waitSec(1.05), choose(row.arg), tapNode(panel()->itemPageButton(true)), waitSec(0.9); break;
+            case Setup::AllDone: waitSec(1.05), useEveryTool(); break;
+            // The press keeps the scene deaf for a second; the popup then slides in.
+            case Setup::Competition: waitSec(1.05), useEveryTool(), tapMiddle(panel()->forwardButton()), waitSec(1.3); break;
         }
     }
     // Taps the middle of a shown node's box (or, with invisibleToo, of any node of the picture).
     void tapShown(const std::string& picture, size_t nth, bool invisibleToo = false) {
         const std::vector<eng::Sprite*> all = invisibleToo ? allSprites(picture) : shownSprites(picture);
         ASSERT_LT(nth, all.size()) << picture;
-        const eng::Rect box = worldBox(all[nth]);
+        tapMiddle(all[nth]);
+    }
+    void tapMiddle(const eng::Sprite* s) {
+        const eng::Rect box = worldBox(s);
         tapAt(box.getMidX(), box.getMidY());
     }
-    MakeupView* studio() const { return screen<MakeupView>(); }
+    // The running scene with tool and item pages (the makeup studio, the dress-up).
+    ItemPanelScene* panel() const { return screen<ItemPanelScene>(); }
     void tapNode(const eng::Node* n) {
         const eng::Vec2 p = n->getParent()->convertToWorldSpace(n->getPosition());
         tapAt(p.x, p.y);
     }
-    // Pages the studio's tool panel to the page of the tool.
+    // Pages the tool panel to the page of the tool.
     void toPageOf(int tool) {
-        for (int taps = 0; taps < 6 && studio()->toolPage() != (tool - 1) / 2; ++taps) {
-            tapNode(studio()->toolPageButton(studio()->toolPage() < (tool - 1) / 2));
+        const int page = (tool - 1) / panel()->toolsPerPage();
+        for (int taps = 0; taps <= panel()->toolCount() && panel()->toolPage() != page; ++taps) {
+            tapNode(panel()->toolPageButton(panel()->toolPage() < page));
             waitSec(0.45);
         }
     }
     void choose(int tool) {
         toPageOf(tool);
-        tapShown("MV_panel_tools_" + std::to_string(tool) + ".png", 0);
+        tapMiddle(panel()->toolIcon(tool));
         waitSec(1.05 + 0.9);  // the item panel slides in, the items grow
+    }
+    // An unlocked item of the tool's first page off its top slot (which landscape puts under the
+    // makeup studio's menu button); 0 for none.
+    int openItemOffTop(int tool) const {
+        const int perPage = static_cast<int>(panel()->items(tool).slots.size());
+        for (int item = 2; item <= std::min(perPage, panel()->itemsPerTool()); ++item) {
+            if (!panel()->checkIsToolLock(panel()->getToolNo(tool, item))) return item;
+        }
+        return 0;
+    }
+    // Applies an item of every tool: the forward button shows.
+    void useEveryTool() {
+        for (int t = 1; t <= panel()->toolCount(); ++t) {
+            const int item = openItemOffTop(t);
+            ASSERT_GT(item, 0) << "tool " << t << " has no open item off its top slot";
+            choose(t);
+            tapMiddle(panel()->itemIcon(t, item));
+            waitSec(1);
+        }
     }
 
     // The effect happened since t0 (the shown count of `detail` was `before`).
-    void expectEffect(const ControlRow& row, const eng::Sprite* control, double t0, size_t before, const std::string& where) {
+    void expectEffect(const ControlRow& row, const eng::Sprite* control, double t0, size_t before, int starsBefore,
+                      const std::string& where) {
         switch (row.effect) {
+            case Effect::Spends:
+                EXPECT_EQ(settings().value(row.detail, -1), starsBefore - kCompetitionPrice) << where;
+                [[fallthrough]];
             case Effect::Leads: {
                 const std::vector<json> changes = events("scene", "replace", t0);
                 EXPECT_TRUE(!changes.empty() && changes[0]["class"] == "LoadingScreen") << where << " leads nowhere";
@@ -307,10 +374,11 @@ protected:
         if (fare == Landscape::Cut && drawn.size.width * drawn.size.height <= 0.f) return;
         ASSERT_GT(drawn.size.width, 0.f) << where << " draws nothing on screen";
         const size_t before = shownSprites(row.detail).size();
+        const int starsBefore = settings().value("collectStar", -1);
         const double t0 = now();
         tapAt(drawn.getMidX(), drawn.getMidY());
         waitSec(1.6);  // the press, a popup's slide, a level's start
-        expectEffect(row, control, t0, before, where + " tapped at " + std::to_string(drawn.getMidX()) + ", " +
+        expectEffect(row, control, t0, before, starsBefore, where + " tapped at " + std::to_string(drawn.getMidX()) + ", " +
                                           std::to_string(drawn.getMidY()));
         // A locked item's video screen waits for the player: close it before the next row.
         if (eng::Director::get().getSceneStackDepth() > 1) ok("video-close\nwait 1.5");
