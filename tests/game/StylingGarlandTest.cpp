@@ -1,7 +1,8 @@
 // The hair garland and the hand and leg ornaments: each tap on a tool cycles its piece through
 // ten designs with a small burst at the piece; all four pieces changed celebrate once; the hand's
 // designs continue from visit to visit while the leg starts over; the locks of each variant; the
-// forward chains; every control inside a portrait screen and answering a tap on its middle.
+// forward chains and the other ways out; every control inside the screen in every window shape and
+// answering a tap on its middle.
 #include <array>
 #include <string>
 #include <vector>
@@ -206,18 +207,31 @@ TEST_F(OrnamentTest, ForwardChainsRunGarlandToDressupAndHandToLegToGroom) {
     expectLeadsTo("MenDressup", SCENE_MEN_DRESSUP);
 }
 
-TEST_F(OrnamentTest, TheGarlandsCookIconOpensTheKitchenAndTheOrnamentsTheCookingMap) {
+TEST_F(OrnamentTest, TheWaysOutLeadToTheMapAndTheGarlandsCookIconToTheKitchenTheOrnamentsToTheCookingMap) {
+    enum class Way { Menu, Back, Cook };
     struct Case {
         int level;
+        Way way;
         const char* target;
     };
-    for (const Case& c : {Case{SCENE_GAJRA, "CookingServing"}, Case{SCENE_HAND_ORNAMENT, "LevelScreen_Cooking"},
-                          Case{SCENE_HAND_ORNAMENT_2, "LevelScreen_Cooking"}}) {
-        SCOPED_TRACE(c.target);
+    for (const Case& c : {Case{SCENE_GAJRA, Way::Cook, "CookingServing"}, Case{SCENE_GAJRA, Way::Menu, "LevelScreen"},
+                          Case{SCENE_GAJRA, Way::Back, "LevelScreen"},
+                          Case{SCENE_HAND_ORNAMENT, Way::Cook, "LevelScreen_Cooking"},
+                          Case{SCENE_HAND_ORNAMENT_2, Way::Cook, "LevelScreen_Cooking"},
+                          Case{SCENE_HAND_ORNAMENT, Way::Menu, "LevelScreen"},
+                          Case{SCENE_HAND_ORNAMENT_2, Way::Back, "LevelScreen"}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " to " + c.target);
         whichLevel = c.level;
         enter(static_cast<SceneId>(c.level));
-        Gajra* g = dynamic_cast<Gajra*>(cycling());
-        tapNode(g ? g->cookIcon() : screen<HandOrnament>()->cookIcon());
+        DesignCycleScene* s = cycling();
+        if (c.way == Way::Back) {
+            ok("back");
+        } else if (c.way == Way::Menu) {
+            tapNode(s->menuButton());
+        } else {
+            auto* g = dynamic_cast<Gajra*>(s);
+            tapNode(g ? g->cookIcon() : screen<HandOrnament>()->cookIcon());
+        }
         ASSERT_TRUE(waitFor("LoadingScreen"));
         EXPECT_TRUE(waitFor(c.target, 10.0));
     }
