@@ -8,6 +8,8 @@
 #include "game/menus/LevelScreen.h"
 #include "game/menus/MainScreen.h"
 #include "game/styling/DressupView.h"
+#include "game/styling/Gajra.h"
+#include "game/styling/HandOrnament.h"
 #include "game/styling/MakeupView.h"
 
 namespace {
@@ -23,10 +25,10 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_MAIN, "MainScreen", FrameKind::A1, &MainScreen::createScene},
     {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, nullptr},
     {SCENE_MAKEUP, "MakeupView", FrameKind::A2, &MakeupView::createScene},
-    {SCENE_GAJRA, "Gajra", FrameKind::A2, nullptr},
+    {SCENE_GAJRA, "Gajra", FrameKind::A2, &Gajra::createScene},
     {SCENE_DRESSUP, "DressupView", FrameKind::A2, &DressupView::createScene},
-    {SCENE_HAND_ORNAMENT, "HandOrnament", FrameKind::A2, nullptr},
-    {SCENE_HAND_ORNAMENT_2, "HandOrnament", FrameKind::A2, nullptr},
+    {SCENE_HAND_ORNAMENT, "HandOrnament", FrameKind::A2, &HandOrnament::createScene},
+    {SCENE_HAND_ORNAMENT_2, "HandOrnament", FrameKind::A2, &HandOrnament::createScene},
     {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, nullptr},
     {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, nullptr},
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, nullptr},

@@ -131,14 +131,7 @@ bool MakeupView::init() {
 void MakeupView::CreateCharacter() { figure_ = BrideFigure::bust(this); }
 
 void MakeupView::CreateBottomPanel() {
-    eng::Sprite* panel = createSprite(this, "panel.png", {byOrientation(512.f, 384.f), 0}, kPanelZ);
-    panel->setAnchorPoint({0.5f, 0.f});
-    // The mirror hangs below the panel and fills the phone-fit band under it.
-    eng::Sprite* mirror = eng::Sprite::create("panel.png");
-    panel->addChild(mirror, -1);
-    mirror->setAnchorPoint({0.5f, 0.f});
-    mirror->setScale(1.f, -1.f);
-    mirror->setPosition(panel->getContentSize().width / 2, 0);
+    createMirroredPanel("panel.png", {byOrientation(512.f, 384.f), 0}, kPanelZ);
     toolNext_ = createSprite(this, "Panel_next.png", kToolNextPage, kPanelZ);
     toolPrev_ = createSprite(this, "Panel_next.png", kToolPrevPage, kPanelZ);
     toolPrev_->setFlippedX(true);

@@ -85,6 +85,17 @@ void StylingScene::addLockBadges() {
 
 void StylingScene::createButtons() { buttons_.create(this, config_.buttons); }
 
+eng::Sprite* StylingScene::createMirroredPanel(const char* picture, eng::Vec2 at, int z) {
+    eng::Sprite* panel = createSprite(this, picture, at, z);
+    panel->setAnchorPoint({0.5f, 0.f});
+    eng::Sprite* mirror = eng::Sprite::create(picture);
+    panel->addChild(mirror, -1);
+    mirror->setAnchorPoint({0.5f, 0.f});
+    mirror->setScale(1.f, -1.f);
+    mirror->setPosition(panel->getContentSize().width / 2, 0);
+    return panel;
+}
+
 bool StylingScene::onTouchesBegan(eng::Touch*) {
     if (!gateOpen(menuButton())) return true;
     if (buttons_.press(this)) return true;

@@ -36,10 +36,11 @@ struct NumberedPicture {
 
 // One tool of a styling scene.
 struct ToolRow {
-    NumberedPicture icon;                    // the tool icon
-    eng::Vec2 position;                      // where the icon sits in its parent, design points
-    float shownScale = 1.f;                  // the icon's scale while it shows
-    std::span<const eng::Vec2> sparklePath;  // the trail over what it changes, scene coordinates
+    NumberedPicture icon;                         // the tool icon
+    eng::Vec2 position;                           // where the icon sits in its parent, design points
+    float shownScale = 1.f;                       // the icon's scale while it shows
+    std::span<const eng::Vec2> sparklePath = {};  // the trail over what it changes, scene coordinates;
+                                                  // none for a tool that bursts at its piece instead
 };
 
 // The sparkle trail over a changed part.
@@ -115,6 +116,9 @@ protected:
     void addLockBadges();
     // The buttons of the button rows, in table order.
     void createButtons();
+    // A panel standing on its bottom edge's centre at z, with its mirror image hanging below it
+    // so that it also fills the phone-fit band under the design area.
+    eng::Sprite* createMirroredPanel(const char* picture, eng::Vec2 at, int z);
     // The scene's own touch steps after its buttons; the result is onTouchesBegan's.
     virtual bool touchTools() = 0;
     // The icon a lock row's badge sits on: the tool's (item-panel scenes: the item's).

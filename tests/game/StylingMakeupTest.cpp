@@ -320,6 +320,7 @@ TEST_F(MakeupTest, EveryToolDoneCelebratesOncePerVisitAndLeadsOnToTheGarland) {
     ASSERT_EQ(replaced.size(), 1u);
     EXPECT_EQ(replaced[0]["class"], "LoadingScreen");
     ASSERT_TRUE(waitFor("Gajra", 5.0));
+    EXPECT_EQ(globals()["whichLevel"], SCENE_GAJRA);
     // A new visit starts over: nothing done, the forward button hidden, the look kept.
     enterMakeup();
     EXPECT_FALSE(studio()->toolDone(1));
