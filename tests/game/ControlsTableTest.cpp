@@ -174,8 +174,31 @@ const ControlRow kControls[] = {
     {"NotEnoughCoinPopup", SCENE_DRESSUP, S::Competition, 0, "CloseBtn.png", 0, E::Hides, "NotEnoughStarBox.png", SCENE_DRESSUP},
     {"CompiteStarPopup", SCENE_DRESSUP, S::Competition, 5, "CompeteStarPopup_LetsCompete.png", 0, E::Spends, "collectStar", SCENE_COMPETITION},
     {"CompiteStarPopup", SCENE_DRESSUP, S::Competition, 5, "CloseBtn.png", 0, E::Hides, "CompeteStarPopup.png", SCENE_DRESSUP},
+    // the hair garland: its buttons (forward works from the start) and its four tools; 2 and 4 are locked
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "setting_next.png", 0, E::Leads, "", SCENE_DRESSUP},
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "CookIcon.png", 0, E::Leads, "", SCENE_COOKING},
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "G_PanelTool1.png", 0, E::Shows, "G_Panel1_UI1.png", SCENE_GAJRA},
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "G_PanelTool2.png", 0, E::Pushes, "LoadingVideo", SCENE_GAJRA},
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "G_PanelTool3.png", 0, E::Shows, "G_Panel3_UI1.png", SCENE_GAJRA},
+    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "G_PanelTool4.png", 0, E::Pushes, "LoadingVideo", SCENE_GAJRA},
+    // the hand ornaments (tools 1 and 4 locked) and the leg ornaments (tools 2 and 4 locked): pieces show at their first tap
+    {"HandOrnament", SCENE_HAND_ORNAMENT, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"HandOrnament", SCENE_HAND_ORNAMENT, S::Arrive, 0, "setting_next.png", 0, E::Leads, "", SCENE_HAND_ORNAMENT_2},
+    {"HandOrnament", SCENE_HAND_ORNAMENT, S::Arrive, 0, "CookIcon.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
+    {"HandOrnament", SCENE_HAND_ORNAMENT, S::Arrive, 0, "HO_PanelTool1.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT},
+    {"HandOrnament", SCENE_HAND_ORNAMENT, S::Arrive, 0, "HO_PanelTool2.png", 0, E::Shows, "HO_Panel2_UI1.png", SCENE_HAND_ORNAMENT},
+    {"HandOrnament", SCENE_HAND_ORNAMENT, S::Arrive, 0, "HO_PanelTool3.png", 0, E::Shows, "HO_Panel3_UI1.png", SCENE_HAND_ORNAMENT},
+    {"HandOrnament", SCENE_HAND_ORNAMENT, S::Arrive, 0, "HO_PanelTool4.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT},
+    {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "setting_next.png", 0, E::Leads, "", SCENE_MEN_DRESSUP},
+    {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "CookIcon.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
+    {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool1.png", 0, E::Shows, "LO_Panel1_UI1.png", SCENE_HAND_ORNAMENT_2},
+    {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool2.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
+    {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool3.png", 0, E::Shows, "LO_Panel3_UI1.png", SCENE_HAND_ORNAMENT_2},
+    {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool4.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
     // the screens not built yet: one of each frame kind stands for all
-    {"Gajra", SCENE_GAJRA, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
 };
 // clang-format on
@@ -185,7 +208,8 @@ constexpr int kCompetitionPrice = 2;
 
 // The screens of the table, one test case each in every window.
 const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
-                                "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "CookingServing"};
+                                "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
+                                "MenDressup",         "CookingServing"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -260,7 +284,11 @@ protected:
             ok("set collectStar int " + std::to_string(row.arg));
         }
         clearLookState();
-        whichLevel = row.setup == Setup::FromStudio ? SCENE_MAKEUP : 0;
+        // The styling step the scene is entered from: the map remembers the studio, the ornament scene
+        // takes its variant from it.
+        whichLevel = row.setup == Setup::FromStudio ? SCENE_MAKEUP
+                     : row.scene == SCENE_HAND_ORNAMENT_2 ? SCENE_HAND_ORNAMENT_2
+                                                          : 0;
         enter(row.scene);
         switch (row.setup) {
             // The title's Play button lands from its jump first: until then it lies over Share.
