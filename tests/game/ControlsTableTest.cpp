@@ -234,25 +234,6 @@ std::vector<eng::Sprite*> sprites(const std::string& picture, bool shownOnly) {
 std::vector<eng::Sprite*> shownSprites(const std::string& picture) { return sprites(picture, true); }
 std::vector<eng::Sprite*> allSprites(const std::string& picture) { return sprites(picture, false); }
 
-// The sprite's whole content in design points.
-eng::Rect worldBox(const eng::Sprite* s);
-
-// A rectangle of the sprite's content in design points (the box of its four corners).
-eng::Rect worldRect(const eng::Sprite* s, const eng::Rect& local) {
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (const eng::Vec2 c : {eng::Vec2(local.getMinX(), local.getMinY()), eng::Vec2(local.getMaxX(), local.getMinY()),
-                              eng::Vec2(local.getMinX(), local.getMaxY()), eng::Vec2(local.getMaxX(), local.getMaxY())}) {
-        const eng::Vec2 w = s->convertToWorldSpace(c);
-        x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-eng::Rect worldBox(const eng::Sprite* s) {
-    const eng::Size size = s->getContentSize();
-    return worldRect(s, {0, 0, size.width, size.height});
-}
-
 // Where the control's pixels are drawn, in design points; a flipped picture draws mirrored.
 eng::Rect drawnBox(const eng::Sprite* s, bool (*ink)(Rgba)) {
     eng::Rect local = inkBox(s->getFileName(), ink);

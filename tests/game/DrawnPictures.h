@@ -3,11 +3,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Node.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
 
@@ -34,6 +36,23 @@ inline eng::Rect designArea(const Window& win) {
 inline eng::Rect boxOf(const nlohmann::json& node) {
     const nlohmann::json& b = node["box"];
     return {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+}
+
+// A rectangle of the node's content in design points (the box of its four corners).
+inline eng::Rect worldRect(const eng::Node* n, const eng::Rect& local) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const eng::Vec2 c : {eng::Vec2(local.getMinX(), local.getMinY()), eng::Vec2(local.getMaxX(), local.getMinY()),
+                              eng::Vec2(local.getMinX(), local.getMaxY()), eng::Vec2(local.getMaxX(), local.getMaxY())}) {
+        const eng::Vec2 w = n->convertToWorldSpace(c);
+        x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The node's whole content in design points.
+inline eng::Rect worldBox(const eng::Node* n) {
+    const eng::Size size = n->getContentSize();
+    return worldRect(n, {0, 0, size.width, size.height});
 }
 
 inline eng::Rect grown(const eng::Rect& r, float by) {

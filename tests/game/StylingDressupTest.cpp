@@ -10,12 +10,14 @@
 #include "game/progress/LockFamilies.h"
 #include "game/styling/BrideFigure.h"
 #include "game/styling/DressupView.h"
+#include "tests/game/DrawnPictures.h"
 #include "tests/game/StylingFixture.h"
 
 namespace {
 
 using P = BridePart;
 using stylingtest::json;
+using gametest::worldBox;
 
 class DressupTest : public stylingtest::StylingSession {
 protected:
@@ -263,17 +265,6 @@ TEST_F(DressupTest, MenuAndBackKeyLeaveOnceForTheMap) {
 // Every control of the dress-up lies inside a portrait screen, and a tap on its middle acts.
 class DressupShapeTest : public DressupTest, public testing::WithParamInterface<const char*> {
 protected:
-    // The node's box in the running scene's design points.
-    static eng::Rect worldBox(const eng::Node* n) {
-        const eng::Size s = n->getContentSize();
-        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-        for (const eng::Vec2 corner : {eng::Vec2{0, 0}, eng::Vec2{s.width, 0}, eng::Vec2{0, s.height}, eng::Vec2{s.width, s.height}}) {
-            const eng::Vec2 w = n->convertToWorldSpace(corner);
-            minX = std::min(minX, w.x), maxX = std::max(maxX, w.x);
-            minY = std::min(minY, w.y), maxY = std::max(maxY, w.y);
-        }
-        return {minX, minY, maxX - minX, maxY - minY};
-    }
     void expectOnScreen(const eng::Node* n, const std::string& what) const {
         const eng::Rect b = worldBox(n);
         EXPECT_GE(b.getMinX(), -0.01f) << what;

@@ -13,11 +13,18 @@
 #include "game/app/SceneFrame.h"
 #include "game/styling/Gajra.h"
 #include "game/styling/HandOrnament.h"
+#include "tests/game/DrawnPictures.h"
 #include "tests/game/StylingFixture.h"
 
 namespace {
 
 using stylingtest::json;
+using gametest::boxOf;
+using gametest::designArea;
+using gametest::inside;
+using gametest::kAllWindows;
+using gametest::str;
+using gametest::Window;
 
 // Long enough for a tool's tap bounce to end, so the tool answers again.
 constexpr double kBounceSec = 0.5;
@@ -237,18 +244,6 @@ TEST_F(OrnamentTest, TheWaysOutLeadToTheMapAndTheGarlandsCookIconToTheKitchenThe
     }
 }
 
-struct Window {
-    const char* name;
-    int w, h;                   // pixels
-    float designW, designH;     // the design area it leads to, points
-};
-
-// The design box of the node showing the picture.
-eng::Rect boxOf(const json& node) {
-    const json& b = node["box"];
-    return {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
-}
-
 // Also the wide window: there the garland's column closes up so that tool 4 stays on the screen.
 TEST_F(OrnamentTest, EveryControlLiesInsideTheScreenAndAnswersATapOnItsMiddle) {
     struct SceneCase {
@@ -256,8 +251,7 @@ TEST_F(OrnamentTest, EveryControlLiesInsideTheScreenAndAnswersATapOnItsMiddle) {
         const char* tool;  // the tools' picture pattern
     };
     constexpr std::array<const char*, 3> kButtons = {"setting_Menu.png", "setting_next.png", "CookIcon.png"};
-    for (const Window& win : {Window{"tablet", 768, 1024, 768, 1024}, Window{"phone", 1080, 1920, 768, 1024},
-                              Window{"landscape", 1024, 768, 1024, 768}}) {
+    for (const Window& win : kAllWindows) {
         host::Options opts;
         opts.windowWidthPx = win.w;
         opts.windowHeightPx = win.h;
@@ -272,9 +266,7 @@ TEST_F(OrnamentTest, EveryControlLiesInsideTheScreenAndAnswersATapOnItsMiddle) {
                 whichLevel = sc.level;
                 enter(static_cast<SceneId>(sc.level));
                 const eng::Rect box = boxOf(node(controls[i]));
-                EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= win.designW && box.getMinY() >= 0 &&
-                            box.getMaxY() <= win.designH)
-                    << box.getMinX() << ", " << box.getMinY() << ", " << box.getMaxX() << ", " << box.getMaxY();
+                EXPECT_TRUE(inside(box, designArea(win))) << str(box);
                 tapAt(box.getMidX(), box.getMidY());
                 waitSec(0.1);
                 DesignCycleScene* s = cycling();
