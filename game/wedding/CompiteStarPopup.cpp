@@ -1,5 +1,7 @@
 #include "game/wedding/CompiteStarPopup.h"
 
+#include <string>
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
@@ -29,8 +31,11 @@ constexpr uint8_t kActive = 255;
 constexpr int kStarPopupZ = 1001;
 constexpr int kNotEnoughZ = 101;
 
+// Refits the label only when the count changed: its width, and so its scale, follows the text.
 void showStars(eng::Label* label) {
-    label->setString(eng::format("%d", GameHandler::get()->getStar()));
+    const std::string text = eng::format("%d", GameHandler::get()->getStar());
+    if (text == label->getString()) return;
+    label->setString(text);
     const float width = label->getContentSize().width;
     label->setScale(width > kStarsMaxWidthPt ? kStarsMaxWidthPt / width : 1.f);
 }
