@@ -18,6 +18,8 @@ constexpr float kSlideOutPt = 1000.f;
 // After a press the popup ignores touches this long.
 constexpr float kGuardSec = 0.6f;
 constexpr float kSquashStepSec = 0.15f;
+// A popup button at full opacity answers touches.
+constexpr uint8_t kActive = 255;
 
 }  // namespace
 
@@ -47,4 +49,19 @@ void SlidingPopup::closePopup() {
     dim_->runAction(eng::fadeTo(kDimFadeSec, 0));
     box_->runAction(eng::easeBackIn(eng::moveBy(kSlideOutSec, {-kSlideOutPt, 0})));
     runAction(eng::sequence(eng::delay(kSlideOutSec), eng::removeSelf()));
+}
+
+void SlidingPopup::createCloseButton(float insetPt) {
+    const eng::Size b = box_->getContentSize();
+    close_ = createSprite(box_, "CloseBtn.png", {b.width - insetPt, b.height - insetPt}, 0);
+}
+
+bool SlidingPopup::pressable(const eng::Sprite* button) const {
+    return touches(button) && button->getOpacity() == kActive;
+}
+
+bool SlidingPopup::pressClose() {
+    if (!close_ || !pressable(close_)) return false;
+    squashThen(close_, [this] { closePopup(); });
+    return true;
 }

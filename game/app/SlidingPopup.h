@@ -23,6 +23,8 @@ public:
 
     // The picture that slides in; the buttons are its children.
     eng::Sprite* box() const { return box_; }
+    // Slides the popup away without a choice.
+    eng::Sprite* closeButton() const { return close_; }
     eng::LayerColor* dimming() const { return dim_; }
 
 protected:
@@ -34,8 +36,15 @@ protected:
     bool ready() const;
     // The press of a popup button: its sound, the 0.6 s guard, the squash, then `then`.
     void squashThen(eng::Sprite* button, std::function<void()> then);
+    // The close button on the box, its centre insetPt points in from the box's top right corner.
+    void createCloseButton(float insetPt);
+    // True when the last touch is on the button and the button shows at full opacity.
+    bool pressable(const eng::Sprite* button) const;
+    // A touch on the close button squashes it and closes the popup; false when it is elsewhere.
+    bool pressClose();
 
 private:
     eng::LayerColor* dim_ = nullptr;  // darkens the screen underneath; carries the guard
     eng::Sprite* box_ = nullptr;      // the message box or popup picture
+    eng::Sprite* close_ = nullptr;    // child of the box
 };

@@ -10,7 +10,6 @@ namespace {
 constexpr float kPlayY = 120.f;
 // The close button's centre this far in from the box's top right corner.
 constexpr float kCloseInsetPt = 25.f;
-constexpr uint8_t kActive = 255;
 
 }  // namespace
 
@@ -27,22 +26,18 @@ bool NotEnoughCoinPopup::init() {
     createBox("NotEnoughStarBox.png");
     const eng::Size b = box()->getContentSize();
     play_ = createSprite(box(), "NotEnoughStar_PlayBtn.png", {b.width / 2, kPlayY}, 0);
-    close_ = createSprite(box(), "CloseBtn.png", {b.width - kCloseInsetPt, b.height - kCloseInsetPt}, 0);
+    createCloseButton(kCloseInsetPt);
     registerTouch();
     return true;
 }
 
 bool NotEnoughCoinPopup::onTouchesBegan(eng::Touch*) {
     if (!ready()) return true;
-    for (eng::Sprite* button : {play_, close_}) {
-        if (!touches(button) || button->getOpacity() != kActive) continue;
-        if (button == play_) {
-            // Nothing is bought or changed: the player only goes to earn stars.
-            squashThen(button, [] { eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::Show)); });
-        } else {
-            squashThen(button, [this] { closePopup(); });
-        }
+    if (pressable(play_)) {
+        // Nothing is bought or changed: the player only goes to earn stars.
+        squashThen(play_, [] { eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::Show)); });
         return true;
     }
+    pressClose();
     return true;
 }

@@ -20,12 +20,10 @@ public:
 
     // To the kitchen, through the loading screen.
     eng::Sprite* playButton() const { return play_; }
-    eng::Sprite* closeButton() const { return close_; }
 
 protected:
     NotEnoughCoinPopup() : SlidingPopup("NotEnoughCoinPopup") {}
 
 private:
-    eng::Sprite* play_ = nullptr;   // child of the box
-    eng::Sprite* close_ = nullptr;  // child of the box
+    eng::Sprite* play_ = nullptr;  // child of the box
 };

@@ -1,5 +1,7 @@
 #include "game/wedding/CompiteStarPopup.h"
 
+#include <string>
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
@@ -25,12 +27,14 @@ constexpr float kCompeteReachPt = 100.f;
 constexpr float kCloseInsetPt = 35.f;
 // The star panel's centre this far above the picture's top edge.
 constexpr float kStarPanelAbovePt = 30.f;
-constexpr uint8_t kActive = 255;
 constexpr int kStarPopupZ = 1001;
 constexpr int kNotEnoughZ = 101;
 
+// Refits the label only when the count changed: its width, and so its scale, follows the text.
 void showStars(eng::Label* label) {
-    label->setString(eng::format("%d", GameHandler::get()->getStar()));
+    const std::string text = eng::format("%d", GameHandler::get()->getStar());
+    if (text == label->getString()) return;
+    label->setString(text);
     const float width = label->getContentSize().width;
     label->setScale(width > kStarsMaxWidthPt ? kStarsMaxWidthPt / width : 1.f);
 }
@@ -50,7 +54,7 @@ bool CompiteStarPopup::init(int price) {
     createBox("CompeteStarPopup.png");
     const eng::Size b = box()->getContentSize();
     compete_ = createSprite(box(), "CompeteStarPopup_LetsCompete.png", {b.width / 2, kCompeteY}, 0);
-    close_ = createSprite(box(), "CloseBtn.png", {b.width - kCloseInsetPt, b.height - kCloseInsetPt}, 0);
+    createCloseButton(kCloseInsetPt);
     eng::Label* priceLabel = eng::Label::createWithTTF(eng::format("%d", price), kFont, kPriceSizePt);
     box()->addChild(priceLabel);
     priceLabel->setPosition(kPriceAt);
@@ -78,8 +82,8 @@ bool CompiteStarPopup::onTouchesBegan(eng::Touch*) {
             GameHandler::get()->setStar(false, price);
             LoadingScreen::goTo(SCENE_COMPETITION, Advert::Show);
         });
-    } else if (touches(close_) && close_->getOpacity() == kActive) {
-        squashThen(close_, [this] { closePopup(); });
+    } else {
+        pressClose();
     }
     return true;
 }

@@ -19,7 +19,6 @@ public:
 
     int price() const { return price_; }
     eng::Sprite* competeButton() const { return compete_; }
-    eng::Sprite* closeButton() const { return close_; }
     // The player's stars, refreshed every frame.
     eng::Label* starLabel() const { return stars_; }
 
@@ -31,7 +30,6 @@ private:
     bool onCompete() const;
 
     eng::Sprite* compete_ = nullptr;  // child of the popup picture
-    eng::Sprite* close_ = nullptr;    // child of the popup picture
     eng::Label* stars_ = nullptr;     // child of the star panel
     int price_ = 0;                   // stars the competition costs
 };
