@@ -124,9 +124,9 @@ bool readNumber(const pugi::xml_node& n, bool wholeOnly, double& out) {
 }
 
 // The value within the key's range; a cut is noted as "startSize 5e+07 to 2048".
-double withinRange(const KeySpec& k, const char* name, double v, std::vector<std::string>& cuts) {
+double withinRange(const KeySpec& k, double v, std::vector<std::string>& cuts) {
     const double kept = k.minusOneBelow && v < k.lo ? (v == -1 ? v : -1) : std::clamp(v, k.lo, k.hi);
-    if (kept != v) cuts.push_back(format("%s %g to %g", name, v, kept));
+    if (kept != v) cuts.push_back(format("%s %g to %g", k.name, v, kept));
     return kept;
 }
 
@@ -138,7 +138,7 @@ bool readColor(const KeySpec& k, const pugi::xml_node& n, Color4F& out, std::vec
         if (e.type() != pugi::node_element) continue;
         double v = 0;
         if (count == 4 || !readNumber(e, false, v)) return false;
-        ch[count++] = static_cast<float>(withinRange(k, k.name, v, cuts));
+        ch[count++] = static_cast<float>(withinRange(k, v, cuts));
     }
     if (count != 4) return false;
     out = {ch[0], ch[1], ch[2], ch[3]};
@@ -152,7 +152,7 @@ bool applyValue(const KeySpec& k, const pugi::xml_node& v, EmitterConfig& cfg, s
         case Kind::Int: {
             double d = 0;
             if (!readNumber(v, k.kind == Kind::Int, d)) return false;
-            k.setReal(cfg, static_cast<float>(withinRange(k, k.name, d, cuts)));
+            k.setReal(cfg, static_cast<float>(withinRange(k, d, cuts)));
             return true;
         }
         case Kind::Bool:

@@ -24,7 +24,7 @@ sqlite3_stmt* stmt(void* p) { return static_cast<sqlite3_stmt*>(p); }
 // Which SQLite results are a passing failure; every other failure means the file is damaged or
 // foreign (not a database, corrupt, another program's schema).
 struct PassingCode {
-    int code;  // primary result code
+    int code;  // SQLite's primary result code, or errno for a rename
     StoreTrouble trouble;
 };
 constexpr PassingCode kPassingCodes[] = {
@@ -36,11 +36,7 @@ constexpr PassingCode kPassingCodes[] = {
 };
 
 // The same for a failed rename (errno).
-struct PassingErrno {
-    int code;
-    StoreTrouble trouble;
-};
-constexpr PassingErrno kPassingErrnos[] = {
+constexpr PassingCode kPassingErrnos[] = {
     {EACCES, StoreTrouble::ReadOnly}, {EPERM, StoreTrouble::ReadOnly}, {EROFS, StoreTrouble::ReadOnly},
     {ENOSPC, StoreTrouble::DiskFull}, {EDQUOT, StoreTrouble::DiskFull}, {EBUSY, StoreTrouble::Locked},
 };
@@ -169,7 +165,7 @@ std::string asideNameFor(const std::string& path) {
 }
 
 FileOutcome renameFailed(int err) {
-    for (const PassingErrno& p : kPassingErrnos) {
+    for (const PassingCode& p : kPassingErrnos) {
         if (err == p.code) return passing(p.trouble, std::strerror(err));
     }
     return passing(StoreTrouble::IoError, std::strerror(err));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include "engine/Util.h"
 #include "engine/render/Raster.h"
@@ -17,7 +16,7 @@ namespace {
 // before anything is allocated for it.
 constexpr int kMaxPictureSidePx = 8192;
 // How far into a JPEG file its frame header is looked for.
-constexpr std::streamoff kMostJpegHeaderBytes = 1 << 20;
+constexpr Sint64 kMostJpegHeaderBytes = 1 << 20;
 
 uint32_t bigEndian(const unsigned char* p, int bytes) {
     uint32_t v = 0;
@@ -25,10 +24,12 @@ uint32_t bigEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
+bool readBytes(SDL_RWops* in, unsigned char* b, size_t n) { return SDL_RWread(in, b, 1, n) == n; }
+
 // A PNG's size, from the header chunk that must come first.
-bool pngSize(std::istream& in, uint32_t& w, uint32_t& h) {
+bool pngSize(SDL_RWops* in, uint32_t& w, uint32_t& h) {
     unsigned char b[24];
-    if (!in.read(reinterpret_cast<char*>(b), sizeof b) || std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 ||
+    if (!readBytes(in, b, sizeof b) || std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 ||
         std::memcmp(b + 12, "IHDR", 4) != 0)
         return false;
     w = bigEndian(b + 16, 4);
@@ -37,34 +38,33 @@ bool pngSize(std::istream& in, uint32_t& w, uint32_t& h) {
 }
 
 // A JPEG's size, from its first frame header (a start-of-frame marker other than C4, C8 and CC).
-bool jpegSize(std::istream& in, uint32_t& w, uint32_t& h) {
+bool jpegSize(SDL_RWops* in, uint32_t& w, uint32_t& h) {
     unsigned char b[9];
-    if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
-    while (in.tellg() < kMostJpegHeaderBytes && in.read(reinterpret_cast<char*>(b), 4)) {
+    if (!readBytes(in, b, 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
+    while (SDL_RWtell(in) < kMostJpegHeaderBytes && readBytes(in, b, 4)) {
         if (b[0] != 0xFF) return false;
         const unsigned marker = b[1];
         const uint32_t length = bigEndian(b + 2, 2);
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (!in.read(reinterpret_cast<char*>(b), 5)) return false;
+            if (!readBytes(in, b, 5)) return false;
             h = bigEndian(b + 1, 2);
             w = bigEndian(b + 3, 2);
             return true;
         }
         if (length < 2) return false;
-        in.seekg(length - 2, std::ios::cur);
+        SDL_RWseek(in, length - 2, RW_SEEK_CUR);
     }
     return false;
 }
 
-// What the file's header says about it: its type for SDL_image, or "" with the reason.
-const char* checkHeader(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
+// What the header of the open file says about it: its type for SDL_image, or nullptr with the
+// reason. Leaves the stream anywhere.
+const char* checkHeader(SDL_RWops* in, std::string& why) {
     uint32_t w = 0, h = 0;
-    const char* type = pngSize(in, w, h) ? "PNG" : nullptr;
-    if (!type) {
-        in.clear();
-        in.seekg(0);
+    const char* type = in && pngSize(in, w, h) ? "PNG" : nullptr;
+    if (in && !type) {
+        SDL_RWseek(in, 0, RW_SEEK_SET);
         type = jpegSize(in, w, h) ? "JPG" : nullptr;
     }
     if (!type) {
@@ -99,9 +99,15 @@ bool surfaceToRgba(SDL_Surface* s, int& w, int& h, std::vector<uint8_t>& rgba) {
 }
 
 bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
-    const char* type = checkHeader(path, why);
-    if (!type) return false;
-    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, type);
+    // One open file serves the header check and the decoder.
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    const char* type = checkHeader(in, why);
+    if (!type) {
+        if (in) SDL_RWclose(in);
+        return false;
+    }
+    SDL_RWseek(in, 0, RW_SEEK_SET);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(in, 1, type);
     if (!loaded) {
         why = IMG_GetError();
         return false;
