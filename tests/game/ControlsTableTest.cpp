@@ -11,6 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/app/LoadingLayout.h"
 #include "game/app/SceneId.h"
+#include "game/cooking/WellDonePopup.h"
 #include "game/styling/ItemPanelScene.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
@@ -42,6 +43,8 @@ enum class Setup {
     ItemPage2,     // ... and its second item page shown
     AllDone,       // ... with an item of every tool applied: the forward button shows
     Competition,   // ... and with `arg` stars its competition button pressed: a popup slid in
+    Reached,       // the cooking level map with level `arg` reached
+    ResultBoard,   // the level result has popped up over the kitchen: won when `arg` is 1, else lost
 };
 
 // How a control fares in a landscape window.
@@ -197,6 +200,33 @@ const ControlRow kControls[] = {
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool2.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool3.png", 0, E::Shows, "LO_Panel3_UI1.png", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool4.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
+    // the cooking level map: at level 20 every button of the first page is open
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 1, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 0, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 1, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 2, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 3, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 4, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 5, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 6, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 7, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 8, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 9, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 10, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 11, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 12, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 13, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 14, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 15, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 16, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 17, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 18, E::Leads, "", SCENE_COOKING},
+    {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 19, E::Leads, "", SCENE_COOKING},
+    // the level result over the kitchen, won and lost
+    {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "settingBackBtn.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
+    {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "setting_next.png", 0, E::Leads, "", SCENE_COOKING},
+    {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 0, "ReplayBtn.png", 0, E::Leads, "", SCENE_COOKING},
     // the screens not built yet: one of each frame kind stands for all
     {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
@@ -209,7 +239,8 @@ constexpr int kCompetitionPrice = 2;
 // The screens of the table, one test case each in every window.
 const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
                                 "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
-                                "MenDressup",         "CookingServing"};
+                                "MenDressup",         "CookingServing",
+                                "LevelScreen_Cooking", "WellDonePopup"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -261,6 +292,7 @@ protected:
         ok(row.setup == Setup::RateOffer || row.setup == Setup::RateStar
                ? "set isRateNever bool false\nset userEnterInGameCount int 4"
                : "set isRateNever bool true");
+        if (row.setup == Setup::Reached) ok("set reachLevel int " + std::to_string(row.arg));
         if (row.setup == Setup::AllDone || row.setup == Setup::Competition) {
             ok("set collectStar int " + std::to_string(row.arg));
         }
@@ -284,8 +316,13 @@ protected:
             case Setup::AllDone: waitSec(1.05), useEveryTool(); break;
             // The press keeps the scene deaf for a second; the popup then slides in.
             case Setup::Competition: waitSec(1.05), useEveryTool(), tapMiddle(panel()->forwardButton()), waitSec(1.3); break;
+            case Setup::Reached: break;
+            // The board pops up in 0.6 s.
+            case Setup::ResultBoard: waitSec(1.1), openResult(row.arg == 1), waitSec(0.7); break;
         }
     }
+    // The level result over the running screen, as the kitchen adds it when a level ends.
+    void openResult(bool won) { runningScreen()->addChild(WellDonePopup::create(won, 3, 5, 5), 1000); }
     // Taps the middle of a shown node's box (or, with invisibleToo, of any node of the picture).
     void tapShown(const std::string& picture, size_t nth, bool invisibleToo = false) {
         const std::vector<eng::Sprite*> all = invisibleToo ? allSprites(picture) : shownSprites(picture);
