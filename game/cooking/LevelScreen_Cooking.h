@@ -43,7 +43,7 @@ private:
     bool startLevel();
 
     eng::Sprite* background_ = nullptr;  // while it runs an action, the buttons take no tap
-    std::array<eng::Sprite*, kPageLevels> buttons_{};
+    std::array<eng::Sprite*, kPageLevels> buttons_{};  // the page's level buttons, in level order
     std::array<eng::Sprite*, kPageLevels> locks_{};  // children of the buttons
     std::array<std::array<eng::Sprite*, kStarsPerLevel>, kPageLevels> stars_{};  // children of the buttons
     eng::Label* balance_ = nullptr;  // child of the star panel
