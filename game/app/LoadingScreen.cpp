@@ -26,6 +26,10 @@ void LoadingScreen::goTo(SceneId sceneId, Advert advert) {
     eng::Director::get().replaceScene(createScene(sceneId, advert), kFadeSec);
 }
 
+void LoadingScreen::goToAtOnce(SceneId sceneId, Advert advert) {
+    eng::Director::get().replaceScene(createScene(sceneId, advert));
+}
+
 void LoadingScreen::removeLoadingScreen() {
     // This platform has no tracking permission to ask for; the request counts as made.
     if (!eng::SettingsStore::get().getBoolForKey(key::isTrakingPermissionShown)) {

@@ -17,6 +17,8 @@ public:
     static eng::Scene* createScene(SceneId sceneId, Advert advert);
     // Replaces the running scene with the loading screen for sceneId under a 1 s fade.
     static void goTo(SceneId sceneId, Advert advert);
+    // Replaces the running scene with the loading screen for sceneId at once, with no fade.
+    static void goToAtOnce(SceneId sceneId, Advert advert);
     // The tracking request (once per install), the advertisement, then the switch.
     void removeLoadingScreen();
 

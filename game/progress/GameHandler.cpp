@@ -101,12 +101,21 @@ void GameHandler::initGame() {
     relockVideoLocks();
 }
 
+namespace {
+
+// The balance changed by `delta` stars. A damaged store may hold any int: a negative balance
+// counts as none, and the wide arithmetic keeps the sum from overflowing, so the balance stays
+// within 0 to INT_MAX.
+int balancePlus(int64_t delta) {
+    const int64_t stars = std::max(0, store().getIntegerForKey(key::collectStar));
+    const int64_t next = std::max<int64_t>(0, stars + delta);
+    return static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void GameHandler::setStar(bool add, int count) {
-    // A damaged store may hold any int: a negative balance counts as none, and the wide
-    // arithmetic keeps the sum from overflowing, so the balance stays within 0 to INT_MAX.
-    const int64_t stars = std::max(0, getStar());
-    const int64_t next = add ? stars + 1 : std::max<int64_t>(0, stars - count);
-    storeInt(key::collectStar, static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max())));
+    storeInt(key::collectStar, balancePlus(add ? 1 : -static_cast<int64_t>(count)));
 }
 
 int GameHandler::getStar() { return store().getIntegerForKey(key::collectStar); }
@@ -121,6 +130,15 @@ void GameHandler::setLevelStar(int stars) {
 
 int GameHandler::getLevelStar(int level) {
     return store().getIntegerForKey(eng::format(key::levelStar, level));
+}
+
+void GameHandler::setLevelWon(int stars) {
+    const int level = getLevel();
+    store().setIntegerForKey(eng::format(key::levelStar, level), stars);
+    // A damaged store's largest level stays where it is rather than wrap round.
+    store().setIntegerForKey(key::reachLevel, level < std::numeric_limits<int>::max() ? level + 1 : level);
+    store().setIntegerForKey(key::collectStar, balancePlus(stars));
+    store().flush();
 }
 
 void GameHandler::setDemoPlayed(int n) { storeBool(eng::format(key::isDemoPlay, n).c_str(), true); }

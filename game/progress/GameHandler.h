@@ -20,6 +20,9 @@ public:
     // Stores the stars of the reached level, overwriting what was there.
     void setLevelStar(int stars);
     int getLevelStar(int level);
+    // A won level, in one flush: its stars stored for the reached level, the level raised by one
+    // and the stars paid into the balance, so that no kill keeps one of these without the others.
+    void setLevelWon(int stars);
     void setDemoPlayed(int n);
     bool getDemoPlayed(int n);
     void setDecoUnlockItm(int item);

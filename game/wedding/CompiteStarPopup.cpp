@@ -1,12 +1,11 @@
 #include "game/wedding/CompiteStarPopup.h"
 
-#include <string>
-
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
+#include "game/app/StarPanel.h"
 #include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/progress/GameHandler.h"
 
@@ -15,11 +14,6 @@ namespace {
 constexpr const char* kFont = "ARLRDBD.ttf";
 constexpr float kPriceSizePt = 70.f;
 constexpr eng::Vec2 kPriceAt{254, 300};
-constexpr float kStarsSizePt = 60.f;
-constexpr eng::Vec2 kStarsAt{175, 56};
-constexpr int kStarsZ = 100;
-// A wider star count is shrunk to this width, in points.
-constexpr float kStarsMaxWidthPt = 160.f;
 constexpr float kCompeteY = 90.f;
 // The compete button takes touches this close to its centre, in points.
 constexpr float kCompeteReachPt = 100.f;
@@ -29,15 +23,6 @@ constexpr float kCloseInsetPt = 35.f;
 constexpr float kStarPanelAbovePt = 30.f;
 constexpr int kStarPopupZ = 1001;
 constexpr int kNotEnoughZ = 101;
-
-// Refits the label only when the count changed: its width, and so its scale, follows the text.
-void showStars(eng::Label* label) {
-    const std::string text = eng::format("%d", GameHandler::get()->getStar());
-    if (text == label->getString()) return;
-    label->setString(text);
-    const float width = label->getContentSize().width;
-    label->setScale(width > kStarsMaxWidthPt ? kStarsMaxWidthPt / width : 1.f);
-}
 
 }  // namespace
 
@@ -58,14 +43,10 @@ bool CompiteStarPopup::init(int price) {
     eng::Label* priceLabel = eng::Label::createWithTTF(eng::format("%d", price), kFont, kPriceSizePt);
     box()->addChild(priceLabel);
     priceLabel->setPosition(kPriceAt);
-    eng::Sprite* panel = createSprite(box(), "StarPanel.png", {b.width / 2, b.height + kStarPanelAbovePt}, 0);
-    stars_ = eng::Label::createWithTTF("", kFont, kStarsSizePt);
-    stars_->enableBold();
-    panel->addChild(stars_, kStarsZ);
-    stars_->setPosition(kStarsAt);
-    showStars(stars_);
+    stars_ = createStarPanel(box(), {b.width / 2, b.height + kStarPanelAbovePt}, 0, GameHandler::get()->getStar()).count;
     // The count follows the balance for as long as the popup lives.
-    stars_->schedule([label = stars_](float) { showStars(label); }, 0.f, "showStars");
+    stars_->schedule([label = stars_](float) { showStarCount(label, GameHandler::get()->getStar()); }, 0.f,
+                     "showStars");
     registerTouch();
     return true;
 }
