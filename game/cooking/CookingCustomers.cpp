@@ -10,6 +10,7 @@
 #include "engine/Util.h"
 #include "game/cooking/CookingServing.h"
 #include "game/app/SharedFunctions.h"
+#include "game/cooking/WellDonePopup.h"
 
 using namespace kitchen;
 
@@ -33,6 +34,8 @@ constexpr uint8_t kBoardWaiting = 255, kBoardCounted = 254;
 // The board's tag while the order is written and once a plate has been sent to it.
 constexpr int kBoardClosed = -1;
 constexpr float kTimeUpHoldSec = 2.f;
+// The result board lies over everything in the kitchen.
+constexpr int kResultZ = 1000;
 
 // One dish of an order as it goes onto the board.
 struct OrderDish {
@@ -255,6 +258,5 @@ void CookingServing::gameOver(bool won) {
 }
 
 void CookingServing::addResultPopup(bool won, int stars) {
-    eng::log("abcd: level over, %s with %d stars, %d of %d served", won ? "won" : "lost", stars, servedCount_,
-             targetCount_);
+    if (WellDonePopup* popup = WellDonePopup::create(won, stars, targetCount_, servedCount_)) addChild(popup, kResultZ);
 }

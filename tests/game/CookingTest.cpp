@@ -12,6 +12,7 @@
 #include "engine/Util.h"
 #include "game/cooking/CookingServing.h"
 #include "game/cooking/KitchenTables.h"
+#include "game/cooking/WellDonePopup.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
@@ -413,28 +414,54 @@ public:
         }
         waitSec(0.5);
     }
+    // The result board over the kitchen; null when none shows.
+    const WellDonePopup* resultBoard() const {
+        for (const eng::Node* n : kitchen()->getChildren()) {
+            if (auto* p = dynamic_cast<const WellDonePopup*>(n)) return p;
+        }
+        return nullptr;
+    }
     void play(void (KitchenBotTest::*step)()) {
         for (int steps = 0; steps < 2000 && !kitchen()->levelOver(); ++steps) (this->*step)();
     }
 };
 
-TEST_F(KitchenBotTest, AGoodPlayerServesEveryCustomerInTimeAndWins) {
+TEST_F(KitchenBotTest, AGoodPlayerServesEveryCustomerInTimeWinsAndIsPaidEvenWhenLeavingAtOnce) {
+    const int balance = settings().value("collectStar", -1);
     enterKitchen(seedForTarget(8));
     const double t0 = now();
     play(&KitchenBotTest::serveOne);
     EXPECT_TRUE(kitchen()->levelOver());
     EXPECT_EQ(kitchen()->servedCount(), 8);
-    EXPECT_LT(now() - t0, 8 * 12 - 1) << "before the clock ran out";
+    EXPECT_LT(now() - t0, 8 * 12 - 2) << "before the clock ran out";
     EXPECT_EQ(kitchen()->starsLeft(), 3);
+    const WellDonePopup* result = resultBoard();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->board()->getFileName(), "LevelCompletePopup.png");
+    // The next button the moment the board has popped up, with every star still to fly.
+    waitSec(0.65);
+    tap(result->nextButton());
+    ASSERT_TRUE(waitFor("LoadingScreen", 2.0));
+    EXPECT_EQ(settings().value("levelStar_1", -1), 3);
+    EXPECT_EQ(settings().value("reachLevel", -1), 2);
+    EXPECT_EQ(settings().value("collectStar", -1), balance + 3);
+    ASSERT_TRUE(waitFor("CookingServing", 6.0));
+    EXPECT_EQ(kitchen()->levelLabel()->getString(), "2");
 }
 
-TEST_F(KitchenBotTest, APlayerWhoMixesUpTheSambharServesNobodyAndLoses) {
+TEST_F(KitchenBotTest, APlayerWhoMixesUpTheSambharServesNobodyLosesAndStoresNothing) {
+    const json before = settings();
     enterKitchen(seedForTarget(5));
     play(&KitchenBotTest::serveWrong);
     EXPECT_TRUE(kitchen()->levelOver());
     EXPECT_EQ(kitchen()->servedCount(), 0);
     EXPECT_EQ(kitchen()->clockLabel()->getString(), "00:00");
     EXPECT_LE(kitchen()->starsLeft(), 1);
+    const WellDonePopup* result = resultBoard();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->board()->getFileName(), "LevelTryAgainPopup.png");
+    waitSec(3);
+    EXPECT_EQ(settings(), before);
 }
 
 }  // namespace
