@@ -58,8 +58,8 @@ TEST_F(PlaceholderTest, HomeButtonInViewLeadsBackToTheMap) {
         opts.windowHeightPx = c.h;
         launchFresh(opts);
         ASSERT_TRUE(waitFor("MainScreen"));
-        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::None));
-        ASSERT_TRUE(waitFor("CookingServing"));
+        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING_LEVELS, Advert::None));
+        ASSERT_TRUE(waitFor("LevelScreen_Cooking"));
         const json home = node("home.png");
         ASSERT_FALSE(home.is_null());
         const eng::Size design = eng::Director::get().getWinSize();
