@@ -368,6 +368,31 @@ TEST_F(KitchenSession, SambharNeedsAFriedItemAndASweetNeedsSambhar) {
     EXPECT_EQ(kitchen()->plateSlot(0, 2)->getTag(), kitchen::sweetCode(1));
 }
 
+TEST_F(KitchenSession, WithEveryPlateHoldingFoodACookedDishStaysOnItsStation) {
+    CookingServing* k = enterKitchen(1);
+    for (FoodKind kind : {FoodKind::Dosa, FoodKind::Dosa, FoodKind::Vada, FoodKind::Vada, FoodKind::Idli}) {
+        tap(k->source(kind));
+    }
+    waitSec(kCookedSec);
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int p = 0; p < 2; ++p) tap(station(kind, p).hitPicture());
+    }
+    for (int l = 0; l < kitchen::kPlates; ++l) ASSERT_NE(k->plateSlot(l, 0)->getTag(), kitchen::kNoDish) << l;
+    tap(station(2, 0).hitPicture());
+    EXPECT_EQ(station(2, 0).state(), kitchen::kStationCooked);
+    EXPECT_EQ(station(2, 0).food[1]->getOpacity(), 255) << "the idlis stay in the steamer";
+}
+
+TEST_F(KitchenSession, WithNoCustomerWaitingForChutneyTheBowlOnlyWobbles) {
+    CookingServing* k = enterKitchen(1);
+    const eng::Vec2 home = k->coconutBowl()->getPosition();
+    tap(k->coconutBowl());
+    waitSec(0.3);
+    EXPECT_EQ(k->coconutBowl()->getOpacity(), 255);
+    EXPECT_EQ(k->coconutBowl()->getPosition(), home);
+    EXPECT_EQ(played("TapButton63.mp3", 0), 1);
+}
+
 TEST_F(KitchenSession, AfterTheBackButtonNothingIsHandledAndTheTimersStandStill) {
     CookingServing* k = enterKitchen(1);
     tap(k->source(FoodKind::Idli));
