@@ -56,7 +56,7 @@ bool CookingServing::onTouchesBegan(eng::Touch*) {
     if (!gateOpen(backButton_)) return true;
     pressBack();
     if (animating(background_)) return true;
-    // A running tutorial gates here, before the kitchen's own taps.
+    // The tutorial's Next button and its tap gate belong here, before the kitchen's own taps.
     tapSources();
     tapStations();
     tapSambhar();
