@@ -5,6 +5,7 @@
 #include "game/app/PlaceholderScreen.h"
 #include "game/app/Router.h"
 #include "game/app/SceneId.h"
+#include "game/cooking/CookingServing.h"
 #include "game/cooking/LevelScreen_Cooking.h"
 #include "game/menus/LevelScreen.h"
 #include "game/menus/MainScreen.h"
@@ -33,7 +34,7 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, nullptr},
     {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, nullptr},
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, &LevelScreen_Cooking::createScene},
-    {SCENE_COOKING, "CookingServing", FrameKind::B, nullptr},
+    {SCENE_COOKING, "CookingServing", FrameKind::B, &CookingServing::createScene},
     {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, nullptr},
     {SCENE_LEVELS, "LevelScreen", FrameKind::A1, &LevelScreen::createScene},
 }};

@@ -12,6 +12,7 @@
 #include "game/app/LoadingLayout.h"
 #include "game/app/SceneId.h"
 #include "game/cooking/WellDonePopup.h"
+#include "game/cooking/CookingServing.h"
 #include "game/styling/ItemPanelScene.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
@@ -45,6 +46,9 @@ enum class Setup {
     Competition,   // ... and with `arg` stars its competition button pressed: a popup slid in
     Reached,       // the cooking level map with level `arg` reached
     ResultBoard,   // the level result has popped up over the kitchen: won when `arg` is 1, else lost
+    Cooked,        // the kitchen with both stations of every kind cooked
+    PlatesFilled,  // ... with a fried item on each of the four plates
+    PlatesSambhar, // ... and sambhar on each of them
 };
 
 // How a control fares in a landscape window.
@@ -222,14 +226,39 @@ const ControlRow kControls[] = {
     {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 17, E::Leads, "", SCENE_COOKING},
     {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 18, E::Leads, "", SCENE_COOKING},
     {"LevelScreen_Cooking", SCENE_COOKING_LEVELS, S::Reached, 20, "CookingLS_LvlBtn.png", 19, E::Leads, "", SCENE_COOKING},
-    // the level result over the kitchen, won and lost
-    {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "settingBackBtn.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
+    // the level result over the kitchen, won and lost (the kitchen's own back button is the first
+    // settingBackBtn.png)
+    {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "settingBackBtn.png", 1, E::Leads, "", SCENE_COOKING_LEVELS},
     {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
     {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "setting_next.png", 0, E::Leads, "", SCENE_COOKING},
     {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 0, "ReplayBtn.png", 0, E::Leads, "", SCENE_COOKING},
     // the screens not built yet: one of each frame kind stands for all
     {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
-    {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
+    // the kitchen: the way back, the batter sources, the stations once cooked, the sambhar pots,
+    // the sweet trays and the chutney bowl, and the plates
+    {"CookingServing", SCENE_COOKING, S::Arrive, 0, "settingBackBtn.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
+    {"CookingServing", SCENE_COOKING, S::Arrive, 0, "PnlThumbDhosa.png", 0, E::Shows, "FrieDhosa_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Arrive, 0, "PnlThumbMenduVada.png", 0, E::Shows, "FrieMenduVada_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Arrive, 0, "PnlThumbIdli.png", 0, E::Shows, "IdliMachine_1.png", SCENE_COOKING},
+    // a cooked dosa's batter picture has faded out: it is the pan's touch area
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieDhosa_0.png", 0, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieDhosa_0.png", 1, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieMenduVada_0.png", 0, E::Shows, "ServePlat_FrieItem_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieMenduVada_0.png", 1, E::Shows, "ServePlat_FrieItem_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieIdli_0.png", 0, E::Shows, "ServePlat_FrieItem_2.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieIdli_0.png", 1, E::Shows, "ServePlat_FrieItem_2.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "PnlThumbSambhar_0.png", 0, E::Shows, "ServeSambhar_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "PnlThumbSambhar_1.png", 0, E::Shows, "ServeSambhar_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesSambhar, 0, "PnlThumbSweet_0.png", 0, E::Shows, "ServeSweet_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesSambhar, 0, "PnlThumbSweet_1.png", 0, E::Shows, "ServeSweet_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesSambhar, 0, "PnlThumbSweet_2.png", 0, E::Shows, "ServeSweet_2.png", SCENE_COOKING},
+    // with no customer waiting for chutney the bowl only wobbles
+    {"CookingServing", SCENE_COOKING, S::Arrive, 0, "PnlThumbCoconut.png", 0, E::Plays, "TapButton63.mp3", SCENE_COOKING},
+    // a plate with only its fried item suits no customer: the first tap of a throw-away
+    {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 0, E::Plays, "TapButton63.mp3", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 1, E::Plays, "TapButton63.mp3", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 2, E::Plays, "TapButton63.mp3", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 3, E::Plays, "TapButton63.mp3", SCENE_COOKING},
 };
 // clang-format on
 
@@ -319,6 +348,9 @@ protected:
             case Setup::Reached: break;
             // The board pops up in 0.6 s.
             case Setup::ResultBoard: waitSec(1.1), openResult(row.arg == 1), waitSec(0.7); break;
+            case Setup::Cooked: cookEverything(); break;
+            case Setup::PlatesFilled: fillPlates(); break;
+            case Setup::PlatesSambhar: fillPlates(), addSambharToEveryPlate(); break;
         }
     }
     // The level result over the running screen, as the kitchen adds it when a level ends.
@@ -332,6 +364,28 @@ protected:
     void tapMiddle(const eng::Sprite* s) {
         const eng::Rect box = worldBox(s);
         tapAt(box.getMidX(), box.getMidY());
+    }
+    CookingServing* kitchen() const { return screen<CookingServing>(); }
+    // Both stations of each kind get their batter; they have cooked once the gauges have popped
+    // up (0.5 s) and the first phase (3 s) has run.
+    void cookEverything() {
+        for (FoodKind kind : {FoodKind::Dosa, FoodKind::Vada, FoodKind::Idli}) {
+            tapNode(kitchen()->source(kind));
+            tapNode(kitchen()->source(kind));
+        }
+        waitSec(3.7);
+    }
+    // The two dosas and two vadas onto the four plates.
+    void fillPlates() {
+        cookEverything();
+        for (FoodKind kind : {FoodKind::Dosa, FoodKind::Vada}) {
+            for (int p = 0; p < 2; ++p) tapMiddle(kitchen()->station(kind, p).hitPicture());
+        }
+        waitSec(0.5);
+    }
+    void addSambharToEveryPlate() {
+        for (int l = 0; l < 4; ++l) tapMiddle(kitchen()->sambharPot(0));
+        waitSec(0.5);
     }
     // The running scene with tool and item pages (the makeup studio, the dress-up).
     ItemPanelScene* panel() const { return screen<ItemPanelScene>(); }

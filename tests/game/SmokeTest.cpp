@@ -3,6 +3,7 @@
 
 #include "engine/Director.h"
 #include "game/app/LoadingScreen.h"
+#include "game/app/PlaceholderScreen.h"
 #include "game/app/Router.h"
 #include "game/app/SceneId.h"
 #include "tests/game/GameFixture.h"
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest,
 
 using PlaceholderTest = GameSession;
 
-// A screen not built yet keeps its home button in view on every window shape: a kind B screen
+// A screen not built yet (shown directly, so the test outlives the last unbuilt row) keeps its home button in view on every window shape: a kind B screen
 // has no Back key, so the button is its only way out.
 TEST_F(PlaceholderTest, HomeButtonInViewLeadsBackToTheMap) {
     struct Case {
@@ -58,8 +59,8 @@ TEST_F(PlaceholderTest, HomeButtonInViewLeadsBackToTheMap) {
         opts.windowHeightPx = c.h;
         launchFresh(opts);
         ASSERT_TRUE(waitFor("MainScreen"));
-        eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::None));
-        ASSERT_TRUE(waitFor("CookingServing"));
+        eng::Director::get().replaceScene(PlaceholderScreen::createScene("Unbuilt", FrameKind::B));
+        ASSERT_TRUE(waitFor("Unbuilt"));
         const json home = node("home.png");
         ASSERT_FALSE(home.is_null());
         const eng::Size design = eng::Director::get().getWinSize();
