@@ -13,16 +13,7 @@ namespace {
 
 using P = GroomPart;
 
-class GroomFigureTest : public stylingtest::StylingSession {
-protected:
-    void SetUp() override {
-        StylingSession::SetUp();
-        launch();
-        host = eng::Node::create();
-        eng::Director::get().getRunningScene()->addChild(host);
-    }
-    eng::Node* host = nullptr;  // stands in for the scene that shows the groom
-};
+using GroomFigureTest = stylingtest::FigureHostSession;
 
 TEST_F(GroomFigureTest, PartsStandWhereTheSceneAsksWithTheOffsetOnEveryX) {
     struct Case {

@@ -197,6 +197,9 @@ TEST_F(GroomTest, BothToolsUsedThisVisitBringTheCompetitionOfTheBalanceAndEveryL
         EXPECT_EQ(popups("NotEnoughCoinPopup") + popups("CompiteStarPopup"), 1);
         EXPECT_TRUE(events("scene", "replace", start).empty());
         EXPECT_EQ(settings().value("collectStar", -1), c.stars) << "opening the popup costs nothing";
+        // The celebrations have died away and left the scene.
+        waitSec(4.0);
+        EXPECT_EQ(emitters("PhaseCompleteParticle.plist"), 0);
     }
 }
 

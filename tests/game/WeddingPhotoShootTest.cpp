@@ -96,10 +96,14 @@ TEST_F(PhotoShootTest, FiveBackdropChangesBringTheFirstBackOnTheBackdropAndBothB
         EXPECT_EQ(ps()->competitionButton()->getNumberOfRunningActions(), 1);
     }
     EXPECT_EQ(ps()->backdrop(), 1);
+    EXPECT_GE(emitters("PhaseCompleteParticle.plist"), 1);
     // A tap while the button still bounces changes nothing.
     tapMiddle(ps()->backdropButton());
     tapMiddle(ps()->backdropButton());
     EXPECT_EQ(ps()->backdrop(), 2);
+    // Every celebration burst leaves once its particles are gone.
+    waitSec(5.0);
+    EXPECT_EQ(emitters("PhaseCompleteParticle.plist"), 0);
 }
 
 TEST_F(PhotoShootTest, TouchingAFigureMirrorsItAndASecondTouchRestoresIt) {
