@@ -13,6 +13,8 @@
 #include "game/styling/Gajra.h"
 #include "game/styling/HandOrnament.h"
 #include "game/styling/MakeupView.h"
+#include "game/wedding/MenDressup.h"
+#include "game/wedding/PhotoShoot.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_DRESSUP, "DressupView", FrameKind::A2, &DressupView::createScene},
     {SCENE_HAND_ORNAMENT, "HandOrnament", FrameKind::A2, &HandOrnament::createScene},
     {SCENE_HAND_ORNAMENT_2, "HandOrnament", FrameKind::A2, &HandOrnament::createScene},
-    {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, nullptr},
-    {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, nullptr},
+    {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, &MenDressup::createScene},
+    {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, &PhotoShoot::createScene},
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, &LevelScreen_Cooking::createScene},
     {SCENE_COOKING, "CookingServing", FrameKind::B, &CookingServing::createScene},
     {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, nullptr},

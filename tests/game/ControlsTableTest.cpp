@@ -30,6 +30,7 @@ enum class Effect {
     Shows,   // one more node showing the picture `detail` comes into view
     Hides,   // the node showing the picture `detail` leaves the view
     Spends,  // the stored count `detail` falls by the competition's price and Leads follows
+    Mirrors, // the control's layer turns to face the other way (x-scale −1)
 };
 
 // The state a control is tapped in, reached after entering the row's scene.
@@ -49,6 +50,7 @@ enum class Setup {
     Cooked,        // the kitchen with both stations of every kind cooked
     PlatesFilled,  // ... with a fried item on each of the four plates
     PlatesSambhar, // ... and sambhar on each of them
+    Pictured,      // the photo shoot with `arg` stars, a picture taken: its competition button shows
 };
 
 // How a control fares in a landscape window.
@@ -87,6 +89,11 @@ constexpr const char* kItemArrowOnce = "the item panel's upper arrow stands at y
 constexpr const char* kTopSlotOnce =
     "the item panel's top slots are given once for both orientations; in landscape the menu button covers them";
 constexpr const char* kPreviousPageOnce = "the dress-up's previous-page buttons stand at y 819 in both orientations";
+constexpr const char* kGroomTopSlotOnce =
+    "the groom's top item slot stands at y 712 in both orientations: its icon runs past the landscape edge";
+constexpr const char* kGroomPreviousPageOnce = "the groom's previous-page button stands at y 845 in both orientations";
+constexpr const char* kFigureAreaOnce =
+    "a figure's touch area reaches y 1020 of its layer in both orientations: its top runs past the landscape edge";
 constexpr const char* kDressupTopSlotOnce =
     "the dress-up's top item slot stands at y 694 in both orientations: a tall icon there runs past the landscape edge";
 
@@ -232,8 +239,6 @@ const ControlRow kControls[] = {
     {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
     {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 1, "setting_next.png", 0, E::Leads, "", SCENE_COOKING},
     {"WellDonePopup", SCENE_COOKING, S::ResultBoard, 0, "ReplayBtn.png", 0, E::Leads, "", SCENE_COOKING},
-    // the screens not built yet: one of each frame kind stands for all
-    {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
     // the kitchen: the way back, the batter sources, the stations once cooked, the sambhar pots,
     // the sweet trays and the chutney bowl, and the plates
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "settingBackBtn.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
@@ -259,6 +264,29 @@ const ControlRow kControls[] = {
     {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 1, E::Plays, "TapButton63.mp3", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 2, E::Plays, "TapButton63.mp3", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 3, E::Plays, "TapButton63.mp3", SCENE_COOKING},
+    // the groom dress-up: its buttons, two tools, the item panel's pages and slots; even items are locked.
+    // "Panel_next.png" in drawing order is the item panel's next, then previous page
+    {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::Listening, 0, "MDV_Panel_item_1.png", 0, E::Shows, "MDV_Panel1_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::Listening, 0, "MDV_Panel_item_2.png", 0, E::Shows, "MDV_Panel2_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "Panel_next.png", 0, E::Shows, "MDV_Panel1_UI5.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "Panel_next.png", 1, E::Shows, "MDV_Panel1_UI2.png", SCENE_MEN_DRESSUP, L::Cut, kGroomPreviousPageOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "MDV_Panel1_UI4.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP, L::Cut, kGroomTopSlotOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "MDV_Panel1_UI2.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "MDV_Panel1_UI3.png", 0, E::Shows, "MDV_Panel1_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI1.png", 0, E::Shows, "MDV_Panel2_UI1.png", SCENE_MEN_DRESSUP, L::Cut, kGroomTopSlotOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI2.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI3.png", 0, E::Shows, "MDV_Panel2_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::AllDone, 2, "CompetitionBtn.png", 0, E::Shows, "CompeteStarPopup.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::AllDone, 1, "CompetitionBtn.png", 0, E::Shows, "NotEnoughStarBox.png", SCENE_MEN_DRESSUP},
+    // the photo shoot: its buttons, and the invisible touch areas (no picture) that mirror the bride, then the groom
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "Setting_Camera.png", 0, E::Plays, "camera.mp3", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "Photoshoot Next.png", 0, E::Shows, "PhotoShoot_Bkg2.png", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Pictured, 3, "CompetitionBtn.png", 0, E::Shows, "CompeteStarPopup.png", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Pictured, 2, "CompetitionBtn.png", 0, E::Shows, "NotEnoughStarBox.png", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 0, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 1, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
 };
 // clang-format on
 
@@ -268,7 +296,7 @@ constexpr int kCompetitionPrice = 2;
 // The screens of the table, one test case each in every window.
 const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
                                 "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
-                                "MenDressup",         "CookingServing",
+                                "MenDressup",         "PhotoShoot",       "CookingServing",
                                 "LevelScreen_Cooking", "WellDonePopup"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
@@ -322,7 +350,7 @@ protected:
                ? "set isRateNever bool false\nset userEnterInGameCount int 4"
                : "set isRateNever bool true");
         if (row.setup == Setup::Reached) ok("set reachLevel int " + std::to_string(row.arg));
-        if (row.setup == Setup::AllDone || row.setup == Setup::Competition) {
+        if (row.setup == Setup::AllDone || row.setup == Setup::Competition || row.setup == Setup::Pictured) {
             ok("set collectStar int " + std::to_string(row.arg));
         }
         clearLookState();
@@ -351,6 +379,8 @@ protected:
             case Setup::Cooked: cookEverything(); break;
             case Setup::PlatesFilled: fillPlates(); break;
             case Setup::PlatesSambhar: fillPlates(), addSambharToEveryPlate(); break;
+            // The camera keeps the scene deaf for a second; the competition button grows meanwhile.
+            case Setup::Pictured: waitSec(1.1), tapShown("Setting_Camera.png", 0), waitSec(1.1); break;
         }
     }
     // The level result over the running screen, as the kitchen adds it when a level ends.
@@ -449,6 +479,7 @@ protected:
             case Effect::Tints: EXPECT_FALSE(control->getColor() == eng::Color3B::WHITE) << where; break;
             case Effect::Shows: EXPECT_GT(shownSprites(row.detail).size(), before) << where; break;
             case Effect::Hides: EXPECT_LT(shownSprites(row.detail).size(), before) << where; break;
+            case Effect::Mirrors: EXPECT_EQ(control->getParent()->getScaleX(), -1.f) << where; break;
         }
     }
 

@@ -13,14 +13,8 @@ namespace {
 using P = BridePart;
 using C = BrideCategory;
 
-class BrideFigureTest : public stylingtest::StylingSession {
+class BrideFigureTest : public stylingtest::FigureHostSession {
 protected:
-    void SetUp() override {
-        StylingSession::SetUp();
-        launch();
-        host = eng::Node::create();
-        eng::Director::get().getRunningScene()->addChild(host);
-    }
     // The parts of the figure that are shown, with their pictures.
     static std::set<std::pair<P, std::string>> shown(const BrideFigure& f) {
         std::set<std::pair<P, std::string>> out;
@@ -30,7 +24,6 @@ protected:
         }
         return out;
     }
-    eng::Node* host = nullptr;  // stands in for the scene that shows the bride
 };
 
 TEST_F(BrideFigureTest, BustWithNothingChosenShowsTheBareBride) {

@@ -81,4 +81,17 @@ protected:
     int emitters(const std::string& file) const { return static_cast<int>(findEvery("file", file).size()); }
 };
 
+// A launched game with a plain node in the running scene, standing in for a scene that builds a
+// figure (the bride's or the groom's) on it.
+class FigureHostSession : public StylingSession {
+protected:
+    void SetUp() override {
+        StylingSession::SetUp();
+        launch();
+        host = eng::Node::create();
+        eng::Director::get().getRunningScene()->addChild(host);
+    }
+    eng::Node* host = nullptr;  // the figure's parent, owned by the running scene
+};
+
 }  // namespace stylingtest
