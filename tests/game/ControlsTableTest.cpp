@@ -11,6 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/app/LoadingLayout.h"
 #include "game/app/SceneId.h"
+#include "game/decoration/LeavingRoomDecoration.h"
 #include "game/styling/ItemPanelScene.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
@@ -28,6 +29,7 @@ enum class Effect {
     Shows,   // one more node showing the picture `detail` comes into view
     Hides,   // the node showing the picture `detail` leaves the view
     Spends,  // the stored count `detail` falls by the competition's price and Leads follows
+    Turns,   // the control itself now stands turned by `detail` degrees
 };
 
 // The state a control is tapped in, reached after entering the row's scene.
@@ -42,6 +44,9 @@ enum class Setup {
     ItemPage2,     // ... and its second item page shown
     AllDone,       // ... with an item of every tool applied: the forward button shows
     Competition,   // ... and with `arg` stars its competition button pressed: a popup slid in
+    RoomPanel,     // the living room past its deaf second, the panel of slot `arg` slid up
+    RoomPhoto,     // ... its photo opened
+    RoomPhotoTurned,  // ... and turned sideways
 };
 
 // How a control fares in a landscape window.
@@ -197,6 +202,25 @@ const ControlRow kControls[] = {
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool2.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool3.png", 0, E::Shows, "LO_Panel3_UI1.png", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool4.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
+    // the living room: its buttons, the plus markers in view at its start (slots 2 and 3, and the
+    // sofa's second marker), the decoration panel and the room photo upright and turned
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "DecoPlayBtn.png", 0, E::Leads, "", SCENE_COOKING},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "seeBtn.png", 0, E::Shows, "rotateBtn.png", SCENE_ROOM_DECORATION},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "RoomDeco_PlusThumb_0.png", 2, E::Shows, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "RoomDeco_PlusThumb_0.png", 3, E::Shows, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "RoomDeco_PlusThumb_0.png", 11, E::Shows, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"DecorationPanelClass", SCENE_ROOM_DECORATION, S::RoomPanel, 3, "Deco_DoneBtn.png", 0, E::Hides, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"DecorationPanelClass", SCENE_ROOM_DECORATION, S::RoomPanel, 3, "Deco_Panel_Box_0.png", 0, E::Shows, "RoomDeco_UseItm_3_0.png", SCENE_ROOM_DECORATION},
+    {"DecorationPanelClass", SCENE_ROOM_DECORATION, S::RoomPanel, 3, "Deco_Panel_Box_0.png", 4, E::Shows, "RoomDeco_UseItm_3_4.png", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "CloseBtn.png", 0, E::Hides, "rotateBtn.png", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "rotateBtn.png", 0, E::Turns, "90", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "shareBtn.png", 0, E::Calls, "openShare", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "saveBtn.png", 0, E::Calls, "saveToGallery", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "CloseBtn.png", 0, E::Hides, "rotateBtn.png", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "rotateBtn.png", 0, E::Turns, "0", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "shareBtn.png", 0, E::Calls, "openShare", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "saveBtn.png", 0, E::Calls, "saveToGallery", SCENE_ROOM_DECORATION},
     // the screens not built yet: one of each frame kind stands for all
     {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
@@ -209,7 +233,8 @@ constexpr int kCompetitionPrice = 2;
 // The screens of the table, one test case each in every window.
 const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
                                 "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
-                                "MenDressup",         "CookingServing"};
+                                "MenDressup",         "CookingServing", "LeavingRoomDecoration", "DecorationPanelClass",
+                                "RoomView"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -284,6 +309,9 @@ protected:
             case Setup::AllDone: waitSec(1.05), useEveryTool(); break;
             // The press keeps the scene deaf for a second; the popup then slides in.
             case Setup::Competition: waitSec(1.05), useEveryTool(), tapMiddle(panel()->forwardButton()), waitSec(1.3); break;
+            case Setup::RoomPanel: waitSec(1.05), tapMiddle(screen<LeavingRoomDecoration>()->plusMarker(row.arg)), waitSec(0.7); break;
+            case Setup::RoomPhoto: waitSec(1.05), openRoomPhoto(); break;
+            case Setup::RoomPhotoTurned: waitSec(1.05), openRoomPhoto(), tapShown("rotateBtn.png", 0), waitSec(1.1); break;
         }
     }
     // Taps the middle of a shown node's box (or, with invisibleToo, of any node of the picture).
@@ -295,6 +323,10 @@ protected:
     void tapMiddle(const eng::Sprite* s) {
         const eng::Rect box = worldBox(s);
         tapAt(box.getMidX(), box.getMidY());
+    }
+    void openRoomPhoto() {
+        tapMiddle(screen<LeavingRoomDecoration>()->photoButton());
+        waitSec(0.6);
     }
     // The running scene with tool and item pages (the makeup studio, the dress-up).
     ItemPanelScene* panel() const { return screen<ItemPanelScene>(); }
@@ -358,6 +390,7 @@ protected:
             case Effect::Tints: EXPECT_FALSE(control->getColor() == eng::Color3B::WHITE) << where; break;
             case Effect::Shows: EXPECT_GT(shownSprites(row.detail).size(), before) << where; break;
             case Effect::Hides: EXPECT_LT(shownSprites(row.detail).size(), before) << where; break;
+            case Effect::Turns: EXPECT_FLOAT_EQ(control->getRotation(), std::stof(row.detail)) << where; break;
         }
     }
 
