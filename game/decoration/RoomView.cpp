@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
@@ -35,17 +36,20 @@ struct ButtonRow {
     float turnedLandscapeY, turnedPortraitY;  // turned, at kTurnedColumnX (the close button keeps its y)
 };
 constexpr std::array<ButtonRow, RoomView::kButtons> kButtonTable = {{
-    {"CloseBtn.png", {65, 713}, {65, 969}, 0, 0},
+    {"CloseBtn.png", {65, 0}, {65, 0}, 0, 0},  // its y: at the top edge (closeEdgeInset)
     {"rotateBtn.png", {382, 100}, {254, 100}, 514, 642},
     {"shareBtn.png", {512, 100}, {384, 100}, 384, 512},
     {"saveBtn.png", {642, 100}, {514, 100}, 254, 382},
 }};
-// The close button, turned, at the far end of the top edge.
-constexpr float kTurnedCloseXLandscape = 969.f, kTurnedCloseXPortrait = 713.f;
+
+// The close button keeps its whole (scaled) box inside the screen: its centre stands this far
+// from the top edge, and from the far edge once turned.
+float closeEdgeInset() { return eng::TextureCache::get().load(kButtonTable[RoomView::Close].picture)->width() * kCloseScale / 2; }
 
 eng::Vec2 uprightAt(RoomView::Button b) {
     const ButtonRow& row = kButtonTable[b];
-    return phoneLifted(byOrientation(row.landscape, row.portrait));
+    const eng::Vec2 at = byOrientation(row.landscape, row.portrait);
+    return phoneLifted({at.x, b == RoomView::Close ? designSize().height - closeEdgeInset() : at.y});
 }
 
 // The press of a button that acts at once: the bounce is only seen.
@@ -140,7 +144,7 @@ void RoomView::turn(bool sideways) {
         button(static_cast<Button>(b))->setRotation(sideways ? kTurnDeg : 0.f);
     }
     eng::Sprite* close = button(Close);
-    close->setPositionX(sideways ? byOrientation(kTurnedCloseXLandscape, kTurnedCloseXPortrait) : kUprightCloseX);
+    close->setPositionX(sideways ? designSize().width - closeEdgeInset() : kUprightCloseX);
     close->setRotation(sideways ? kTurnDeg : 0.f);
 }
 

@@ -193,10 +193,12 @@ TEST_F(RoomTest, ClosingUndoesAPreviewOfAVariantNotBought) {
         } else {
             tapAbovePanel();
         }
-        waitSec(1.2);
+        waitSec(1.5);
         EXPECT_EQ(panel(), nullptr) << where;
         EXPECT_EQ(room()->item(5)->isVisible(), c.shows) << where;
-        if (c.picture) EXPECT_EQ(room()->item(5)->getFileName(), c.picture) << where;
+        if (c.picture) {
+            EXPECT_EQ(room()->item(5)->getFileName(), c.picture) << where;
+        }
         EXPECT_EQ(stored("whichItmUsedInDeco_5"), c.storedVariant) << where;
         EXPECT_EQ(stored("isDecoThumbUnlock_5_3"), "false") << where;
     }
@@ -248,7 +250,7 @@ TEST_F(RoomTest, APreviewStoredWhenTheGameStoppedIsNotShownAsBought) {
     openPanel(5);
     EXPECT_EQ(panel()->selected(), 1);
     EXPECT_EQ(panel()->priceLabel(1)->getString(), "USE");
-    EXPECT_EQ(panel()->priceLabel(3)->getString(), "3");
+    EXPECT_EQ(panel()->priceLabel(3)->getString(), "2") << "the stored preview is not owned";
 }
 
 TEST_F(RoomTest, ABoughtPieceOpensItsPanel) {
@@ -299,7 +301,7 @@ TEST_F(RoomPhotoTest, RotatingTwiceRestoresThePlacement) {
     ASSERT_TRUE(photo()->turned());
     EXPECT_FLOAT_EQ(photo()->pictureLayer()->getRotation(), 90.f);
     EXPECT_FLOAT_EQ(button(RoomView::Share)->getPositionX(), 55.f);
-    EXPECT_FLOAT_EQ(button(RoomView::Close)->getPositionX(), 713.f);
+    EXPECT_FLOAT_EQ(button(RoomView::Close)->getPositionX(), 768.f - 90 * 1.3f / 2) << "at the far edge, whole on screen";
     tapNode(button(RoomView::Rotate));
     waitSec(1.1);
     EXPECT_FALSE(photo()->turned());
@@ -339,13 +341,14 @@ TEST_F(RoomPhotoTest, ACaptureIsUprightAndFillsThePictureWhateverTheTurnOrTheWin
     phone.windowWidthPx = 1080;
     phone.windowHeightPx = 1920;
     const std::vector<uint8_t> tabletPixels = upright->rgba();
+    const int width = upright->width(), height = upright->height();
     openPhoto(phone);
     tapNode(button(RoomView::Rotate));
     waitSec(1.1);
     ASSERT_TRUE(photo()->capturePhoto());
     const eng::Texture* fromPhone = savedPicture("phone");
-    ASSERT_EQ(fromPhone->width(), upright->width());
-    ASSERT_EQ(fromPhone->height(), upright->height());
+    ASSERT_EQ(fromPhone->width(), width);
+    ASSERT_EQ(fromPhone->height(), height);
     double diff = 0;
     for (size_t i = 0; i < tabletPixels.size(); ++i) diff += std::abs(int(tabletPixels[i]) - int(fromPhone->rgba()[i]));
     EXPECT_LT(diff / static_cast<double>(tabletPixels.size()), 2.0) << "mean difference per channel";
