@@ -62,7 +62,7 @@ inline constexpr std::array<DecoSlot, kDecoSlots> kDecoSlotTable = {{
 // The twin of the hanging piece, mirrored at the room's other end (anchored at its top).
 inline constexpr eng::Vec2 kTwinAt{1204.5f, 913.88f};
 
-// "RoomDeco_UseItm_<slot>_<variant>.png"
+// The picture of a slot's variant in the room.
 std::string roomItemPicture(int slot, int variant);
 // The slot's price in stars.
 int decoPrice(int slot);
