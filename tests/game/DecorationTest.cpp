@@ -204,6 +204,28 @@ TEST_F(RoomTest, ClosingUndoesAPreviewOfAVariantNotBought) {
     }
 }
 
+TEST_F(RoomTest, ChoosingAnotherOwnedVariantPlacesItAndItsBoxThenClosesThePanel) {
+    enterRoom("set isDecoThumbUnlock_5_1 bool true\nset isDecoThumbUnlock_5_3 bool true\n"
+              "set unlockDecoItem_5 bool true\nset whichItmUsedInDeco_5 int 1");
+    openPanel(5);
+    EXPECT_EQ(panel()->priceLabel(1)->getString(), "USE");
+    EXPECT_EQ(panel()->priceLabel(3)->getString(), "OWN");
+    tapPicture(3);
+    EXPECT_EQ(stored("whichItmUsedInDeco_5"), "3");
+    EXPECT_EQ(room()->item(5)->getFileName(), "RoomDeco_UseItm_5_3.png");
+    EXPECT_EQ(panel()->priceLabel(1)->getString(), "OWN");
+    EXPECT_EQ(panel()->priceLabel(3)->getString(), "USE");
+    EXPECT_EQ(panel()->box(1)->getFileName(), "Deco_Panel_Box_0.png");
+    EXPECT_EQ(panel()->box(3)->getFileName(), "Deco_Panel_Box_1.png");
+    waitSec(0.3);
+    // The chosen box no longer answers: a touch on it counts as one outside the boxes.
+    tapPicture(3);
+    waitSec(0.6);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(stored("whichItmUsedInDeco_5"), "3");
+    EXPECT_EQ(room()->item(5)->getFileName(), "RoomDeco_UseItm_5_3.png");
+}
+
 TEST_F(RoomTest, ATouchAboveThePanelWhileItSlidesUpDoesNotCloseIt) {
     enterRoom();
     room()->decorationPanelOpen(2);
