@@ -160,7 +160,8 @@ void LeavingRoomDecoration::createButtons() {
 bool LeavingRoomDecoration::onTouchesBegan(eng::Touch* touch) {
     tapStart_ = touch->getLocation();
     lastTouchX_ = touchPoint().x;
-    if (!gateOpen(menu_) || background_->getNumberOfRunningActions() > 0) return true;
+    // An ignored touch is not claimed: it neither pans the room nor taps it.
+    if (!gateOpen(menu_) || background_->getNumberOfRunningActions() > 0) return false;
     // The menu and photo buttons keep the rest of their touch: it neither pans nor taps the room.
     return !pressButton();
 }
