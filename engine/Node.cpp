@@ -15,6 +15,22 @@ namespace eng {
 namespace {
 uint64_t g_arrivalCounter = 0;  // order of arrival among siblings, engine-wide and increasing
 
+struct CosSin {
+    float cos, sin;
+};
+// The cosine and sine of an angle in degrees, exact at the quarter turns: a node turned by 90°
+// then has its box on whole points, with no rounding residue past a screen edge.
+CosSin cosSinDeg(float degrees) {
+    const float turns = degrees / 90.f;
+    if (std::isfinite(turns) && turns == std::round(turns)) {
+        constexpr CosSin kQuarter[] = {{1.f, 0.f}, {0.f, 1.f}, {-1.f, 0.f}, {0.f, -1.f}};
+        const long q = std::lround(turns) % 4;
+        return kQuarter[q < 0 ? q + 4 : q];
+    }
+    constexpr float kRad = std::numbers::pi_v<float> / 180.f;
+    return {std::cos(degrees * kRad), std::sin(degrees * kRad)};
+}
+
 Director::Impl& dir() { return Director::get().impl(); }
 
 // Moves every action of the list into the director's graveyard, stopped.
@@ -189,14 +205,13 @@ void Node::setRotationSkewY(float degrees) {
 
 const Affine& Node::getNodeToParentTransform() const {
     if (!transformDirty_) return toParent_;
-    constexpr float kRad = std::numbers::pi_v<float> / 180.f;
     // Clockwise on screen: the x axis turns by the y skew, the y axis by the x skew.
-    const float rx = rotationX_ * kRad, ry = rotationY_ * kRad;
+    const CosSin x = cosSinDeg(rotationX_), y = cosSinDeg(rotationY_);
     Affine m;
-    m.a = scaleX_ * std::cos(ry);
-    m.b = -scaleX_ * std::sin(ry);
-    m.c = scaleY_ * std::sin(rx);
-    m.d = scaleY_ * std::cos(rx);
+    m.a = scaleX_ * y.cos;
+    m.b = -scaleX_ * y.sin;
+    m.c = scaleY_ * x.sin;
+    m.d = scaleY_ * x.cos;
     const Vec2 ap = getAnchorPointInPoints();
     const Vec2 at = ignoreAnchor_ ? position_ + ap : position_;
     m.tx = at.x - (m.a * ap.x + m.c * ap.y);

@@ -7,6 +7,7 @@
 #include "game/app/SceneId.h"
 #include "game/cooking/CookingServing.h"
 #include "game/cooking/LevelScreen_Cooking.h"
+#include "game/decoration/LeavingRoomDecoration.h"
 #include "game/menus/LevelScreen.h"
 #include "game/menus/MainScreen.h"
 #include "game/styling/DressupView.h"
@@ -27,7 +28,7 @@ struct SceneRow {
 
 constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_MAIN, "MainScreen", FrameKind::A1, &MainScreen::createScene},
-    {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, nullptr},
+    {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, &LeavingRoomDecoration::createScene},
     {SCENE_MAKEUP, "MakeupView", FrameKind::A2, &MakeupView::createScene},
     {SCENE_GAJRA, "Gajra", FrameKind::A2, &Gajra::createScene},
     {SCENE_DRESSUP, "DressupView", FrameKind::A2, &DressupView::createScene},

@@ -169,6 +169,30 @@ bool GameHandler::getDecoSubThumbOpen(int item, int thumb) {
     return store().getBoolForKey(eng::format(key::isDecoThumbUnlock, item, thumb));
 }
 
+bool GameHandler::buyDecoVariant(int item, int thumb, int price) {
+    const int stars = std::max(0, getStar());
+    if (price < 0 || stars < price) return false;
+    store().setBoolForKey(eng::format(key::isDecoThumbUnlock, item, thumb), true);
+    store().setBoolForKey(eng::format(key::unlockDecoItem, item), true);
+    store().setIntegerForKey(eng::format(key::whichItmUsedInDeco, item), thumb);
+    store().setIntegerForKey(key::collectStar, stars - price);
+    store().flush();
+    return true;
+}
+
+int GameHandler::getPlacedDecoItem(int item) {
+    const int stored = getDecoItem(item);
+    if (stored >= 0 && stored <= kLastDecoThumb && getDecoSubThumbOpen(item, stored)) return stored;
+    return getFirstOwnedDecoItem(item);
+}
+
+int GameHandler::getFirstOwnedDecoItem(int item) {
+    for (int thumb = 0; thumb <= kLastDecoThumb; ++thumb) {
+        if (getDecoSubThumbOpen(item, thumb)) return thumb;
+    }
+    return -1;
+}
+
 void GameHandler::setDecoDemoPlayed() { storeBool(key::isDecoDemoPlay, true); }
 
 bool GameHandler::getDecoDemoPlayed() { return store().getBoolForKey(key::isDecoDemoPlay); }

@@ -32,6 +32,16 @@ public:
     int getDecoItem(int item);
     void setDecoSubThumbOpen(int item, int thumb);
     bool getDecoSubThumbOpen(int item, int thumb);
+    // Buys a variant of a decoration item for `price` stars: owned, the item counted as bought,
+    // the variant placed and the stars taken, all in one flush, so a purchase is never stored
+    // without its payment. False, with nothing changed, when the balance is below the price.
+    bool buyDecoVariant(int item, int thumb, int price);
+    // The variant the room shows for the item: the stored one when it is owned, else the first
+    // owned one, else -1. A preview stored when the game stopped with the panel open is so never
+    // taken for a purchase.
+    int getPlacedDecoItem(int item);
+    // The item's first owned variant, -1 when none is.
+    int getFirstOwnedDecoItem(int item);
     void setDecoDemoPlayed();
     bool getDecoDemoPlayed();
     void setExtraWindowOpen();

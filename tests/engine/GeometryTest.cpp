@@ -64,6 +64,24 @@ TEST_F(EngineTest, AnchorRotationAndBoundingBox) {
     EXPECT_NEAR(back.y, 34, 1e-3f);
 }
 
+// Turned by whole quarter turns, a box lands on exact points: nothing pokes past an edge it touches.
+TEST_F(EngineTest, QuarterTurnsHaveExactBoxes) {
+    Node* n = addNode();
+    n->setContentSize({110, 60});
+    n->setAnchorPoint({0.5f, 0.5f});
+    n->setPosition(55, 200);
+    for (const float degrees : {90.f, -90.f, 270.f, 450.f}) {
+        n->setRotation(degrees);
+        const Rect box = n->getBoundingBox();
+        EXPECT_EQ(box.origin.x, 25.f) << degrees;
+        EXPECT_EQ(box.origin.y, 145.f) << degrees;
+    }
+    n->setRotation(180);
+    EXPECT_EQ(n->getBoundingBox().origin.x, 0.f);
+    n->setRotation(45);
+    EXPECT_NEAR(n->getBoundingBox().size.width, (110 + 60) / std::sqrt(2.f), 1e-3f);
+}
+
 TEST_F(EngineTest, ExactFitViewConversion) {
     Director& d = Director::get();
     d.setDesignResolutionSize(768, 1024);

@@ -11,8 +11,9 @@
 #include "game/app/Globals.h"
 #include "game/app/LoadingLayout.h"
 #include "game/app/SceneId.h"
-#include "game/cooking/WellDonePopup.h"
 #include "game/cooking/CookingServing.h"
+#include "game/cooking/WellDonePopup.h"
+#include "game/decoration/LeavingRoomDecoration.h"
 #include "game/styling/ItemPanelScene.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
@@ -31,6 +32,7 @@ enum class Effect {
     Hides,   // the node showing the picture `detail` leaves the view
     Spends,  // the stored count `detail` falls by the competition's price and Leads follows
     Mirrors, // the control's layer turns to face the other way (x-scale −1)
+    Turns,   // the control itself now stands turned by `detail` degrees
 };
 
 // The state a control is tapped in, reached after entering the row's scene.
@@ -51,6 +53,9 @@ enum class Setup {
     PlatesFilled,  // ... with a fried item on each of the four plates
     PlatesSambhar, // ... and sambhar on each of them
     Pictured,      // the photo shoot with `arg` stars, a picture taken: its competition button shows
+    RoomPanel,     // the living room past its deaf second, the panel of slot `arg` slid up
+    RoomPhoto,     // ... its photo opened
+    RoomPhotoTurned,  // ... and turned sideways
 };
 
 // How a control fares in a landscape window.
@@ -287,6 +292,25 @@ const ControlRow kControls[] = {
     {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Pictured, 2, "CompetitionBtn.png", 0, E::Shows, "NotEnoughStarBox.png", SCENE_PHOTO_SHOOT},
     {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 0, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
     {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 1, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
+    // the living room: its buttons, the plus markers in view at its start (slots 2 and 3, and the
+    // sofa's second marker), the decoration panel and the room photo upright and turned
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "DecoPlayBtn.png", 0, E::Leads, "", SCENE_COOKING},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "seeBtn.png", 0, E::Shows, "rotateBtn.png", SCENE_ROOM_DECORATION},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "RoomDeco_PlusThumb_0.png", 2, E::Shows, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "RoomDeco_PlusThumb_0.png", 3, E::Shows, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "RoomDeco_PlusThumb_0.png", 11, E::Shows, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"DecorationPanelClass", SCENE_ROOM_DECORATION, S::RoomPanel, 3, "Deco_DoneBtn.png", 0, E::Hides, "Deco_BottomPanel.png", SCENE_ROOM_DECORATION},
+    {"DecorationPanelClass", SCENE_ROOM_DECORATION, S::RoomPanel, 3, "Deco_Panel_Box_0.png", 0, E::Shows, "RoomDeco_UseItm_3_0.png", SCENE_ROOM_DECORATION},
+    {"DecorationPanelClass", SCENE_ROOM_DECORATION, S::RoomPanel, 3, "Deco_Panel_Box_0.png", 4, E::Shows, "RoomDeco_UseItm_3_4.png", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "CloseBtn.png", 0, E::Hides, "rotateBtn.png", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "rotateBtn.png", 0, E::Turns, "90", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "shareBtn.png", 0, E::Calls, "openShare", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhoto, 0, "saveBtn.png", 0, E::Calls, "saveToGallery", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "CloseBtn.png", 0, E::Hides, "rotateBtn.png", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "rotateBtn.png", 0, E::Turns, "0", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "shareBtn.png", 0, E::Calls, "openShare", SCENE_ROOM_DECORATION},
+    {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "saveBtn.png", 0, E::Calls, "saveToGallery", SCENE_ROOM_DECORATION},
 };
 // clang-format on
 
@@ -297,7 +321,8 @@ constexpr int kCompetitionPrice = 2;
 const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
                                 "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
                                 "MenDressup",         "PhotoShoot",       "CookingServing",
-                                "LevelScreen_Cooking", "WellDonePopup"};
+                                "LevelScreen_Cooking", "WellDonePopup",   "LeavingRoomDecoration",
+                                "DecorationPanelClass", "RoomView"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -381,6 +406,9 @@ protected:
             case Setup::PlatesSambhar: fillPlates(), addSambharToEveryPlate(); break;
             // The camera keeps the scene deaf for a second; the competition button grows meanwhile.
             case Setup::Pictured: waitSec(1.1), tapShown("Setting_Camera.png", 0), waitSec(1.1); break;
+            case Setup::RoomPanel: waitSec(1.05), tapMiddle(screen<LeavingRoomDecoration>()->plusMarker(row.arg)), waitSec(0.7); break;
+            case Setup::RoomPhoto: waitSec(1.05), openRoomPhoto(); break;
+            case Setup::RoomPhotoTurned: waitSec(1.05), openRoomPhoto(), tapShown("rotateBtn.png", 0), waitSec(1.1); break;
         }
     }
     // The level result over the running screen, as the kitchen adds it when a level ends.
@@ -416,6 +444,10 @@ protected:
     void addSambharToEveryPlate() {
         for (int l = 0; l < 4; ++l) tapMiddle(kitchen()->sambharPot(0));
         waitSec(0.5);
+    }
+    void openRoomPhoto() {
+        tapMiddle(screen<LeavingRoomDecoration>()->photoButton());
+        waitSec(0.6);
     }
     // The running scene with tool and item pages (the makeup studio, the dress-up).
     ItemPanelScene* panel() const { return screen<ItemPanelScene>(); }
@@ -480,6 +512,7 @@ protected:
             case Effect::Shows: EXPECT_GT(shownSprites(row.detail).size(), before) << where; break;
             case Effect::Hides: EXPECT_LT(shownSprites(row.detail).size(), before) << where; break;
             case Effect::Mirrors: EXPECT_EQ(control->getParent()->getScaleX(), -1.f) << where; break;
+            case Effect::Turns: EXPECT_FLOAT_EQ(control->getRotation(), std::stof(row.detail)) << where; break;
         }
     }
 

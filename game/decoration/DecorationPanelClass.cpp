@@ -1,0 +1,233 @@
+#include "game/decoration/DecorationPanelClass.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Util.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/SharedFunctions.h"
+#include "game/decoration/LeavingRoomDecoration.h"
+#include "game/decoration/NotEnoughCoinPopup.h"
+#include "game/progress/GameHandler.h"
+
+namespace {
+
+constexpr int kPanelZ = 20;
+constexpr int kPopupZ = 100;
+// The panel waits below the screen, rests higher for the low pieces, and leaves downwards.
+constexpr float kWaitY = -852.f;
+constexpr float kRestY = 150.f;
+constexpr float kRestHighY = 400.f;
+constexpr float kGoneY = -850.f;
+constexpr float kRestHeights[] = {150.f, 400.f, 650.f};
+constexpr float kSlideSec = 0.5f;
+constexpr eng::Vec2 kDoneInset{50, 45};
+constexpr float kBoxFirstX = 80.f, kBoxStepX = 155.f, kBoxY = 140.f, kPictureY = 165.f;
+constexpr float kPriceLabelY = 35.f;
+constexpr float kPriceFontPt = 40.f;
+constexpr eng::Vec2 kStarAt{24, 35};
+constexpr float kStarScale = 0.25f;
+// A touch below this height of the panel is on a price.
+constexpr float kPriceAreaTopPt = 110.f;
+constexpr float kSquashSec = 0.15f;
+constexpr float kBounceSec = 0.1f;
+// The star on a bought price goes once the coins have reached the balance.
+constexpr float kCoinFlightSec = 0.5f;
+constexpr uint8_t kIdle = 255;
+constexpr uint8_t kBusy = 254;
+
+bool owned(int slot, int v) { return GameHandler::get()->getDecoSubThumbOpen(slot, v); }
+
+}  // namespace
+
+DecorationPanelClass* DecorationPanelClass::create(int slot) {
+    auto* panel = new DecorationPanelClass();
+    panel->init(slot);
+    return panel;
+}
+
+bool DecorationPanelClass::init(int slot) {
+    if (!SceneFrame::init()) return false;
+    slot_ = slot;
+    selected_ = -1;
+    createView();
+    SubPanelOpen();
+    registerTouch();
+    return true;
+}
+
+void DecorationPanelClass::createView() {
+    const float x = byOrientation(512.f, 384.f);
+    panel_ = createSprite(this, "Deco_BottomPanel.png", {x, kWaitY}, kPanelZ);
+    const eng::Size p = panel_->getContentSize();
+    // The panel is a little wider than the portrait screen: shrunk to its width, the Done button
+    // at its right end stays whole on screen.
+    panel_->setScale(std::min(1.f, designSize().width / p.width));
+    done_ = createSprite(panel_, "Deco_DoneBtn.png", {p.width - kDoneInset.x, p.height - kDoneInset.y}, kPanelZ);
+    for (int v = 0; v < kDecoVariants; ++v) createVariant(v);
+}
+
+void DecorationPanelClass::createVariant(int v) {
+    const size_t i = static_cast<size_t>(v);
+    const float x = kBoxFirstX + kBoxStepX * static_cast<float>(v);
+    const int price = decoPrice(slot_);
+    eng::Sprite* box = createSprite(panel_, "Deco_Panel_Box_0.png", {x, kBoxY}, 0);
+    box->setTag(price);
+    pictures_[i] = createSprite(panel_, "", {x, kPictureY}, 0);
+    eng::Label* label = eng::Label::createWithTTF(eng::format("%d", price), "ARLRDBD.ttf", kPriceFontPt);
+    label->enableBold();
+    label->setPosition(box->getContentSize().width / 2, kPriceLabelY);
+    box->addChild(label);
+    eng::Sprite* star = createSprite(box, "WellDoneStar_1.png", kStarAt, 0, kStarScale, kStarScale);
+    // The star spins by shrinking to an edge, turning over and growing back.
+    star->runAction(eng::repeatForever(eng::sequence(
+        eng::scaleTo(0.2f, 0.f, 0.5f), eng::callFunc([star] { star->setFlippedX(!star->isFlippedX()); }),
+        eng::easeBackOut(eng::scaleTo(0.4f, 0.5f, 0.5f)))));
+    if (owned(slot_, v)) {
+        star->stopAllActions();
+        star->setVisible(false);
+        label->setString("OWN");
+    }
+    boxes_[i] = box;
+    labels_[i] = label;
+    stars_[i] = star;
+}
+
+void DecorationPanelClass::SubPanelOpen() {
+    for (int v = 0; v < kDecoVariants; ++v) {
+        picture(v)->setTexture(eng::format("RoomDeco_SubThumb_%d_%d.png", slot_, v));
+    }
+    const int current = GameHandler::get()->getPlacedDecoItem(slot_);
+    if (current >= 0) {
+        selected_ = current;
+        box(current)->setTexture("Deco_Panel_Box_1.png");
+        priceLabel(current)->setString("USE");
+    }
+    const bool low = slot_ == kFloorSlot || slot_ == 3;
+    panel_->runAction(eng::easeBackOut(eng::moveTo(kSlideSec, {panel_->getPositionX(), low ? kRestHighY : kRestY})));
+}
+
+LeavingRoomDecoration* DecorationPanelClass::room() const { return dynamic_cast<LeavingRoomDecoration*>(getParent()); }
+
+bool DecorationPanelClass::onTouchesBegan(eng::Touch*) {
+    if (closing_) return true;
+    if (done_->isVisible() && touches(done_)) {
+        serveTapButton();
+        onBox_ = false;
+        closing_ = true;
+        setOpacity(kBusy);
+        const float sx = done_->getScaleX(), sy = done_->getScaleY();
+        done_->runAction(eng::sequence(eng::scaleTo(kSquashSec, sx - 0.1f, sy + 0.1f), eng::scaleTo(kSquashSec, sx, sy),
+                                       eng::callFunc([this] { close(true); })));
+        return true;
+    }
+    for (int v = 0; v < kDecoVariants; ++v) {
+        if (box(v)->getOpacity() != kIdle || !touches(box(v))) continue;
+        serveTapButton();
+        onBox_ = true;
+        touchBox(v, panel_->convertToNodeSpace(convertToWorldSpace(touchPoint())).y);
+        return true;
+    }
+    return true;
+}
+
+void DecorationPanelClass::touchBox(int v, float panelY) {
+    if (owned(slot_, v)) {
+        chooseOwned(v);
+    } else if (panelY < kPriceAreaTopPt) {
+        buy(v);
+    } else {
+        selected_ = v;
+        GameHandler::get()->setDecoItem(slot_, v);
+        if (LeavingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
+    }
+}
+
+void DecorationPanelClass::buy(int v) {
+    // The stars go in the same write that records the purchase; the coins only show it.
+    if (!GameHandler::get()->buyDecoVariant(slot_, v, decoPrice(slot_))) {
+        addChild(NotEnoughCoinPopup::create(), kPopupZ);
+        return;
+    }
+    showChosen(v);
+    if (LeavingRoomDecoration* r = room()) {
+        const eng::Vec2 from = convertToNodeSpace(panel_->convertToWorldSpace(picture(v)->getPosition()));
+        const eng::Vec2 to = convertToNodeSpace(r->convertToWorldSpace(r->starPanel()->getPosition()));
+        coinParticleEffect(this, from, to);
+    }
+    eng::Sprite* star = starIcon(v);
+    star->runAction(eng::sequence(eng::delay(kCoinFlightSec), eng::callFunc([star] {
+                                      star->stopAllActions();
+                                      star->setVisible(false);
+                                  })));
+}
+
+void DecorationPanelClass::chooseOwned(int v) {
+    eng::Sprite* pic = picture(v);
+    pic->runAction(eng::sequence(eng::scaleTo(kBounceSec, 0.98f, 1.05f), eng::scaleTo(kBounceSec, 1.f, 1.f)));
+    for (eng::Sprite* b : boxes_) {
+        b->setOpacity(kIdle);
+        b->setTexture("Deco_Panel_Box_0.png");
+    }
+    box(v)->setOpacity(kBusy);
+    callSubThumbItm(v);
+}
+
+void DecorationPanelClass::setLabelText(int variant) {
+    for (int v = 0; v < kDecoVariants; ++v) {
+        if (owned(slot_, v)) priceLabel(v)->setString("OWN");
+    }
+    priceLabel(variant)->setString("USE");
+}
+
+void DecorationPanelClass::showChosen(int v) {
+    setLabelText(v);
+    box(v)->setTexture("Deco_Panel_Box_1.png");
+    selected_ = v;
+    if (LeavingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
+}
+
+void DecorationPanelClass::callSubThumbItm(int v) {
+    showChosen(v);
+    GameHandler::get()->setDecoItem(slot_, v);
+}
+
+bool DecorationPanelClass::atRest() const {
+    for (float y : kRestHeights) {
+        if (panel_->getPositionY() == y) return true;
+    }
+    return false;
+}
+
+void DecorationPanelClass::onTouchesEnded(eng::Touch*) {
+    if (!onBox_ && !closing_ && atRest() && getOpacity() == kIdle) close(false);
+    onBox_ = false;
+}
+
+void DecorationPanelClass::undoPreview() {
+    if (selected_ == -1 || owned(slot_, selected_)) return;
+    const int g = GameHandler::get()->getFirstOwnedDecoItem(slot_);
+    LeavingRoomDecoration* r = room();
+    if (g >= 0) {
+        if (r) r->showItemPicture(slot_, g);
+    } else if (r) {
+        r->hideItem(slot_);
+    }
+    GameHandler::get()->setDecoItem(slot_, g);
+}
+
+void DecorationPanelClass::close(bool done) {
+    closing_ = true;
+    undoPreview();
+    if (LeavingRoomDecoration* r = room()) r->decorationPanelClose(slot_);
+    const eng::Vec2 gone{panel_->getPositionX(), kGoneY};
+    if (done) {
+        panel_->runAction(eng::easeExponentialOut(eng::moveTo(kSlideSec, gone)));
+        runAction(eng::sequence(eng::delay(2 * kSlideSec), eng::removeSelf()));
+    } else {
+        panel_->runAction(eng::sequence(eng::easeExponentialIn(eng::moveTo(kSlideSec, gone)),
+                                        eng::callFunc([this] { removeFromParent(); })));
+    }
+}

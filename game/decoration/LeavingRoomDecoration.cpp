@@ -1,0 +1,327 @@
+#include "game/decoration/LeavingRoomDecoration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Util.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/Globals.h"
+#include "game/app/LoadingScreen.h"
+#include "game/app/SharedFunctions.h"
+#include "game/decoration/DecorationPanelClass.h"
+#include "game/decoration/RoomView.h"
+#include "game/progress/GameHandler.h"
+
+namespace {
+
+constexpr int kButtonZ = 100;
+constexpr int kMarkerZ = 2;
+constexpr int kPanelZ = 100;
+constexpr int kPhotoZ = 1000;
+constexpr float kStarPanelScale = 0.7f;
+constexpr eng::Vec2 kStarLabelAt{175, 56};
+constexpr float kStarFontPt = 60.f;
+// The balance must fit the panel: a wider number is shrunk to this width.
+constexpr float kStarRoomPt = 160.f;
+constexpr float kStarRefreshSec = 0.1f;
+// Touches are ignored this long after the room opens.
+constexpr float kDeafSec = 1.f;
+// A touch that moved less than this is a tap; one that moved past kDragPt is a drag for good.
+constexpr float kTapPt = 15.f;
+constexpr float kDragPt = 20.f;
+// Only the lower part of the floor answers a touch.
+constexpr float kFloorTouchTopPt = 220.f;
+constexpr uint8_t kAnswers = 255;
+
+constexpr float kMarkerFadeSec = 0.2f;
+constexpr float kMarkerPopSec = 0.5f;
+constexpr float kMarkerStaggerSec = 0.05f;
+constexpr float kElasticPeriod = 0.3f;
+constexpr float kButtonsBackSec = 0.6f;
+constexpr float kPiecePopSec = 0.3f;
+constexpr float kMoveLayerSec = 0.3f;
+constexpr float kGateSec = 1.f;
+constexpr float kCookingBusySec = 1.5f;
+constexpr float kHandPulseSec = 0.7f;
+constexpr float kHandBlinkSec = 5.f;
+
+// The second markers: where each stands, which slot it opens and how the room pans for it.
+enum class ExtraAnchor { Twin, Plus2, Plus9 };
+struct ExtraMarker {
+    ExtraAnchor from;
+    eng::Vec2 offset;
+    int slot;
+    int moveType;
+};
+constexpr std::array<ExtraMarker, LeavingRoomDecoration::kExtraMarkers> kExtraMarkerTable = {{
+    {ExtraAnchor::Twin, {-120.f, -100.f}, kTwinSlot, 5},
+    {ExtraAnchor::Plus2, {400.f, 0.f}, 2, 1},
+    {ExtraAnchor::Plus9, {920.f, 0.f}, kSideTableSlot, 11},
+}};
+
+// Where moveLayer pans the room for a marker type; types not listed leave it.
+struct LayerStop {
+    int type;
+    float x;
+};
+constexpr LayerStop kLayerStops[] = {{0, 500.f}, {8, 500.f},  {9, 500.f},  {1, 0.f},     {2, 0.f},    {3, 0.f},
+                                     {4, 790.f}, {7, 790.f},  {5, -799.f}, {6, -799.f}, {11, -500.f}};
+
+bool bought(int slot) { return GameHandler::get()->getDecoUnlockItm(slot); }
+
+float distance(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+eng::Scene* LeavingRoomDecoration::createScene() { return sceneWith(new LeavingRoomDecoration()); }
+
+bool LeavingRoomDecoration::init() {
+    if (!SceneFrame::init()) return false;
+    applyPhoneFit(this);
+    createStarDisplay();
+    room_ = eng::Layer::create();
+    addChild(room_, 0);
+    background_ = createSpriteBG(room_, "RoomDeco_BG.png", designCentre(), 0);
+    pieces_ = createRoomPieces(room_, background_->getPositionX());
+    eng::Sprite* sideTable = item(kSideTableSlot);
+    const float third = sideTable->getContentSize().width / 3;
+    for (size_t i = 0; i < sideAreas_.size(); ++i) {
+        const float dx = i == 0 ? -third : third;
+        sideAreas_[i] = createSprite(room_, roomItemPicture(kTwinSlot, 0), sideTable->getPosition() + eng::Vec2{dx, 0}, 0);
+        sideAreas_[i]->setVisible(false);
+    }
+    eng::Sprite* floor = item(kFloorSlot);
+    reflection_ = createSprite(floor, floor->getFileName(), {floor->getContentSize().width / 2, 0}, 0, 1.f, -1.f);
+    reflection_->setAnchorPoint(kBottom);
+    createMarkers();
+    createRoomDecor(room_, PillarTop::Stretched);
+    createButtons();
+    scheduleOnce([this](float) { registerTouch(); }, kDeafSec, "registerTouch");
+    return true;
+}
+
+void LeavingRoomDecoration::createStarDisplay() {
+    const eng::Vec2 at = phoneLifted(byOrientation(eng::Vec2{924, 713}, eng::Vec2{668, 969}));
+    starPanel_ = createSprite(this, "StarPanel.png", at, kButtonZ, kStarPanelScale, kStarPanelScale);
+    starLabel_ = eng::Label::createWithTTF("0", "ARLRDBD.ttf", kStarFontPt);
+    starLabel_->enableBold();
+    starLabel_->setPosition(kStarLabelAt);
+    starPanel_->addChild(starLabel_, kButtonZ);
+    refreshStars();
+    schedule([this](float) { refreshStars(); }, kStarRefreshSec, "refreshStars");
+}
+
+void LeavingRoomDecoration::refreshStars() {
+    starLabel_->setString(eng::format("%d", GameHandler::get()->getStar()));
+    const float width = starLabel_->getContentSize().width;
+    starLabel_->setScale(width > kStarRoomPt ? kStarRoomPt / width : 1.f);
+}
+
+void LeavingRoomDecoration::createMarkers() {
+    for (int slot = 0; slot < kDecoSlots; ++slot) {
+        const eng::Vec2 at = item(slot)->getPosition() + kDecoSlotTable[static_cast<size_t>(slot)].plusOffset;
+        eng::Sprite* marker = createSprite(room_, "RoomDeco_PlusThumb_0.png", at, kMarkerZ);
+        marker->setVisible(!bought(slot));
+        if (!bought(slot)) marker->setTag(1);
+        plus_[static_cast<size_t>(slot)] = marker;
+    }
+    for (size_t n = 0; n < extra_.size(); ++n) {
+        const ExtraMarker& row = kExtraMarkerTable[n];
+        const eng::Vec2 base = row.from == ExtraAnchor::Twin    ? twin()->getPosition()
+                               : row.from == ExtraAnchor::Plus2 ? plusMarker(2)->getPosition()
+                                                                : plusMarker(kSideTableSlot)->getPosition();
+        eng::Sprite* marker = createSprite(room_, "RoomDeco_PlusThumb_0.png", base + row.offset, kMarkerZ);
+        marker->setVisible(!bought(row.slot));
+        if (!bought(row.slot)) marker->setTag(1);
+        extra_[n] = marker;
+    }
+}
+
+void LeavingRoomDecoration::createButtons() {
+    const float lowY = isPhone ? 20.f : 70.f;
+    cooking_ = createSprite(this, "DecoPlayBtn.png", {byOrientation(944.f, 688.f), lowY}, kButtonZ);
+    cooking_->setAnchorPoint(kBottom);
+    const eng::Size c = cooking_->getContentSize();
+    hand_ = createSprite(cooking_, "Hand_Hint.png", {c.width / 2, c.height / 2}, 0);
+    hand_->setAnchorPoint({0.f, 1.f});
+    hand_->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(kHandPulseSec, 0.8f), eng::scaleTo(kHandPulseSec, 1.1f))));
+    hand_->runAction(eng::repeatForever(
+        eng::sequence(eng::hide(), eng::delay(kHandBlinkSec), eng::show(), eng::delay(kHandBlinkSec))));
+    menu_ = createSprite(this, "setting_Menu.png", phoneLifted(byOrientation(eng::Vec2{55, 713}, eng::Vec2{55, 969})), kButtonZ);
+    photo_ = createSprite(this, "seeBtn.png", {80.f, isPhone ? 20.f : 80.f}, kButtonZ);
+    photo_->setAnchorPoint(kBottom);
+}
+
+bool LeavingRoomDecoration::onTouchesBegan(eng::Touch* touch) {
+    tapStart_ = touch->getLocation();
+    lastTouchX_ = touchPoint().x;
+    // An ignored touch is not claimed: it neither pans the room nor taps it.
+    if (!gateOpen(menu_) || background_->getNumberOfRunningActions() > 0) return false;
+    // The menu and photo buttons keep the rest of their touch: it neither pans nor taps the room.
+    return !pressButton();
+}
+
+bool LeavingRoomDecoration::pressButton() {
+    if (touches(menu_)) {
+        TapButton();
+        closeGate(menu_);
+        pressThen(menu_, [this] {
+            eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_LEVELS, Advert::Show));
+            menu_->runAction(eng::fadeIn(kGateSec));
+        });
+        return true;
+    }
+    if (touches(photo_)) {
+        TapButton();
+        closeGateFor(menu_, kGateSec);
+        pressThen(photo_, [this] { addChild(RoomView::create(), kPhotoZ); });
+        return true;
+    }
+    if (touches(cooking_) && cooking_->getNumberOfRunningActions() == 0) {
+        TapButton();
+        background_->runAction(eng::delay(kCookingBusySec));
+        hand_->stopAllActions();
+        hand_->setVisible(false);
+        cooking_->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(0.5f, 0.7f)), eng::scaleTo(0.5f, 1.f), eng::callFunc([] {
+            eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::Show));
+        })));
+    }
+    return false;
+}
+
+void LeavingRoomDecoration::onTouchesMoved(eng::Touch* touch) {
+    const float x = touchPoint().x;
+    room_->setPositionX(std::clamp(room_->getPositionX() + x - lastTouchX_, -kPanLimitPt, kPanLimitPt));
+    lastTouchX_ = x;
+    if (tapStart_ && distance(*tapStart_, touch->getLocation()) > kDragPt) tapStart_.reset();
+}
+
+void LeavingRoomDecoration::onTouchesEnded(eng::Touch* touch) {
+    if (background_->getNumberOfRunningActions() > 0) return;
+    playSFX("");
+    const bool tap = tapStart_ && distance(*tapStart_, touch->getLocation()) < kTapPt;
+    tapStart_.reset();
+    if (tap) tapRoom();
+}
+
+void LeavingRoomDecoration::tapRoom() {
+    if (openMarker()) return;
+    openPiece();
+}
+
+bool LeavingRoomDecoration::openMarker() {
+    for (int slot = 0; slot < kDecoSlots; ++slot) {
+        eng::Sprite* marker = plusMarker(slot);
+        if (!marker->isVisible() || marker->getTag() != 1 || !touches(marker)) continue;
+        TapButton();
+        decorationPanelOpen(slot);
+        moveLayer(slot);
+        return true;
+    }
+    for (size_t n = 0; n < extra_.size(); ++n) {
+        if (!extra_[n]->isVisible() || !touches(extra_[n])) continue;
+        TapButton();
+        decorationPanelOpen(kExtraMarkerTable[n].slot);
+        moveLayer(kExtraMarkerTable[n].moveType);
+        return true;
+    }
+    return false;
+}
+
+bool LeavingRoomDecoration::openPiece() {
+    const auto answers = [this](int slot, const eng::Sprite* shown) {
+        return bought(slot) && shown->getOpacity() == kAnswers;
+    };
+    int slot = -1;
+    if (answers(kTwinSlot, twin()) && touches(twin())) {
+        slot = kTwinSlot;
+    } else if (answers(kSideTableSlot, item(kSideTableSlot)) && (touches(sideAreas_[0]) || touches(sideAreas_[1]))) {
+        slot = kSideTableSlot;
+    }
+    for (int i = 1; slot < 0 && i < kDecoSlots - 1; ++i) {
+        if (answers(i, item(i)) && touches(item(i))) slot = i;
+    }
+    const float roomY = room_->convertToNodeSpace(convertToWorldSpace(touchPoint())).y;
+    if (slot < 0 && answers(kFloorSlot, item(kFloorSlot)) && roomY < kFloorTouchTopPt) slot = kFloorSlot;
+    if (slot < 0) return false;
+    TapItem();
+    decorationPanelOpen(slot);
+    return true;
+}
+
+void LeavingRoomDecoration::moveLayer(int type) {
+    for (const LayerStop& stop : kLayerStops) {
+        if (stop.type == type) room_->runAction(eng::moveTo(kMoveLayerSec, {stop.x, 0.f}));
+    }
+}
+
+void LeavingRoomDecoration::showItemPicture(int slot, int variant) {
+    eng::Sprite* piece = item(slot);
+    piece->setTexture(roomItemPicture(slot, variant));
+    piece->setVisible(true);
+    if (slot == kTwinSlot) {
+        twin()->setTexture(piece->getFileName());
+        twin()->setVisible(true);
+    }
+    if (slot == kFloorSlot) reflection_->setTexture(piece->getFileName());
+}
+
+void LeavingRoomDecoration::hideItem(int slot) { item(slot)->setVisible(false); }
+
+void LeavingRoomDecoration::DecorationItemChange(int slot, int variant) {
+    if (variant < 0) {
+        hideItem(slot);
+        return;
+    }
+    if (slot == kTwinSlot) setParticle(room_, twin()->getPosition(), false);
+    showItemPicture(slot, variant);
+    burstAround(slot);
+}
+
+void LeavingRoomDecoration::burstAround(int slot) {
+    const eng::Sprite* piece = item(slot);
+    const SlotBurst& b = kDecoSlotTable[static_cast<size_t>(slot)].burst;
+    const float dx = b.offset.x + b.widthShare * piece->getContentSize().width;
+    setParticle(room_, piece->getPosition() + eng::Vec2{dx, b.offset.y}, false);
+    if (b.pair) setParticle(room_, piece->getPosition() + eng::Vec2{-dx, b.offset.y}, false);
+    if (slot == kTwinSlot) setParticle(room_, twin()->getPosition(), false);
+}
+
+void LeavingRoomDecoration::decorationPanelOpen(int slot) {
+    for (eng::Sprite* marker : plus_) marker->runAction(eng::fadeTo(kMarkerFadeSec, 0));
+    for (eng::Sprite* marker : extra_) marker->runAction(eng::fadeTo(kMarkerFadeSec, 0));
+    addChild(DecorationPanelClass::create(slot), kPanelZ);
+    cooking_->setScale(0.f);
+    photo_->setScale(0.f);
+}
+
+void LeavingRoomDecoration::restoreMarker(eng::Sprite* marker, int slot, float delaySec) {
+    marker->stopAllActions();
+    marker->runAction(eng::fadeTo(kMarkerFadeSec, 255));
+    marker->setVisible(false);
+    if (bought(slot)) return;
+    marker->setVisible(true);
+    marker->setTag(1);
+    marker->runAction(eng::sequence(eng::delay(delaySec), eng::easeElasticOut(eng::scaleTo(kMarkerPopSec, 1.f), kElasticPeriod)));
+}
+
+void LeavingRoomDecoration::decorationPanelClose(int slot) {
+    for (eng::Sprite* button : {cooking_, photo_}) {
+        button->runAction(eng::easeElasticOut(eng::scaleTo(kButtonsBackSec, 1.f), kElasticPeriod));
+    }
+    playSound("effect_housechange.mp3");
+    for (int i = 0; i < kDecoSlots; ++i) {
+        restoreMarker(plusMarker(i), i, static_cast<float>(i) * kMarkerStaggerSec);
+        if (bought(i)) item(i)->setOpacity(kAnswers);
+    }
+    for (size_t n = 0; n < extra_.size(); ++n) restoreMarker(extra_[n], kExtraMarkerTable[n].slot, 0.f);
+    if (!bought(kTwinSlot)) twin()->setVisible(false);
+    eng::Sprite* piece = item(slot);
+    piece->setScale(0.5f);
+    piece->runAction(eng::easeBackOut(eng::scaleTo(kPiecePopSec, 1.f)));
+}
