@@ -11,6 +11,7 @@
 #include "game/styling/Gajra.h"
 #include "game/styling/HandOrnament.h"
 #include "game/styling/MakeupView.h"
+#include "game/wedding/CompititionScreen.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, nullptr},
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, nullptr},
     {SCENE_COOKING, "CookingServing", FrameKind::B, nullptr},
-    {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, nullptr},
+    {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, &CompititionScreen::createScene},
     {SCENE_LEVELS, "LevelScreen", FrameKind::A1, &LevelScreen::createScene},
 }};
 
