@@ -12,6 +12,7 @@
 #include "game/app/LoadingLayout.h"
 #include "game/app/SceneId.h"
 #include "game/styling/ItemPanelScene.h"
+#include "game/wedding/CompititionScreen.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
@@ -42,6 +43,8 @@ enum class Setup {
     ItemPage2,     // ... and its second item page shown
     AllDone,       // ... with an item of every tool applied: the forward button shows
     Competition,   // ... and with `arg` stars its competition button pressed: a popup slid in
+    Staged,        // the competition after styling step `arg`, past its deaf first 2 s
+    Result,        // ... and with its result presented
 };
 
 // How a control fares in a landscape window.
@@ -197,6 +200,11 @@ const ControlRow kControls[] = {
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool2.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool3.png", 0, E::Shows, "LO_Panel3_UI1.png", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool4.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
+    // the competition after each styling step: the menu during the run, the next button with the result
+    {"CompititionScreen", SCENE_COMPETITION, S::Staged, SCENE_DRESSUP, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_DRESSUP, "setting_next.png", 0, E::Leads, "", SCENE_MEN_DRESSUP},
+    {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_MEN_DRESSUP, "setting_next.png", 0, E::Leads, "", SCENE_PHOTO_SHOOT},
+    {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_PHOTO_SHOOT, "setting_next.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
     // the screens not built yet: one of each frame kind stands for all
     {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
@@ -209,7 +217,7 @@ constexpr int kCompetitionPrice = 2;
 // The screens of the table, one test case each in every window.
 const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
                                 "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
-                                "MenDressup",         "CookingServing"};
+                                "MenDressup",         "CookingServing",   "CompititionScreen"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -269,6 +277,7 @@ protected:
         // takes its variant from it.
         whichLevel = row.setup == Setup::FromStudio ? SCENE_MAKEUP
                      : row.scene == SCENE_HAND_ORNAMENT_2 ? SCENE_HAND_ORNAMENT_2
+                     : row.scene == SCENE_COMPETITION     ? row.arg
                                                           : 0;
         enter(row.scene);
         switch (row.setup) {
@@ -284,6 +293,8 @@ protected:
             case Setup::AllDone: waitSec(1.05), useEveryTool(); break;
             // The press keeps the scene deaf for a second; the popup then slides in.
             case Setup::Competition: waitSec(1.05), useEveryTool(), tapMiddle(panel()->forwardButton()), waitSec(1.3); break;
+            case Setup::Staged: waitSec(2.1); break;
+            case Setup::Result: waitSec(2.1), waitForResult(); break;
         }
     }
     // Taps the middle of a shown node's box (or, with invisibleToo, of any node of the picture).
@@ -295,6 +306,15 @@ protected:
     void tapMiddle(const eng::Sprite* s) {
         const eng::Rect box = worldBox(s);
         tapAt(box.getMidX(), box.getMidY());
+    }
+    // The competition's run to its end: the next button shows and the banner has come in.
+    void waitForResult() {
+        const CompititionScreen* c = screen<CompititionScreen>();
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            if (c->nextButton()->getScaleX() > 0.f && c->banner()->getNumberOfRunningActions() == 0) return;
+            session->frames(1);
+        }
+        ADD_FAILURE() << "the competition reached no result";
     }
     // The running scene with tool and item pages (the makeup studio, the dress-up).
     ItemPanelScene* panel() const { return screen<ItemPanelScene>(); }
