@@ -1,6 +1,7 @@
 // The stage, the figures with their points, and the intro up to the start of the run.
 #include "game/wedding/CompititionScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Action.h"
@@ -132,11 +133,19 @@ void CompititionScreen::playMusic() {
     sound.setEffectsVolume(Music == 1 ? 1.f : kSilentVolume);
 }
 
+float CompititionScreen::curtainAwayX(size_t half) const {
+    // Off the stage means the picture and, on a wide screen, its mirrored copies one picture width
+    // to either side: at 1500 half 1's left copy would hang over the stage all along.
+    const float w = curtains_[half]->getContentSize().width;
+    const float reach = isLandscapeDesign() ? 1.5f * w : 0.5f * w;
+    return half == 0 ? -std::max(kCurtainAwayX, reach) : std::max(kCurtainAwayX, designSize().width + reach);
+}
+
 void CompititionScreen::createStage() {
     for (int i = 0; i < 2; ++i) {
         eng::Sprite* half = createSpriteBG(this, eng::format("Compete_Screen_%d.png", i), designCentre(), kStageZ);
-        half->setPositionX(i == 0 ? -kCurtainAwayX : kCurtainAwayX);
         curtains_[static_cast<size_t>(i)] = half;
+        half->setPositionX(curtainAwayX(static_cast<size_t>(i)));
     }
     vsBar_ = createSprite(this, "VS_Line.png", designCentre(), kStageZ, kVsStartScale, kVsStartScale);
     vsBar_->setOpacity(0);
@@ -183,8 +192,7 @@ void CompititionScreen::curtainsOut() {
     vsBar_->runAction(eng::sequence(eng::fadeTo(kVsBarOutSec, 0), eng::callFunc([this] {
                                         playSound(kPopSound);
                                         for (size_t i = 0; i < 2; ++i) {
-                                            const float x = i == 0 ? -kCurtainAwayX : kCurtainAwayX;
-                                            const V to{x, curtains_[i]->getPositionY()};
+                                            const V to{curtainAwayX(i), curtains_[i]->getPositionY()};
                                             curtains_[i]->runAction(eng::moveTo(kCurtainSec, to));
                                         }
                                     })));

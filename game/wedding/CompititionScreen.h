@@ -90,6 +90,8 @@ private:
 
     void playMusic();
     void createStage();
+    // Where curtain half 0 or 1 waits off the stage.
+    float curtainAwayX(size_t half) const;
     void playIntro();
     void curtainsIn();
     void curtainsOut();

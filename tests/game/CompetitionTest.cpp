@@ -356,6 +356,29 @@ TEST_F(CompetitionTest, TheIntroRunsOnItsTimeline) {
     EXPECT_NEAR(count[0]["t"].get<double>() - opened, 6.2, 2.5 / 60);
 }
 
+TEST_F(CompetitionTest, TheCurtainsAndTheirMirroredCopiesLeaveTheStageInEveryWindow) {
+    for (const Window& win : kAllWindows) {
+        SCOPED_TRACE(win.name);
+        host::Options opts;
+        opts.windowWidthPx = win.w;
+        opts.windowHeightPx = win.h;
+        launch(opts);
+        ASSERT_TRUE(waitFor("MainScreen"));
+        open(4, 1);
+        waitSec(1.3);
+        const std::vector<json> closed = findEvery("picture", "Compete_Screen_0.png");
+        ASSERT_FALSE(closed.empty());
+        EXPECT_FALSE(clipped(boxOf(closed[0]), designArea(win)).size.width == 0.f) << "closed over the stage";
+        waitSec(4.0 - (now() - opened));
+        for (const char* half : {"Compete_Screen_0.png", "Compete_Screen_1.png"}) {
+            for (const json& picture : findEvery("picture", half)) {
+                const eng::Rect shown = clipped(boxOf(picture), designArea(win));
+                EXPECT_EQ(shown.size.width * shown.size.height, 0.f) << half << " still shows " << str(shown);
+            }
+        }
+    }
+}
+
 TEST_F(CompetitionTest, FortyFiveAgainstFortyCountsEveryValueOnTimeAndThePlayerWins) {
     WhichMenDressTouch[1] = 2;
     WhichMenDressTouch[2] = 4;
