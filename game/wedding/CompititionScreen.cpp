@@ -151,8 +151,8 @@ void CompititionScreen::createStage() {
     vsBar_->setOpacity(0);
     const std::array<V, 2>& letters = byOrientation(kLettersLandscape, kLettersPortrait);
     for (size_t i = 0; i < 2; ++i) {
-        vsLetters_[i] = createSprite(this, eng::format("VS_%zu.png", i), letters[i], kStageZ, kVsStartScale,
-                                     kVsStartScale);
+        vsLetters_[i] = createSprite(this, eng::format("VS_%d.png", static_cast<int>(i)), letters[i], kStageZ,
+                                     kVsStartScale, kVsStartScale);
         vsLetters_[i]->setOpacity(0);
     }
 }
@@ -255,7 +255,7 @@ void CompititionScreen::createTrophyAndBanner() {
     banner_ = createSprite(this, "Winner.png", byOrientation(kBannerLandscape, kBannerPortrait), kStageZ, 0.f, 0.f);
     const eng::Size s = banner_->getContentSize();
     for (size_t i = 0; i < 2; ++i) {
-        bannerSparks_[i] = eng::ParticleSystem::create(eng::format("WinParticle_%zu.plist", i));
+        bannerSparks_[i] = eng::ParticleSystem::create(eng::format("WinParticle_%d.plist", static_cast<int>(i)));
         banner_->addChild(bannerSparks_[i]);
         bannerSparks_[i]->setPosition(s.width / 2, s.height / 2);
         bannerSparks_[i]->stopSystem();
