@@ -12,6 +12,8 @@
 #include "game/styling/HandOrnament.h"
 #include "game/styling/MakeupView.h"
 #include "game/wedding/CompititionScreen.h"
+#include "game/wedding/MenDressup.h"
+#include "game/wedding/PhotoShoot.h"
 
 namespace {
 
@@ -30,8 +32,8 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_DRESSUP, "DressupView", FrameKind::A2, &DressupView::createScene},
     {SCENE_HAND_ORNAMENT, "HandOrnament", FrameKind::A2, &HandOrnament::createScene},
     {SCENE_HAND_ORNAMENT_2, "HandOrnament", FrameKind::A2, &HandOrnament::createScene},
-    {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, nullptr},
-    {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, nullptr},
+    {SCENE_MEN_DRESSUP, "MenDressup", FrameKind::A2, &MenDressup::createScene},
+    {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, &PhotoShoot::createScene},
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, nullptr},
     {SCENE_COOKING, "CookingServing", FrameKind::B, nullptr},
     {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, &CompititionScreen::createScene},

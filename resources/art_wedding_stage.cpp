@@ -393,7 +393,8 @@ void competeButton(cairo_t* cr, int w, int h) {
 
 void registerStage(Registry& r) {
     for (int n = 1; n <= 5; ++n) r.picture(bride::numbered("PhotoShoot_Bkg", n), 1024, 1024, kBackdrops[n - 1]);
-    r.picture("Photoshoot Next.png", 120, 120, backdropButton);
+    // 108 points across, so that at its place halfway up the right edge it ends inside the screen.
+    r.picture("Photoshoot Next.png", 108, 108, backdropButton);
     r.picture("Setting_Camera.png", 96, 96, iconPicture<Glyph::Camera, pal::magenta>);
     r.picture("Compitition_BG.png", 1024, 1024, stageBackground);
     for (int side = 0; side < 2; ++side) {

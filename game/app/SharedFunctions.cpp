@@ -84,6 +84,14 @@ eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng:
     return main;
 }
 
+void setSpriteBGPicture(eng::Sprite* background, const std::string& fileName) {
+    background->setTexture(fileName);
+    // The band copies are the background's only children.
+    for (eng::Node* child : background->getChildren()) {
+        if (auto* copy = dynamic_cast<eng::Sprite*>(child)) copy->setTexture(fileName);
+    }
+}
+
 eng::Vec2 phoneLifted(eng::Vec2 at, float share) {
     if (isLandscapeDesign()) return at;
     return {at.x, at.y + phonePosChange * share};
@@ -119,6 +127,11 @@ void jellyEffect(eng::Node* node) {
 void pressThen(eng::Node* button, std::function<void()> then) {
     button->runAction(eng::sequence(eng::scaleTo(kPressSec, kPressScale), eng::scaleTo(kPressSec, 1.f),
                                     eng::callFunc(std::move(then))));
+}
+
+void pulseForever(eng::Node* button, float stepSec) {
+    button->stopAllActions();
+    button->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(stepSec, kPressScale), eng::scaleTo(stepSec, 1.f))));
 }
 
 void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to) {

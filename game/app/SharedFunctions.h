@@ -21,6 +21,8 @@ eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::V
 // A full-screen background with two mirrored copies of its picture in the phone-fit bands.
 eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
                             unsigned int zOrder, float scaleX = 1.f, float scaleY = 1.f);
+// Gives a background of createSpriteBG and both its band copies another picture.
+void setSpriteBGPicture(eng::Sprite* background, const std::string& fileName);
 // Where an element that keeps to the top edge stands in a phone-fitted scene: lifted by `share`
 // of phonePosChange in portrait, where the fit compresses y and leaves its bands above and below;
 // as given in landscape, where the bands lie along x and a lift would put it above the screen.
@@ -45,6 +47,9 @@ void TapEffect(eng::Node* node);
 void jellyEffect(eng::Node* node);
 // The press of a scene button: scale to 0.9 in 0.2 s, back to 1.0 in 0.2 s, then `then`.
 void pressThen(eng::Node* button, std::function<void()> then);
+// A forward button that came up: scales to 0.9 and back to 1.0 forever, `stepSec` each way,
+// replacing whatever it ran before (a second pulse would fight the first).
+void pulseForever(eng::Node* button, float stepSec);
 
 // ---- particles
 // A coin trail from `from` to `to` over 0.5 s, then the coin sound; the emitter then goes.

@@ -100,24 +100,6 @@ constexpr V kToolNextPage{85, 213};
 constexpr V kToolPrevPage{85, 819};
 constexpr V kItemNextPage{681, 213};
 constexpr V kItemPrevPage{681, 819};
-constexpr uint8_t kDimmed = 150;
-
-// The page buttons of a panel: next pointing down at the bottom, previous up at the top, dimmed.
-void createPageButtons(eng::Node* panel, V next, V previous, eng::Sprite*& nextOut, eng::Sprite*& previousOut) {
-    nextOut = createSprite(panel, "Panel_next.png", next, 0);
-    nextOut->setRotation(90.f);
-    previousOut = createSprite(panel, "Panel_next.png", previous, 0);
-    previousOut->setRotation(-90.f);
-    previousOut->setOpacity(kDimmed);
-}
-
-// The panel's background along one side edge of the screen.
-void createPanelBackground(eng::Node* panel, bool rightEdge) {
-    const eng::Size s = designSize();
-    eng::Sprite* bg = createSprite(panel, "side panel.png", {rightEdge ? s.width : 0.f, s.height / 2}, 0);
-    bg->setAnchorPoint({rightEdge ? 1.f : 0.f, 0.5f});
-}
-
 }  // namespace
 
 DressupView::DressupView() : ItemPanelScene(kStyling, kPanels, "DressupView") {}
@@ -144,7 +126,7 @@ void DressupView::CreateCharacter() { figure_ = BrideFigure::full(this, {{0, 0},
 void DressupView::CreateBottomPanel() {
     toolPanel_ = eng::Layer::create();
     addChild(toolPanel_, 0);
-    createPanelBackground(toolPanel_, false);
+    createSidePanelPicture(toolPanel_, PanelEdge::Left, designSize().height / 2);
     createPageButtons(toolPanel_, kToolNextPage, kToolPrevPage, toolNext_, toolPrev_);
     createToolPanel(toolPanel_, 0);
 }
@@ -153,7 +135,7 @@ void DressupView::CreateSidePanel() {
     itemPanel_ = eng::Layer::create();
     addChild(itemPanel_, 0);
     itemPanel_->setPosition(kItemPanelWaitX, 0);
-    createPanelBackground(itemPanel_, true);
+    createSidePanelPicture(itemPanel_, PanelEdge::Right, designSize().height / 2);
     createItemIcons(itemPanel_);
     createPageButtons(itemPanel_, kItemNextPage, kItemPrevPage, itemNext_, itemPrev_);
 }

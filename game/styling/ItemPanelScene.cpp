@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
+#include "game/app/DisplayFit.h"
 #include "game/app/SharedFunctions.h"
 
 namespace {
@@ -32,6 +33,28 @@ void hide(eng::Sprite* icon) {
 }
 
 }  // namespace
+
+eng::Sprite* createSidePanelPicture(eng::Node* panel, PanelEdge edge, float y, bool mirrored) {
+    const bool right = edge == PanelEdge::Right;
+    eng::Sprite* bg = createSprite(panel, "side panel.png", {right ? designSize().width : 0.f, y}, 0);
+    bg->setAnchorPoint({right ? 1.f : 0.f, 0.5f});
+    bg->setFlippedX(mirrored);
+    return bg;
+}
+
+void ItemPanelScene::createPageButtons(eng::Node* panel, eng::Vec2 next, eng::Vec2 previous, eng::Sprite*& nextOut,
+                                       eng::Sprite*& previousOut) {
+    nextOut = createSprite(panel, "Panel_next.png", next, 0);
+    nextOut->setRotation(90.f);
+    previousOut = createSprite(panel, "Panel_next.png", previous, 0);
+    previousOut->setRotation(-90.f);
+    previousOut->setOpacity(kDimmed);
+}
+
+float ItemPanelScene::lockBadgeScale(const LockRow& row) const {
+    const bool known = row.tool >= 1 && row.tool <= static_cast<int>(cfg_.items.size());
+    return known ? items(row.tool).badgeScale : 1.f;
+}
 
 std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling,
                                           const PanelConfig& panel) {

@@ -24,7 +24,15 @@ struct ItemRow {
     NumberedPicture icons;             // item icons, "%d" twice: this number, then the item
     std::span<const eng::Vec2> slots;  // item n sits in slot (n − 1) mod size; size = items a page
     float scale;                       // scale of a shown item icon
+    float badgeScale = 1.f;            // the lock badge's scale on its icon; 1 / scale keeps the
+                                       // badge its own size on a shrunk icon
 };
+
+// Which side edge of the screen a panel hugs.
+enum class PanelEdge { Left, Right };
+// The panel picture "side panel.png" in `panel`, standing on that edge at height y (design
+// points), mirrored left to right when asked.
+eng::Sprite* createSidePanelPicture(eng::Node* panel, PanelEdge edge, float y, bool mirrored = false);
 
 // Which sound a tool-page button plays.
 enum class PageSound { TapButton, TapItem };
@@ -80,12 +88,18 @@ protected:
     void createToolPanel(eng::Node* parent, int z);
     // Every tool's item icons in their slots at scale 0, then the lock badges on them.
     void createItemIcons(eng::Layer* panel);
+    // A panel's page buttons: next pointing down at `next`, previous pointing up at `previous`
+    // and dimmed (a first page has nothing before it).
+    static void createPageButtons(eng::Node* panel, eng::Vec2 next, eng::Vec2 previous, eng::Sprite*& nextOut,
+                                  eng::Sprite*& previousOut);
     // The tool-page, tool, item-page and item steps.
     bool touchTools() override;
     // Puts an item on the bride; scenes with another figure say what instead.
     virtual void applyItem(int tool, int item);
     // Lock badges sit on the item icons.
     eng::Sprite* lockedIcon(const LockRow& row) const override { return itemIcon(row.tool, row.item); }
+    // Lock badges take their tool's badge scale.
+    float lockBadgeScale(const LockRow& row) const override;
 
     BrideFigure figure_;               // the bride the items go on
     eng::Sprite* toolPrev_ = nullptr;  // previous tool page

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kTrailTension = 1.f;
 constexpr float kTrailScale = 0.3f;
-// The forward button's pulse once every tool is done: 0.9 and back.
-constexpr float kPulseScale = 0.9f;
 constexpr uint8_t kShown = 255;
 
 bool within(int n, int last) { return n >= 1 && n <= last; }
@@ -79,7 +77,7 @@ eng::Sprite* StylingScene::lockedIcon(const LockRow& row) const {
 
 void StylingScene::addLockBadges() {
     for (const LockRow& row : config_.lockTable) {
-        if (eng::Sprite* icon = lockedIcon(row)) addToolLock(icon, row.lock);
+        if (eng::Sprite* icon = lockedIcon(row)) addToolLock(icon, row.lock, lockBadgeScale(row));
     }
 }
 
@@ -153,7 +151,5 @@ void StylingScene::celebrateIfDone() {
     if (!forward) return;
     forward->setOpacity(kShown);
     // A repeated celebration restarts the pulse rather than stacking a second one.
-    forward->stopAllActions();
-    const float step = config_.pulseStepSec;
-    forward->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(step, kPulseScale), eng::scaleTo(step, 1.f))));
+    pulseForever(forward, config_.pulseStepSec);
 }

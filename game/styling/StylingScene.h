@@ -85,7 +85,7 @@ public:
     void ToolCompletionParticlePos(int t);
     // The lock number of an item (item 0: of the tool itself), 0 for none.
     int getToolNo(int tool, int item) const { return lockNumberIn(config_.lockTable, tool, item); }
-    void addToolLock(eng::Node* icon, int k) { locks_.addToolLock(icon, k); }
+    void addToolLock(eng::Node* icon, int k, float badgeScale = 1.f) { locks_.addToolLock(icon, k, badgeScale); }
     bool checkIsToolLock(int k) const { return locks_.checkIsToolLock(k); }
     void checkForVideoCompletion() { locks_.checkForVideoCompletion(); }
 
@@ -123,6 +123,8 @@ protected:
     virtual bool touchTools() = 0;
     // The icon a lock row's badge sits on: the tool's (item-panel scenes: the item's).
     virtual eng::Sprite* lockedIcon(const LockRow& row) const;
+    // The scale of a lock row's badge on its icon (1: the icon's own scale applies).
+    virtual float lockBadgeScale(const LockRow&) const { return 1.f; }
     // When lock k is closed, starts its video unlock and returns true (the touch then ends).
     bool unlockByVideo(int k);
     // Tool t counts as done; with every tool done the scene celebrates.

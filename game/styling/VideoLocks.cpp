@@ -16,9 +16,9 @@ constexpr float kVideoCheckDelaySec = 0.1f;
 
 }  // namespace
 
-void VideoLocks::addToolLock(eng::Node* icon, int k) {
+void VideoLocks::addToolLock(eng::Node* icon, int k, float scale) {
     const eng::Size s = icon->getContentSize();
-    eng::Sprite* badge = createSprite(icon, "VideoLock.png", {s.width / 2, s.height / 2}, 0);
+    eng::Sprite* badge = createSprite(icon, "VideoLock.png", {s.width / 2, s.height / 2}, 0, scale, scale);
     badge->setVisible(checkIsToolLock(k));
     badges_[k] = badge;
 }

@@ -32,8 +32,9 @@ class VideoLocks {
 public:
     explicit VideoLocks(LockFamily family) : family_(family) {}
 
-    // Puts the badge of lock k at the icon's centre; it shows exactly while k is locked.
-    void addToolLock(eng::Node* icon, int k);
+    // Puts the badge of lock k at the icon's centre at `scale` (on the icon's own); it shows
+    // exactly while k is locked.
+    void addToolLock(eng::Node* icon, int k, float scale = 1.f);
     // True while lock k is closed; lock 0 (no lock) never is.
     bool checkIsToolLock(int k) const;
     // Pushes the rewarded-video loading screen over `scene` and checks the outcome on `scene`

@@ -29,6 +29,7 @@ enum class Effect {
     Shows,   // one more node showing the picture `detail` comes into view
     Hides,   // the node showing the picture `detail` leaves the view
     Spends,  // the stored count `detail` falls by the competition's price and Leads follows
+    Mirrors, // the control's layer turns to face the other way (x-scale −1)
 };
 
 // The state a control is tapped in, reached after entering the row's scene.
@@ -43,6 +44,7 @@ enum class Setup {
     ItemPage2,     // ... and its second item page shown
     AllDone,       // ... with an item of every tool applied: the forward button shows
     Competition,   // ... and with `arg` stars its competition button pressed: a popup slid in
+    Pictured,      // the photo shoot with `arg` stars, a picture taken: its competition button shows
     Staged,        // the competition after styling step `arg`, past its deaf first 2 s
     Result,        // ... and with its result presented
 };
@@ -83,6 +85,11 @@ constexpr const char* kItemArrowOnce = "the item panel's upper arrow stands at y
 constexpr const char* kTopSlotOnce =
     "the item panel's top slots are given once for both orientations; in landscape the menu button covers them";
 constexpr const char* kPreviousPageOnce = "the dress-up's previous-page buttons stand at y 819 in both orientations";
+constexpr const char* kGroomTopSlotOnce =
+    "the groom's top item slot stands at y 712 in both orientations: its icon runs past the landscape edge";
+constexpr const char* kGroomPreviousPageOnce = "the groom's previous-page button stands at y 845 in both orientations";
+constexpr const char* kFigureAreaOnce =
+    "a figure's touch area reaches y 1020 of its layer in both orientations: its top runs past the landscape edge";
 constexpr const char* kDressupTopSlotOnce =
     "the dress-up's top item slot stands at y 694 in both orientations: a tall icon there runs past the landscape edge";
 
@@ -200,13 +207,35 @@ const ControlRow kControls[] = {
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool2.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool3.png", 0, E::Shows, "LO_Panel3_UI1.png", SCENE_HAND_ORNAMENT_2},
     {"HandOrnament", SCENE_HAND_ORNAMENT_2, S::Arrive, 0, "LO_PanelTool4.png", 0, E::Pushes, "LoadingVideo", SCENE_HAND_ORNAMENT_2},
+    // the groom dress-up: its buttons, two tools, the item panel's pages and slots; even items are locked.
+    // "Panel_next.png" in drawing order is the item panel's next, then previous page
+    {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::Listening, 0, "MDV_Panel_item_1.png", 0, E::Shows, "MDV_Panel1_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::Listening, 0, "MDV_Panel_item_2.png", 0, E::Shows, "MDV_Panel2_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "Panel_next.png", 0, E::Shows, "MDV_Panel1_UI5.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "Panel_next.png", 1, E::Shows, "MDV_Panel1_UI2.png", SCENE_MEN_DRESSUP, L::Cut, kGroomPreviousPageOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "MDV_Panel1_UI4.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP, L::Cut, kGroomTopSlotOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "MDV_Panel1_UI2.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "MDV_Panel1_UI3.png", 0, E::Shows, "MDV_Panel1_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI1.png", 0, E::Shows, "MDV_Panel2_UI1.png", SCENE_MEN_DRESSUP, L::Cut, kGroomTopSlotOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI2.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI3.png", 0, E::Shows, "MDV_Panel2_UI3.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::AllDone, 2, "CompetitionBtn.png", 0, E::Shows, "CompeteStarPopup.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::AllDone, 1, "CompetitionBtn.png", 0, E::Shows, "NotEnoughStarBox.png", SCENE_MEN_DRESSUP},
+    // the photo shoot: its buttons, and the invisible touch areas (no picture) that mirror the bride, then the groom
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "Setting_Camera.png", 0, E::Plays, "camera.mp3", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "Photoshoot Next.png", 0, E::Shows, "PhotoShoot_Bkg2.png", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Pictured, 3, "CompetitionBtn.png", 0, E::Shows, "CompeteStarPopup.png", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Pictured, 2, "CompetitionBtn.png", 0, E::Shows, "NotEnoughStarBox.png", SCENE_PHOTO_SHOOT},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 0, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 1, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
     // the competition after each styling step: the menu during the run, the next button with the result
     {"CompititionScreen", SCENE_COMPETITION, S::Staged, SCENE_DRESSUP, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
     {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_DRESSUP, "setting_next.png", 0, E::Leads, "", SCENE_MEN_DRESSUP},
     {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_MEN_DRESSUP, "setting_next.png", 0, E::Leads, "", SCENE_PHOTO_SHOOT},
     {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_PHOTO_SHOOT, "setting_next.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
     // the screens not built yet: one of each frame kind stands for all
-    {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_LEVELS},
 };
 // clang-format on
@@ -217,7 +246,7 @@ constexpr int kCompetitionPrice = 2;
 // The screens of the table, one test case each in every window.
 const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
                                 "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
-                                "MenDressup",         "CookingServing",   "CompititionScreen"};
+                                "MenDressup",         "PhotoShoot",       "CookingServing",   "CompititionScreen"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -269,7 +298,7 @@ protected:
         ok(row.setup == Setup::RateOffer || row.setup == Setup::RateStar
                ? "set isRateNever bool false\nset userEnterInGameCount int 4"
                : "set isRateNever bool true");
-        if (row.setup == Setup::AllDone || row.setup == Setup::Competition) {
+        if (row.setup == Setup::AllDone || row.setup == Setup::Competition || row.setup == Setup::Pictured) {
             ok("set collectStar int " + std::to_string(row.arg));
         }
         clearLookState();
@@ -293,6 +322,8 @@ protected:
             case Setup::AllDone: waitSec(1.05), useEveryTool(); break;
             // The press keeps the scene deaf for a second; the popup then slides in.
             case Setup::Competition: waitSec(1.05), useEveryTool(), tapMiddle(panel()->forwardButton()), waitSec(1.3); break;
+            // The camera keeps the scene deaf for a second; the competition button grows meanwhile.
+            case Setup::Pictured: waitSec(1.1), tapShown("Setting_Camera.png", 0), waitSec(1.1); break;
             case Setup::Staged: waitSec(2.1); break;
             case Setup::Result: waitSec(2.1), waitForResult(); break;
         }
@@ -378,6 +409,7 @@ protected:
             case Effect::Tints: EXPECT_FALSE(control->getColor() == eng::Color3B::WHITE) << where; break;
             case Effect::Shows: EXPECT_GT(shownSprites(row.detail).size(), before) << where; break;
             case Effect::Hides: EXPECT_LT(shownSprites(row.detail).size(), before) << where; break;
+            case Effect::Mirrors: EXPECT_EQ(control->getParent()->getScaleX(), -1.f) << where; break;
         }
     }
 
