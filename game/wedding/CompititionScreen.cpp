@@ -44,7 +44,7 @@ constexpr float kCurtainAwayX = 1500.f;
 constexpr float kVsStartScale = 2.f;
 constexpr std::array<V, 2> kLettersLandscape = {{{477, 449}, {547, 319}}};
 constexpr std::array<V, 2> kLettersPortrait = {{{349, 577}, {419, 447}}};
-constexpr float kVsComeInSec = 0.3f;
+constexpr float kVsFadeSec = 0.3f;
 constexpr float kSecondLetterSec = 0.2f;
 constexpr float kCurtainSec = 0.5f;
 constexpr float kVsBarOutSec = 0.6f;
@@ -166,10 +166,10 @@ void CompititionScreen::playIntro() {
 
 namespace {
 
-// Scales to 1 and fades in together, then the pop.
-eng::ActionPtr comeIn() {
-    return eng::sequence(eng::spawn(eng::scaleTo(kVsComeInSec, 1.f), eng::fadeTo(kVsComeInSec, 255)),
-                         eng::callFunc([] { playSound(kPopSound); }));
+// A piece of the "VS" scales to 1 and fades in together.
+eng::ActionPtr comeIn() { return eng::spawn(eng::scaleTo(kVsFadeSec, 1.f), eng::fadeTo(kVsFadeSec, 255)); }
+eng::ActionPtr pop() {
+    return eng::callFunc([] { playSound(kPopSound); });
 }
 
 }  // namespace
@@ -177,13 +177,12 @@ eng::ActionPtr comeIn() {
 void CompititionScreen::curtainsIn() {
     curtains_[1]->runAction(eng::moveTo(kCurtainSec, designCentre()));
     auto letters = [this] {
-        vsLetters_[0]->runAction(comeIn());
-        vsLetters_[1]->runAction(eng::sequence(eng::delay(kSecondLetterSec), comeIn()));
+        vsLetters_[0]->runAction(eng::sequence(comeIn(), pop()));
+        vsLetters_[1]->runAction(eng::sequence(eng::delay(kSecondLetterSec), comeIn(), pop()));
     };
     auto bar = [this, letters] {
         playSound(kPopSound);
-        vsBar_->runAction(eng::sequence(eng::spawn(eng::scaleTo(kVsComeInSec, 1.f), eng::fadeTo(kVsComeInSec, 255)),
-                                        eng::callFunc(letters)));
+        vsBar_->runAction(eng::sequence(comeIn(), eng::callFunc(letters)));
     };
     curtains_[0]->runAction(eng::sequence(eng::moveTo(kCurtainSec, designCentre()), eng::callFunc(bar)));
 }
@@ -199,8 +198,8 @@ void CompititionScreen::curtainsOut() {
 }
 
 void CompititionScreen::lettersOut() {
-    vsLetters_[0]->runAction(eng::fadeTo(kVsComeInSec, 0));
-    vsLetters_[1]->runAction(eng::sequence(eng::delay(kSecondLetterSec), eng::fadeTo(kVsComeInSec, 0)));
+    vsLetters_[0]->runAction(eng::fadeTo(kVsFadeSec, 0));
+    vsLetters_[1]->runAction(eng::sequence(eng::delay(kSecondLetterSec), eng::fadeTo(kVsFadeSec, 0)));
 }
 
 void CompititionScreen::createPanels() {
