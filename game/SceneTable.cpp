@@ -14,6 +14,7 @@
 #include "game/styling/Gajra.h"
 #include "game/styling/HandOrnament.h"
 #include "game/styling/MakeupView.h"
+#include "game/wedding/CompititionScreen.h"
 #include "game/wedding/MenDressup.h"
 #include "game/wedding/PhotoShoot.h"
 
@@ -38,7 +39,7 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, &PhotoShoot::createScene},
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, &LevelScreen_Cooking::createScene},
     {SCENE_COOKING, "CookingServing", FrameKind::B, &CookingServing::createScene},
-    {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, nullptr},
+    {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, &CompititionScreen::createScene},
     {SCENE_LEVELS, "LevelScreen", FrameKind::A1, &LevelScreen::createScene},
 }};
 

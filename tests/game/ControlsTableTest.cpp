@@ -15,6 +15,7 @@
 #include "game/cooking/WellDonePopup.h"
 #include "game/decoration/LeavingRoomDecoration.h"
 #include "game/styling/ItemPanelScene.h"
+#include "game/wedding/CompititionScreen.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
@@ -56,6 +57,8 @@ enum class Setup {
     RoomPanel,     // the living room past its deaf second, the panel of slot `arg` slid up
     RoomPhoto,     // ... its photo opened
     RoomPhotoTurned,  // ... and turned sideways
+    Staged,        // the competition after styling step `arg`, past its deaf first 2 s
+    Result,        // ... and with its result presented
 };
 
 // How a control fares in a landscape window.
@@ -311,6 +314,11 @@ const ControlRow kControls[] = {
     {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "rotateBtn.png", 0, E::Turns, "0", SCENE_ROOM_DECORATION},
     {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "shareBtn.png", 0, E::Calls, "openShare", SCENE_ROOM_DECORATION},
     {"RoomView", SCENE_ROOM_DECORATION, S::RoomPhotoTurned, 0, "saveBtn.png", 0, E::Calls, "saveToGallery", SCENE_ROOM_DECORATION},
+    // the competition after each styling step: the menu during the run, the next button with the result
+    {"CompititionScreen", SCENE_COMPETITION, S::Staged, SCENE_DRESSUP, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
+    {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_DRESSUP, "setting_next.png", 0, E::Leads, "", SCENE_MEN_DRESSUP},
+    {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_MEN_DRESSUP, "setting_next.png", 0, E::Leads, "", SCENE_PHOTO_SHOOT},
+    {"CompititionScreen", SCENE_COMPETITION, S::Result, SCENE_PHOTO_SHOOT, "setting_next.png", 0, E::Leads, "", SCENE_COOKING_LEVELS},
 };
 // clang-format on
 
@@ -322,7 +330,7 @@ const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup"
                                 "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
                                 "MenDressup",         "PhotoShoot",       "CookingServing",
                                 "LevelScreen_Cooking", "WellDonePopup",   "LeavingRoomDecoration",
-                                "DecorationPanelClass", "RoomView"};
+                                "DecorationPanelClass", "RoomView",       "CompititionScreen"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -383,6 +391,7 @@ protected:
         // takes its variant from it.
         whichLevel = row.setup == Setup::FromStudio ? SCENE_MAKEUP
                      : row.scene == SCENE_HAND_ORNAMENT_2 ? SCENE_HAND_ORNAMENT_2
+                     : row.scene == SCENE_COMPETITION     ? row.arg
                                                           : 0;
         enter(row.scene);
         switch (row.setup) {
@@ -409,6 +418,8 @@ protected:
             case Setup::RoomPanel: waitSec(1.05), tapMiddle(screen<LeavingRoomDecoration>()->plusMarker(row.arg)), waitSec(0.7); break;
             case Setup::RoomPhoto: waitSec(1.05), openRoomPhoto(); break;
             case Setup::RoomPhotoTurned: waitSec(1.05), openRoomPhoto(), tapShown("rotateBtn.png", 0), waitSec(1.1); break;
+            case Setup::Staged: waitSec(2.1); break;
+            case Setup::Result: waitSec(2.1), waitForResult(); break;
         }
     }
     // The level result over the running screen, as the kitchen adds it when a level ends.
@@ -448,6 +459,15 @@ protected:
     void openRoomPhoto() {
         tapMiddle(screen<LeavingRoomDecoration>()->photoButton());
         waitSec(0.6);
+    }
+    // The competition's run to its end: the next button shows and the banner has come in.
+    void waitForResult() {
+        const CompititionScreen* c = screen<CompititionScreen>();
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            if (c->nextButton()->getScaleX() > 0.f && c->banner()->getNumberOfRunningActions() == 0) return;
+            session->frames(1);
+        }
+        ADD_FAILURE() << "the competition reached no result";
     }
     // The running scene with tool and item pages (the makeup studio, the dress-up).
     ItemPanelScene* panel() const { return screen<ItemPanelScene>(); }
