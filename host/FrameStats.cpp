@@ -3,28 +3,40 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numeric>
 
 namespace host {
+
+double FrameStats::edge(int i) { return kFirstSec * std::pow(kStep, i); }
+
+void FrameStats::add(double sec) {
+    sec = std::max(0.0, sec);
+    const double steps = sec > kFirstSec ? std::ceil(std::log(sec / kFirstSec) / std::log(kStep)) : 0.0;
+    ++counts_[static_cast<size_t>(std::min(steps, double(kBuckets - 1)))];
+    ++frames_;
+    sumSec_ += sec;
+    maxSec_ = std::max(maxSec_, sec);
+}
 
 FrameStats::Summary FrameStats::summary() const {
     Summary s;
     s.frames = frames();
-    if (times_.empty()) return s;
-    std::vector<double> sorted = times_;
-    std::sort(sorted.begin(), sorted.end());
+    if (frames_ == 0) return s;
     // Nearest rank: the smallest time that at least p of the frames do not exceed.
     const auto rank = [&](double p) {
-        const size_t r = static_cast<size_t>(std::ceil(p * static_cast<double>(sorted.size())));
-        return sorted[std::clamp<size_t>(r, 1, sorted.size()) - 1] * 1000.0;
+        const uint64_t r = std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(p * static_cast<double>(frames_))));
+        uint64_t seen = 0;
+        for (int i = 0; i < kBuckets; ++i) {
+            seen += counts_[static_cast<size_t>(i)];
+            if (seen >= r) return std::min(edge(i), maxSec_) * 1000.0;
+        }
+        return maxSec_ * 1000.0;
     };
-    s.meanMs = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size()) * 1000.0;
+    s.meanMs = sumSec_ / static_cast<double>(frames_) * 1000.0;
     s.medianMs = rank(0.5);
     s.p99Ms = rank(0.99);
-    s.maxMs = sorted.back() * 1000.0;
+    s.maxMs = maxSec_ * 1000.0;
     return s;
 }
-
 nlohmann::json FrameStats::json() const {
     const Summary s = summary();
     return {{"frames", s.frames}, {"mean_ms", s.meanMs}, {"median_ms", s.medianMs}, {"p99_ms", s.p99Ms},

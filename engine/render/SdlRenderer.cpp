@@ -247,6 +247,12 @@ void SdlRenderer::drawVeil(uint8_t veil) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, veil);
     SDL_RenderFillRect(sdl_, nullptr);
+    if (recording_) {
+        const SDL_Color c{0, 0, 0, veil};
+        const float w = view_.widthPx, h = view_.heightPx;
+        recording_->push_back({nullptr, SDL_BLENDMODE_BLEND, {{{0, 0}, c, {}}, {{w, 0}, c, {}}, {{w, h}, c, {}}, {{0, h}, c, {}}},
+                               {0, 1, 2, 0, 2, 3}});
+    }
 }
 
 void SdlRenderer::drawScene() {
