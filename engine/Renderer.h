@@ -53,6 +53,9 @@ public:
     using OverlayFn = void (*)(Renderer&, void* user);
     void setOverlay(OverlayFn fn, void* user) { overlay_ = fn; overlayUser_ = user; }
 
+    // Makes the target's own copy of the picture now (a GPU texture), so that its first draw
+    // does not have to (nothing to make by default).
+    virtual void prepare(Texture* /*texture*/) {}
     // The window pixel size of the target.
     virtual Size targetSizePx() const = 0;
     // How many target pixels a design point covers while the scene is drawn (the larger of the

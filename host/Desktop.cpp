@@ -9,6 +9,7 @@
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/Texture.h"
 #include "engine/Util.h"
 #include "host/AppRunner.h"
 #include "host/ScriptRunner.h"
@@ -23,6 +24,8 @@ constexpr int kBackKey = 6;
 constexpr double kMaxFrameSec = 0.1;
 // The share of the display a default window takes.
 constexpr float kDisplayShare = 0.9f;
+// What a frame keeps free of picture preloading (the present and the timer's slack), seconds.
+constexpr double kFrameMarginSec = 0.004;
 
 // The default window: portrait 3:4 (the tablet design), as large as the display allows.
 void fitToDisplay(int& w, int& h) {
@@ -47,6 +50,7 @@ public:
         last_ = start;
         app_.frame(static_cast<float>(dt));
         app_.renderer()->renderFrame();
+        preload(start);
         app_.countFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         pace(start);
     }
@@ -64,6 +68,15 @@ public:
 
 private:
     enum class Owner { None, Game, Host };
+
+    // The frame's idle time decodes and uploads pictures that scenes have named but not yet drawn:
+    // a scene built at the end of its loading screen is ready by the time its fade shows it.
+    void preload(std::chrono::steady_clock::time_point frameStart) {
+        const double frameSec = eng::Director::get().getAnimationInterval();
+        const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+        const double budget = frameSec - used - kFrameMarginSec;
+        if (budget > 0) eng::TextureCache::get().decodePending(budget, app_.renderer());
+    }
 
     // Vsync paces a real display; without it (software drawing) the loop still keeps to the
     // game's animation interval (60 fps).

@@ -37,6 +37,7 @@ public:
     bool captureNode(Node* node, int width, int height, const Affine& transform,
                      std::vector<uint8_t>& rgba) override;
     Size targetSizePx() const override;
+    void prepare(Texture* texture) override { gpuTextureFor(texture); }
     float textScale() const override { return textScale_; }
 
     SDL_Renderer* sdl() const { return sdl_; }
