@@ -27,6 +27,7 @@
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/Texture.h"
 #include "engine/Util.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/AppRunner.h"
@@ -39,6 +40,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kW = 768, kH = 1024;
+// What the desktop's frame keeps free of picture preloading, seconds.
+constexpr double kFrameMarginSec = 0.004;
 
 double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -138,7 +141,11 @@ private:
         const double draw = since(t1);
         r->recordBatches(nullptr);
         figures_.draw.add(draw);
-        figures_.frame.add(logic + draw);
+        // As the desktop's frame does: the idle time left decodes pictures named but not drawn yet.
+        const auto t3 = Clock::now();
+        const double budget = host::kFrameSec - logic - draw - kFrameMarginSec;
+        if (presents_ && budget > 0) eng::TextureCache::get().decodePending(budget, r);
+        figures_.frame.add(logic + draw + since(t3));
         const auto t2 = Clock::now();
         drawPlain(r->sdl(), batches_, eng::Director::get().getClearColor(), presents_);
         figures_.plain.add(since(t2));
