@@ -8,7 +8,7 @@
 //
 // prints one JSON object. `software` draws 768 × 1024 with SDL's software renderer as headless
 // runs do; `window` opens a 768 × 1024 window with the desktop program's accelerated renderer
-// (run it under a display, e.g. xvfb-run) and presents every frame.
+// (run it under a display, e.g. xvfb-run) and presents every frame without waiting for vsync.
 #include <SDL.h>
 
 #include <unistd.h>
@@ -40,8 +40,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kW = 768, kH = 1024;
-// What the desktop's frame keeps free of picture preloading, seconds.
-constexpr double kFrameMarginSec = 0.004;
 
 double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -134,6 +132,10 @@ private:
         figures_.logic.add(logic);
         if (!drawing_) return;
         auto* r = static_cast<eng::SdlRenderer*>(app_.renderer());
+        // As the desktop's frame does: a few pictures named but not drawn yet are decoded first.
+        const auto tp = Clock::now();
+        if (presents_) eng::TextureCache::get().decodePending(eng::kPreloadBudgetSec, r);
+        const double preload = since(tp);
         batches_.clear();
         r->recordBatches(&batches_);
         const auto t1 = Clock::now();
@@ -141,11 +143,7 @@ private:
         const double draw = since(t1);
         r->recordBatches(nullptr);
         figures_.draw.add(draw);
-        // As the desktop's frame does: the idle time left decodes pictures named but not drawn yet.
-        const auto t3 = Clock::now();
-        const double budget = host::kFrameSec - logic - draw - kFrameMarginSec;
-        if (presents_ && budget > 0) eng::TextureCache::get().decodePending(budget, r);
-        figures_.frame.add(logic + draw + since(t3));
+        figures_.frame.add(logic + preload + draw);
         const auto t2 = Clock::now();
         drawPlain(r->sdl(), batches_, eng::Director::get().getClearColor(), presents_);
         figures_.plain.add(since(t2));
@@ -188,7 +186,11 @@ int main(int argc, char** argv) {
         if (!window) return fail(std::string("no window: ") + SDL_GetError());
         renderer = eng::Renderer::createForWindow(window);
         SDL_RendererInfo info{};
-        if (renderer) SDL_GetRendererInfo(static_cast<eng::SdlRenderer*>(renderer.get())->sdl(), &info);
+        if (!renderer) return fail("no renderer for the window");
+        SDL_Renderer* sdl = static_cast<eng::SdlRenderer*>(renderer.get())->sdl();
+        // The cost of a frame, not the wait for the display: both loops present without vsync.
+        SDL_RenderSetVSync(sdl, 0);
+        SDL_GetRendererInfo(sdl, &info);
         rendererName = info.name ? info.name : "?";
     }
     host::Options opts;
@@ -205,6 +207,12 @@ int main(int argc, char** argv) {
         Bench bench(app, mode != "logic", mode == "window");
         for (const std::string& line : scene.setup) {
             if (bench.runner().runLine(line, error) != 0) return fail(path + ": " + error);
+        }
+        // The way there ran without drawing; on screen its frames would have drawn the scene and
+        // decoded its pictures. One frame shown and every picture decoded stand for those.
+        if (mode != "logic") {
+            eng::TextureCache::get().decodePending(1e9, app.renderer());
+            app.renderer()->renderFrame();
         }
         if (!bench.run(scene.busy, error)) return fail(path + ": " + error);
         const Figures& f = bench.figures();

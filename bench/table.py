@@ -7,7 +7,6 @@ Add a file there and every per-scene row gets it.
 import argparse
 import json
 import os
-import resource
 import shutil
 import statistics
 import subprocess
@@ -28,12 +27,6 @@ rows = []  # (figure, measured, goal, anchor, ok)
 
 def row(figure, measured, goal, anchor, ok):
     rows.append((figure, measured, goal, anchor, "yes" if ok else "NO"))
-
-
-def headless(script_text, save_dir, extra=()):
-    """Runs the game headless on the script from standard input; the finished process."""
-    return subprocess.run([str(BIN), "--headless", "--script", "-", "--seed", "1", "--save-dir", str(save_dir), *extra],
-                          input=script_text, capture_output=True, text=True, check=True)
 
 
 def cold_start(tmp, runs):
@@ -123,16 +116,21 @@ def rss_kb(pid):
 def playthrough(tmp):
     script = PLAYTHROUGH.read_text().replace("{dir}", str(tmp))
     start = time.perf_counter()
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    headless(script, tmp / "play")
+    p = subprocess.Popen([str(BIN), "--headless", "--script", "-", "--seed", "1", "--save-dir", str(tmp / "play")],
+                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    p.stdin.write(script)
+    p.stdin.close()
+    _, status, usage = os.wait4(p.pid, 0)  # this process's own peak, not the largest child's so far
+    p.returncode = os.waitstatus_to_exitcode(status)
     wall = time.perf_counter() - start
-    peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0
+    if p.returncode != 0:
+        sys.exit("bench: the play-through failed")
+    peak_mb = usage.ru_maxrss / 1024.0
     stats = json.loads((tmp / "playthrough.json").read_text())
     longest = stats["max_ms"]
     row("longest frame of the play-through, headless without drawing", "%.1f ms" % longest, "≤ 33 ms",
         "two frames at 60 Hz", longest <= 33)
-    note = "" if before < peak_mb * 1024 else " (an earlier run's peak)"
-    row("peak memory (resident set) over the play-through" + note, "%.0f MB" % peak_mb, "≤ 100 MB",
+    row("peak memory (resident set) over the play-through", "%.0f MB" % peak_mb, "≤ 100 MB",
         "a low-end phone game: 150 MB", peak_mb <= 100)
     speed = stats["frames"] / 60.0 / wall
     row("play-through speed headless, as a multiple of real time (%d virtual s)" % (stats["frames"] // 60),

@@ -16,6 +16,10 @@ namespace eng {
 
 class Renderer;
 
+// What a window frame gives to decoding pictures ahead of their first draw, seconds: small
+// beside a 60 Hz frame, and enough for a scene's pictures over the frames of its fade.
+inline constexpr double kPreloadBudgetSec = 0.005;
+
 // A decoded picture: straight (non-premultiplied) RGBA8, rows top to bottom.
 class Texture {
 public:

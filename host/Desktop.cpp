@@ -24,8 +24,6 @@ constexpr int kBackKey = 6;
 constexpr double kMaxFrameSec = 0.1;
 // The share of the display a default window takes.
 constexpr float kDisplayShare = 0.9f;
-// What a frame keeps free of picture preloading (the present and the timer's slack), seconds.
-constexpr double kFrameMarginSec = 0.004;
 
 // The default window: portrait 3:4 (the tablet design), as large as the display allows.
 void fitToDisplay(int& w, int& h) {
@@ -42,21 +40,31 @@ public:
     bool running() const { return !quit_ && !app_.hasEnded(); }
 
     // One frame on the real clock: the window's events, the game's step by the time since the
-    // last frame, drawing and presenting, then the wait that keeps to 60 fps.
+    // last frame, a few pictures decoded ahead of their first draw, drawing and presenting, then
+    // the wait that keeps to 60 fps.
     void frame() {
         const auto start = std::chrono::steady_clock::now();
         for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
         const double dt = std::min(kMaxFrameSec, std::chrono::duration<double>(start - last_).count());
         last_ = start;
         app_.frame(static_cast<float>(dt));
+        // Before drawing: a picture decoded now is ready for this frame. After drawing the
+        // present may wait for the display, and the idle time would be spent there.
+        eng::TextureCache::get().decodePending(eng::kPreloadBudgetSec, app_.renderer());
         app_.renderer()->renderFrame();
-        preload(start);
         app_.countFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         pace(start);
     }
 
     void run() {
         while (running()) frame();
+    }
+
+    // A script's touch phase at a window point, as the mouse would give it.
+    void scriptTouch(Op phase, float x, float y) {
+        if (phase == Op::Down) pointerDown(x, y);
+        if (phase == Op::Move) pointerMove(x, y);
+        if (phase == Op::Up) pointerUp(x, y);
     }
 
     // A script's frames on the real clock: n/60 s of the window's own frames, and at least one.
@@ -68,15 +76,6 @@ public:
 
 private:
     enum class Owner { None, Game, Host };
-
-    // The frame's idle time decodes and uploads pictures that scenes have named but not yet drawn:
-    // a scene built at the end of its loading screen is ready by the time its fade shows it.
-    void preload(std::chrono::steady_clock::time_point frameStart) {
-        const double frameSec = eng::Director::get().getAnimationInterval();
-        const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
-        const double budget = frameSec - used - kFrameMarginSec;
-        if (budget > 0) eng::TextureCache::get().decodePending(budget, app_.renderer());
-    }
 
     // Vsync paces a real display; without it (software drawing) the loop still keeps to the
     // game's animation interval (60 fps).
@@ -225,7 +224,9 @@ int play(AppRunner& app, SDL_Window* window, std::istream* script) {
         loop.run();
         return 0;
     }
-    ScriptRunner runner(app, std::cout, [&loop](int n) { loop.runFor(n); });
+    ScriptRunner runner(
+        app, std::cout, [&loop](int n) { loop.runFor(n); },
+        [&loop](Op phase, float x, float y) { loop.scriptTouch(phase, x, y); });
     return runner.runStream(*script, std::cerr);
 }
 

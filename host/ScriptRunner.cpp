@@ -235,10 +235,17 @@ bool parseCommand(const std::string& line, Command& cmd, std::string& error) {
 }
 
 ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out)
-    : ScriptRunner(app, out, [this](int n) { virtualFrames(n); }) {}
+    : ScriptRunner(
+          app, out, [this](int n) { virtualFrames(n); },
+          [](Op phase, float x, float y) {
+              eng::EventDispatcher& in = eng::Director::get().getEventDispatcher();
+              if (phase == Op::Down) in.touchBegan(0, {x, y});
+              if (phase == Op::Move) in.touchMoved(0, {x, y});
+              if (phase == Op::Up) in.touchEnded(0, {x, y});
+          }) {}
 
-ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out, Advance advance)
-    : app_(app), out_(out), advance_(std::move(advance)) {}
+ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out, Advance advance, Touch touch)
+    : app_(app), out_(out), advance_(std::move(advance)), touch_(std::move(touch)) {}
 
 void ScriptRunner::frames(int n) { advance_(n); }
 
@@ -251,12 +258,8 @@ void ScriptRunner::virtualFrames(int n) {
 }
 
 void ScriptRunner::touch(Op phase, float x, float y) {
-    eng::Director& d = eng::Director::get();
-    const eng::Vec2 view = d.convertToUI({x, y});
-    eng::EventDispatcher& in = d.getEventDispatcher();
-    if (phase == Op::Down) in.touchBegan(0, view);
-    if (phase == Op::Move) in.touchMoved(0, view);
-    if (phase == Op::Up) in.touchEnded(0, view);
+    const eng::Vec2 view = eng::Director::get().convertToUI({x, y});
+    touch_(phase, view.x, view.y);
 }
 
 void ScriptRunner::drag(const Command& c) {

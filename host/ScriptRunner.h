@@ -41,10 +41,14 @@ class ScriptRunner {
 public:
     // Makes n frames pass; headless that is n frames of exactly 1/60 s.
     using Advance = std::function<void(int frames)>;
+    // Delivers one touch phase (Op::Down, Move or Up) at a point in view coordinates (window
+    // pixels, y down); headless straight to the game's touch dispatcher.
+    using Touch = std::function<void(Op phase, float viewX, float viewY)>;
 
     ScriptRunner(AppRunner& app, std::ostream& out);
-    // The desktop passes time on the real clock instead: n/60 s of its own frames.
-    ScriptRunner(AppRunner& app, std::ostream& out, Advance advance);
+    // The desktop passes time on the real clock instead (n/60 s of its own frames) and delivers
+    // touches as a finger on the window would (a host card on top hears them first).
+    ScriptRunner(AppRunner& app, std::ostream& out, Advance advance, Touch touch);
     // Carries the command out; false with a message when it failed (not a bad line).
     bool execute(const Command& cmd, std::string& error);
     // Parses and carries out one line: 0 done, 2 bad line, 1 failure (message in error).
@@ -68,6 +72,7 @@ private:
     AppRunner& app_;
     std::ostream& out_;  // where echo writes
     Advance advance_;    // how frames pass
+    Touch touch_;        // where touches go
 };
 
 // One virtual frame, in seconds.
