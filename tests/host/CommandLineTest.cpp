@@ -123,6 +123,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"settings a.json", host::Op::Settings, {}},
         {"log a.jsonl", host::Op::Log, {}},
         {"kill", host::Op::Kill, {}},
+        {"stats a.json", host::Op::Stats, {}},
         {"", host::Op::None, {}},
         {"   ", host::Op::None, {}},
         {"# tap 1 2", host::Op::None, {}},
@@ -200,6 +201,7 @@ TEST(ScriptParse, RefusesBadLinesWithAReason) {
         {"screenshot   ", "file name"},
         {"settings", "file name"},
         {"log", "file name"},
+        {"stats", "file name"},
     };
     for (const auto& c : cases) {
         host::Command cmd;
