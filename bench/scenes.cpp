@@ -73,7 +73,8 @@ void drawPlain(SDL_Renderer* r, const std::vector<eng::RecordedBatch>& batches, 
     for (const eng::RecordedBatch& b : batches) {
         const std::vector<int>& ix = b.indices;
         for (size_t i = 0; i + 2 < ix.size();) {
-            const bool quad = i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2] && ix[i + 5] == ix[i] + 3;
+            const bool quad =
+                i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2] && ix[i + 5] == ix[i] + 3;
             const int first = ix[i], count = quad ? 4 : 3;
             const int local[6] = {0, 1, 2, 0, 2, 3};
             if (b.texture) {

@@ -215,8 +215,6 @@ private:
     SDL_FingerID finger_ = -1;     // the finger that acts as the mouse, -1 none
 };
 
-}  // namespace
-
 // Plays until the window closes, or carries out the script on the real clock and then ends.
 int play(AppRunner& app, SDL_Window* window, std::istream* script) {
     DesktopLoop loop(app, window);
@@ -229,6 +227,8 @@ int play(AppRunner& app, SDL_Window* window, std::istream* script) {
         [&loop](Op phase, float x, float y) { loop.scriptTouch(phase, x, y); });
     return runner.runStream(*script, std::cerr);
 }
+
+}  // namespace
 
 int runDesktop(Options opts, std::istream* script) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -250,8 +250,8 @@ void SdlRenderer::drawVeil(uint8_t veil) {
     if (recording_) {
         const SDL_Color c{0, 0, 0, veil};
         const float w = view_.widthPx, h = view_.heightPx;
-        recording_->push_back({nullptr, SDL_BLENDMODE_BLEND, {{{0, 0}, c, {}}, {{w, 0}, c, {}}, {{w, h}, c, {}}, {{0, h}, c, {}}},
-                               {0, 1, 2, 0, 2, 3}});
+        std::vector<SDL_Vertex> corners = {{{0, 0}, c, {}}, {{w, 0}, c, {}}, {{w, h}, c, {}}, {{0, h}, c, {}}};
+        recording_->push_back({nullptr, SDL_BLENDMODE_BLEND, std::move(corners), {0, 1, 2, 0, 2, 3}});
     }
 }
 

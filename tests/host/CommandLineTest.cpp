@@ -17,7 +17,8 @@ TEST(Options, AcceptsEveryFlag) {
     host::Options o;
     std::string error;
     ASSERT_TRUE(host::parseOptions(split("--headless --script s.txt --save-dir /tmp/x --window 1080x1920 "
-                                         "--seed 18446744073709551615 --offline --no-host --demo --kill-at-flush 7 --stats"),
+                                         "--seed 18446744073709551615 --offline --no-host --demo --kill-at-flush 7 "
+                                         "--stats"),
                                    o, error))
         << error;
     EXPECT_TRUE(o.headless && o.offline && o.noHost && o.demo && o.stats);
