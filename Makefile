@@ -25,6 +25,7 @@ contact-sheet: build
 	@cmake --build build --target contact-sheet
 
 bench: build
+	@scripts/setup bench
 	@scripts/bench
 
 clean:

@@ -212,8 +212,8 @@ void Director::resume() { paused_ = false; }
 
 // A node steps when it belongs to the running scene and is not paused; a covered scene, the
 // outgoing scene of a fade and detached nodes stand still.
-static bool steps(const Node* n, const Scene* running) {
-    return !n->isPaused() && n->isRunning() && n->getScene() == running;
+static bool steps(Node* n, const Scene* running) {
+    return !n->isPaused() && n->isRunning() && n->internal().enteredScene == running;
 }
 
 static void stepActions(Node* n, float dtSec) {

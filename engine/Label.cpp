@@ -14,6 +14,9 @@ namespace {
 // Font sizes outside this range are clamped (points).
 constexpr int kMinFontPt = 1;
 constexpr int kMaxFontPt = 512;
+// The text picture's pixels per point are kept within this range (a tiny or a huge window).
+constexpr float kMinPictureScale = 0.25f;
+constexpr float kMaxPictureScale = 8.f;
 
 // Where a span of `inner` starts inside `outer` for an alignment: 0, 1/2 or all of the room.
 int alignOffset(int outer, int inner, int which) {
@@ -119,28 +122,51 @@ void Label::setDimensions(float width, float height) {
     relayout();
 }
 
+int Label::fontPt(float scale) const {
+    return std::clamp(static_cast<int>(std::lround(sizePt_ * scale)), kMinFontPt, kMaxFontPt);
+}
+
+bool Label::boxed() const { return box_.width > 0.f && box_.height > 0.f; }
+
+TextPicture Label::rasterize(float scale) const {
+    return rasterizeText(font_, systemFont_, fontPt(scale), bold_, hAlign_, text_,
+                         boxed() ? static_cast<int>(box_.width * scale) : 0);
+}
+
 void Label::relayout() {
+    const TextPicture text = rasterize(1.f);
+    const int w = boxed() ? static_cast<int>(std::lround(box_.width)) : text.w;
+    const int h = boxed() ? static_cast<int>(std::lround(box_.height)) : text.h;
+    Node::setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    makePictures(text, 1.f);
+}
+
+void Label::makePictures(const TextPicture& text, float scale) {
     rendered_.reset();
     shadowPicture_.reset();
-    const int sizePt = std::clamp(static_cast<int>(std::lround(sizePt_)), kMinFontPt, kMaxFontPt);
-    const bool boxed = box_.width > 0.f && box_.height > 0.f;
-    const TextPicture text =
-        rasterizeText(font_, systemFont_, sizePt, bold_, hAlign_, text_, boxed ? static_cast<int>(box_.width) : 0);
-    const int w = boxed ? static_cast<int>(std::lround(box_.width)) : text.w;
-    const int h = boxed ? static_cast<int>(std::lround(box_.height)) : text.h;
-    Node::setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    pictureScale_ = scale;
+    const int w = boxed() ? static_cast<int>(std::lround(box_.width * scale)) : text.w;
+    const int h = boxed() ? static_cast<int>(std::lround(box_.height * scale)) : text.h;
     if (w <= 0 || h <= 0 || text.w == 0) return;
     const int x = alignOffset(w, text.w, static_cast<int>(hAlign_));
     const int y = alignOffset(h, text.h, static_cast<int>(vAlign_));
     rendered_ = std::make_unique<Texture>("", w, h, placeInBox(text, w, h, x, y), false);
-    const int blurPx = static_cast<int>(std::lround(shadowBlurPt_));
+    const int blurPx = static_cast<int>(std::lround(shadowBlurPt_ * scale));
     if (shadow_ && blurPx > 0) {
         shadowPicture_ = std::make_unique<Texture>("", w, h, blurAlpha(rendered_->rgba(), w, h, blurPx), false);
     }
 }
 
+void Label::matchScale(float targetScale) {
+    // Steps of an eighth: a window being resized does not rasterise the text on every frame.
+    const float want = std::clamp(std::round(targetScale * 8.f) / 8.f, kMinPictureScale, kMaxPictureScale);
+    if (want != pictureScale_) makePictures(rasterize(want), want);
+}
+
 void Label::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
-    if (!rendered_ || opacity == 0) return;
+    if (opacity == 0) return;
+    matchScale(renderer.textScale());
+    if (!rendered_) return;
     const Size size = getContentSize();
     if (shadow_) {
         Affine shifted = world;

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Texture;
+struct TextPicture;
 
 enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
@@ -46,6 +47,16 @@ protected:
 private:
     static Label* make(const std::string& text, const std::string& font, bool systemFont, float sizePt);
     void relayout();
+    // The font size in whole points for pictures of `scale` pixels per point.
+    int fontPt(float scale) const;
+    // True when the text is wrapped and aligned in a box.
+    bool boxed() const;
+    // The text rasterised at `scale` pixels per point.
+    TextPicture rasterize(float scale) const;
+    // The text (and shadow) pictures from `text`, drawn at `scale` pixels per point.
+    void makePictures(const TextPicture& text, float scale);
+    // Rebuilds the pictures when the target shows a point as a different number of pixels.
+    void matchScale(float targetScale);
 
     std::string text_;                      // UTF-8
     std::string font_;                      // file or system name as given
@@ -62,6 +73,7 @@ private:
     Size box_;                              // 0 × 0 = fit the text
     std::unique_ptr<Texture> rendered_;     // text picture, rebuilt by every change of the text or layout
     std::unique_ptr<Texture> shadowPicture_;  // blurred shadow picture, when the blur is above 0
+    float pictureScale_ = 1.f;              // pixels per point of both pictures
 };
 
 }  // namespace eng

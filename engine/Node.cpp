@@ -347,12 +347,14 @@ void Node::resume() { paused_ = false; }
 
 void Node::onEnter() {
     running_ = true;
+    internal().enteredScene = getScene();
     for (Node* c : children_) c->onEnter();
 }
 
 void Node::onExit() {
     for (Node* c : children_) c->onExit();
     running_ = false;
+    internal().enteredScene = nullptr;
 }
 
 // ---- drawing

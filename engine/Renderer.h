@@ -53,8 +53,15 @@ public:
     using OverlayFn = void (*)(Renderer&, void* user);
     void setOverlay(OverlayFn fn, void* user) { overlay_ = fn; overlayUser_ = user; }
 
+    // Makes the target's own copy of the picture now (a GPU texture), so that its first draw
+    // does not have to (nothing to make by default).
+    virtual void prepare(Texture* /*texture*/) {}
     // The window pixel size of the target.
     virtual Size targetSizePx() const = 0;
+    // How many target pixels a design point covers while the scene is drawn (the larger of the
+    // two axes), so that text can be rasterised for the window's real size; 1 where pictures
+    // must stay as drawn at the design size (headless frames, captures).
+    virtual float textScale() const { return 1.f; }
 
 protected:
     OverlayFn overlay_ = nullptr;  // host drawing hook

@@ -1,7 +1,9 @@
 #include "engine/Texture.h"
 
+#include <chrono>
 #include <filesystem>
 
+#include "engine/Renderer.h"
 #include "engine/Util.h"
 #include "engine/render/Raster.h"
 
@@ -13,12 +15,12 @@ namespace {
 constexpr int kPlaceholderSide = 64;  // pixels
 constexpr int kPlaceholderCell = 8;   // pixels per checker cell
 
-std::vector<uint8_t> checker() {
-    std::vector<uint8_t> px(kPlaceholderSide * kPlaceholderSide * 4);
-    for (int y = 0; y < kPlaceholderSide; ++y) {
-        for (int x = 0; x < kPlaceholderSide; ++x) {
+std::vector<uint8_t> checker(int w = kPlaceholderSide, int h = kPlaceholderSide) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
             const bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
-            uint8_t* p = &px[(y * kPlaceholderSide + x) * 4];
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
             p[0] = magenta ? 255 : 0;
             p[1] = 0;
             p[2] = magenta ? 255 : 0;
@@ -47,6 +49,23 @@ Texture::Texture(std::string fileName, int w, int h, std::vector<uint8_t> rgba, 
     : fileName_(std::move(fileName)), width_(w), height_(h), rgba_(std::move(rgba)),
       placeholder_(placeholder) {}
 
+Texture::Texture(std::string fileName, int w, int h, std::string path)
+    : fileName_(std::move(fileName)), width_(w), height_(h), pendingPath_(std::move(path)) {}
+
+void Texture::decode() const {
+    if (pendingPath_.empty()) return;
+    const std::string path = std::move(pendingPath_);
+    pendingPath_.clear();
+    int w = 0, h = 0;
+    std::string why;
+    if (decodePictureFile(path, w, h, rgba_, why) && w == width_ && h == height_) return;
+    if (why.empty()) why = format("it decodes to %dx%d, not the %dx%d of its header", w, h, width_, height_);
+    logWarning("texture: cannot decode picture \"%s\" (%s); drawing a placeholder", printable(fileName_).c_str(),
+               why.c_str());
+    rgba_ = checker(width_, height_);
+    placeholder_ = true;
+}
+
 Texture::~Texture() {
     if (gpuRelease && gpuHandle) gpuRelease(gpuHandle);
 }
@@ -74,11 +93,11 @@ Texture* TextureCache::load(const std::string& fileName) {
     if (auto it = cache_.find(fileName); it != cache_.end()) return it->second.get();
     const std::string path = fullPathFor(fileName);
     int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
     std::string why = "not found";
-    if (!path.empty() && decodePictureFile(path, w, h, rgba, why)) {
+    if (!path.empty() && readPictureHeader(path, w, h, why)) {
         auto& slot = cache_[fileName];
-        slot = std::make_unique<Texture>(fileName, w, h, std::move(rgba), false);
+        slot = std::make_unique<Texture>(fileName, w, h, path);
+        pending_.push_back(fileName);
         return slot.get();
     }
     logWarning("texture: missing picture \"%s\" (%s); drawing a placeholder", printable(fileName).c_str(), why.c_str());
@@ -98,6 +117,27 @@ Texture* TextureCache::addImage(const std::string& name, const std::vector<uint8
     return slot.get();
 }
 
-void TextureCache::clear() { cache_.clear(); }
+void TextureCache::clear() {
+    cache_.clear();
+    pending_.clear();
+}
+
+int TextureCache::decodePending(double budgetSec, Renderer* uploadTo) {
+    const auto start = std::chrono::steady_clock::now();
+    int done = 0;
+    while (!pending_.empty()) {
+        if (done > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSec) {
+            break;
+        }
+        const auto it = cache_.find(pending_.front());
+        pending_.pop_front();
+        // Drawn (and so decoded) already, or replaced or dropped since it was loaded.
+        if (it == cache_.end() || it->second->isDecoded()) continue;
+        it->second->decode();
+        if (uploadTo) uploadTo->prepare(it->second.get());
+        ++done;
+    }
+    return done;
+}
 
 }  // namespace eng

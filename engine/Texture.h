@@ -1,14 +1,24 @@
-// Pictures in memory. The cache decodes each file once (CPU pixels; a GPU copy is made by the
-// renderer on first draw) so that headless runs know every sprite's size without drawing.
+// Pictures in memory. The cache reads each file's header when the game names it, so that every
+// sprite knows its size at once, and decodes the pixels only when something needs them: a frame
+// that draws the picture, or the window's idle time between frames (decodePending), which is how a
+// scene built at the end of its loading screen has its pictures ready before its fade shows it.
+// Headless runs that never draw never decode. A GPU copy is made by the renderer on first draw.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace eng {
+
+class Renderer;
+
+// What a window frame gives to decoding pictures ahead of their first draw, seconds: small
+// beside a 60 Hz frame, and enough for a scene's pictures over the frames of its fade.
+inline constexpr double kPreloadBudgetSec = 0.005;
 
 // A decoded picture: straight (non-premultiplied) RGBA8, rows top to bottom.
 class Texture {
@@ -17,15 +27,30 @@ public:
     int height() const { return height_; }  // pixels = points
     // The file name as the game named it ("MS_Title.png"), or "" for generated pictures.
     const std::string& fileName() const { return fileName_; }
-    // True when the file was missing or unreadable and this is the visible placeholder.
-    bool isPlaceholder() const { return placeholder_; }
-    const std::vector<uint8_t>& rgba() const { return rgba_; }  // width*height*4 bytes
+    // True when the file was missing or unreadable and this is the visible placeholder (decodes a
+    // picture not decoded yet: only then is a damaged file known).
+    bool isPlaceholder() const {
+        decode();
+        return placeholder_;
+    }
+    // width*height*4 bytes (decoded on first use).
+    const std::vector<uint8_t>& rgba() const {
+        decode();
+        return rgba_;
+    }
+    // False while the pixels wait in the file.
+    bool isDecoded() const { return pendingPath_.empty(); }
+    // Decodes the pixels now when they still wait in the file; a file that turns out damaged
+    // becomes the placeholder checker at the size its header gave, with one log line.
+    void decode() const;
 
     // Renderer-owned GPU copy (opaque to everything else).
     void* gpuHandle = nullptr;
     void (*gpuRelease)(void*) = nullptr;
 
     Texture(std::string fileName, int w, int h, std::vector<uint8_t> rgba, bool placeholder);
+    // A picture of the header's size whose pixels stay in the file at `path` until needed.
+    Texture(std::string fileName, int w, int h, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -34,8 +59,11 @@ private:
     std::string fileName_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> rgba_;
-    bool placeholder_ = false;
+    // Decoding fills these in from a const picture: what it shows does not change, only when it
+    // is read from the file.
+    mutable std::vector<uint8_t> rgba_;
+    mutable bool placeholder_ = false;
+    mutable std::string pendingPath_;  // the file still to decode, "" once decoded
 };
 
 class TextureCache {
@@ -57,9 +85,14 @@ public:
     bool contains(const std::string& name) const { return cache_.count(name) != 0; }
     // Drops every cached picture (tests).
     void clear();
+    // Decodes pictures still waiting in their files, oldest first, while `budgetSec` seconds
+    // last (at least one when any waits), and has `uploadTo` (when given) make its GPU copy of
+    // each. The window calls this with the idle time left in a frame. Returns how many.
+    int decodePending(double budgetSec, Renderer* uploadTo);
 
 private:
     std::vector<std::string> searchPaths_;
+    std::deque<std::string> pending_;  // names loaded but maybe not decoded, oldest first
     std::unordered_map<std::string, std::unique_ptr<Texture>> cache_;
 };
 

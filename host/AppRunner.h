@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Renderer.h"
+#include "host/FrameStats.h"
 #include "host/HostActivity.h"
 #include "host/Options.h"
 #include "host/SaveDirLock.h"
@@ -38,6 +39,15 @@ public:
     void enterForeground();
     bool isInBackground() const { return background_; }
 
+    // Counts one frame's time (seconds) into the whole run's figures and the script's since its
+    // last `stats` command.
+    void countFrame(double sec) {
+        runStats_.add(sec);
+        scriptStats_.add(sec);
+    }
+    const FrameStats& runStats() const { return runStats_; }
+    FrameStats& scriptStats() { return scriptStats_; }
+
     bool hasEnded() const;
     HostActivity& hostActivity() { return *host_; }
     eng::Renderer* renderer() const { return renderer_.get(); }
@@ -60,6 +70,8 @@ private:
     std::unique_ptr<HostOverlay> overlay_;  // desktop only
     eng::Application* app_ = nullptr;       // owned; deleted before the engine is reset
     bool background_ = false;               // the application is in the background
+    FrameStats runStats_;                   // every frame since launch
+    FrameStats scriptStats_;                // the frames since the script's last `stats`
 };
 
 // The per-user data directory (ends with '/'): SDL's preference path, else XDG_DATA_HOME or

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/Texture.h"
 #include "engine/Util.h"
 #include "host/AppRunner.h"
+#include "host/ScriptRunner.h"
 
 namespace host {
 
@@ -33,17 +36,42 @@ class DesktopLoop {
 public:
     DesktopLoop(AppRunner& app, SDL_Window* window) : app_(app), window_(window) {}
 
+    // True while there are frames to make: the window is open and the game has not ended.
+    bool running() const { return !quit_ && !app_.hasEnded(); }
+
+    // One frame on the real clock: the window's events, the game's step by the time since the
+    // last frame, a few pictures decoded ahead of their first draw, drawing and presenting, then
+    // the wait that keeps to 60 fps.
+    void frame() {
+        const auto start = std::chrono::steady_clock::now();
+        for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+        const double dt = std::min(kMaxFrameSec, std::chrono::duration<double>(start - last_).count());
+        last_ = start;
+        app_.frame(static_cast<float>(dt));
+        // Before drawing: a picture decoded now is ready for this frame. After drawing the
+        // present may wait for the display, and the idle time would be spent there.
+        eng::TextureCache::get().decodePending(eng::kPreloadBudgetSec, app_.renderer());
+        app_.renderer()->renderFrame();
+        app_.countFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        pace(start);
+    }
+
     void run() {
-        auto last = std::chrono::steady_clock::now();
-        while (!quit_ && !app_.hasEnded()) {
-            for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
-            const auto now = std::chrono::steady_clock::now();
-            const double dt = std::min(kMaxFrameSec, std::chrono::duration<double>(now - last).count());
-            last = now;
-            app_.frame(static_cast<float>(dt));
-            app_.renderer()->renderFrame();
-            pace(now);
-        }
+        while (running()) frame();
+    }
+
+    // A script's touch phase at a window point, as the mouse would give it.
+    void scriptTouch(Op phase, float x, float y) {
+        if (phase == Op::Down) pointerDown(x, y);
+        if (phase == Op::Move) pointerMove(x, y);
+        if (phase == Op::Up) pointerUp(x, y);
+    }
+
+    // A script's frames on the real clock: n/60 s of the window's own frames, and at least one.
+    void runFor(int frames) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(frames / 60.0);
+        if (frames > 0 && running()) frame();
+        while (running() && std::chrono::steady_clock::now() < end) frame();
     }
 
 private:
@@ -181,14 +209,28 @@ private:
 
     AppRunner& app_;
     SDL_Window* window_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();  // the last frame's start
     bool quit_ = false;            // the window was closed
     Owner owner_ = Owner::None;    // who hears the current touch
     SDL_FingerID finger_ = -1;     // the finger that acts as the mouse, -1 none
 };
 
+// Plays until the window closes, or carries out the script on the real clock and then ends.
+int play(AppRunner& app, SDL_Window* window, std::istream* script) {
+    DesktopLoop loop(app, window);
+    if (!script) {
+        loop.run();
+        return 0;
+    }
+    ScriptRunner runner(
+        app, std::cout, [&loop](int n) { loop.runFor(n); },
+        [&loop](Op phase, float x, float y) { loop.scriptTouch(phase, x, y); });
+    return runner.runStream(*script, std::cerr);
+}
+
 }  // namespace
 
-int runDesktop(Options opts) {
+int runDesktop(Options opts, std::istream* script) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -212,7 +254,8 @@ int runDesktop(Options opts) {
         AppRunner app(opts, true);
         std::string error;
         if (app.launch(eng::Renderer::createForWindow(window), error)) {
-            DesktopLoop(app, window).run();
+            status = play(app, window, script);
+            if (opts.stats) std::cout << "vernolia: " << app.runStats().line() << '\n' << std::flush;
         } else {
             std::fprintf(stderr, "vernolia: %s\n", error.c_str());
             status = 1;

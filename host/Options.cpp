@@ -28,6 +28,7 @@ const std::vector<Flag>& flags() {
         {"--no-host", false, [](Options& o, auto&, auto&) { return setTrue(&Options::noHost, o); }},
         {"--demo", false, [](Options& o, auto&, auto&) { return setTrue(&Options::demo, o); }},
         {"--help", false, [](Options& o, auto&, auto&) { return setTrue(&Options::help, o); }},
+        {"--stats", false, [](Options& o, auto&, auto&) { return setTrue(&Options::stats, o); }},
         {"--script", true,
          [](Options& o, const std::string& v, std::string& e) {
              if (v.empty()) return e = "--script needs a file name (or - for standard input)", false;
@@ -118,18 +119,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         error = "--headless needs --script FILE (or --script - for standard input)";
         return false;
     }
-    if (!o.headless && !o.scriptPath.empty()) {
-        error = "--script runs only with --headless";
-        return false;
-    }
     out = o;
     return true;
 }
 
 std::string usageText() {
     return "usage: vernolia [--window WxH] [--save-dir DIR] [--seed N] [--offline] [--no-host] [--demo]\n"
+           "                [--script FILE|-] [--stats]\n"
            "       vernolia --headless --script FILE|- [--save-dir DIR] [--window WxH] [--seed N]\n"
-           "                [--offline] [--no-host] [--demo] [--kill-at-flush N]\n";
+           "                [--offline] [--no-host] [--demo] [--kill-at-flush N] [--stats]\n";
 }
 
 }  // namespace host

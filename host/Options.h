@@ -20,6 +20,7 @@ struct Options {
     bool noHost = false;               // the host activity classes are missing
     bool demo = false;                 // the engine-only demo instead of the game
     bool help = false;                 // print the usage and exit 0
+    bool stats = false;                // print the frame-time figures when the program ends
     // Durability tests: the process kills itself (SIGKILL) right after this store flush returns,
     // counting from 1 at launch; none = never.
     std::optional<int> killAtFlush;

@@ -1,5 +1,6 @@
 #include "host/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -59,6 +60,7 @@ constexpr CommandRow kCommands[] = {
     {"settings", Op::Settings, Args::File, 0, "settings FILE"},
     {"log", Op::Log, Args::File, 0, "log FILE"},
     {"kill", Op::Kill, Args::None, 0, "kill"},
+    {"stats", Op::Stats, Args::File, 0, "stats FILE"},
 };
 
 struct TypeRow {
@@ -232,19 +234,32 @@ bool parseCommand(const std::string& line, Command& cmd, std::string& error) {
     return false;
 }
 
-ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out) : app_(app), out_(out) {}
+ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out)
+    : ScriptRunner(
+          app, out, [this](int n) { virtualFrames(n); },
+          [](Op phase, float x, float y) {
+              eng::EventDispatcher& in = eng::Director::get().getEventDispatcher();
+              if (phase == Op::Down) in.touchBegan(0, {x, y});
+              if (phase == Op::Move) in.touchMoved(0, {x, y});
+              if (phase == Op::Up) in.touchEnded(0, {x, y});
+          }) {}
 
-void ScriptRunner::frames(int n) {
-    for (int i = 0; i < n && !app_.hasEnded(); ++i) app_.frame(kFrameSec);
+ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out, Advance advance, Touch touch)
+    : app_(app), out_(out), advance_(std::move(advance)), touch_(std::move(touch)) {}
+
+void ScriptRunner::frames(int n) { advance_(n); }
+
+void ScriptRunner::virtualFrames(int n) {
+    for (int i = 0; i < n && !app_.hasEnded(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        app_.frame(kFrameSec);
+        app_.countFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void ScriptRunner::touch(Op phase, float x, float y) {
-    eng::Director& d = eng::Director::get();
-    const eng::Vec2 view = d.convertToUI({x, y});
-    eng::EventDispatcher& in = d.getEventDispatcher();
-    if (phase == Op::Down) in.touchBegan(0, view);
-    if (phase == Op::Move) in.touchMoved(0, view);
-    if (phase == Op::Up) in.touchEnded(0, view);
+    const eng::Vec2 view = eng::Director::get().convertToUI({x, y});
+    touch_(phase, view.x, view.y);
 }
 
 void ScriptRunner::drag(const Command& c) {
@@ -313,6 +328,11 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
         case Op::Screenshot: return screenshot(c.text, error);
         case Op::Settings: return writeOutputFile(c.text, json(dumpSettings()), error);
         case Op::Log: return writeOutputFile(c.text, eventLines(), error);
+        case Op::Stats: {
+            const nlohmann::json figures = app_.scriptStats().json();
+            app_.scriptStats().clear();
+            return writeOutputFile(c.text, json(figures), error);
+        }
         case Op::Kill:
             out_ << std::flush;
             std::raise(SIGKILL);

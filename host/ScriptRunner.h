@@ -15,7 +15,7 @@ class AppRunner;
 enum class Op {
     None,  // blank line or comment
     Tap, Down, Move, Up, Drag, Wait, Back, HostBack, VideoComplete, VideoClose, Online,
-    Background, Foreground, Seed, Set, Echo, Dump, Screenshot, Settings, Log, Kill,
+    Background, Foreground, Seed, Set, Echo, Dump, Screenshot, Settings, Log, Kill, Stats,
 };
 
 enum class ValueType { Bool, Int, Float, Double, String };
@@ -39,7 +39,16 @@ bool parseCommand(const std::string& line, Command& cmd, std::string& error);
 
 class ScriptRunner {
 public:
+    // Makes n frames pass; headless that is n frames of exactly 1/60 s.
+    using Advance = std::function<void(int frames)>;
+    // Delivers one touch phase (Op::Down, Move or Up) at a point in view coordinates (window
+    // pixels, y down); headless straight to the game's touch dispatcher.
+    using Touch = std::function<void(Op phase, float viewX, float viewY)>;
+
     ScriptRunner(AppRunner& app, std::ostream& out);
+    // The desktop passes time on the real clock instead (n/60 s of its own frames) and delivers
+    // touches as a finger on the window would (a host card on top hears them first).
+    ScriptRunner(AppRunner& app, std::ostream& out, Advance advance, Touch touch);
     // Carries the command out; false with a message when it failed (not a bad line).
     bool execute(const Command& cmd, std::string& error);
     // Parses and carries out one line: 0 done, 2 bad line, 1 failure (message in error).
@@ -51,6 +60,8 @@ public:
     int runStream(std::istream& in, std::ostream& err);
     // Advances n frames of 1/60 s (stops early when the game ends).
     void frames(int n);
+    // n virtual frames of exactly 1/60 s, each counted in the run's frame-time figures.
+    void virtualFrames(int n);
 
 private:
     void touch(Op phase, float x, float y);
@@ -60,6 +71,8 @@ private:
 
     AppRunner& app_;
     std::ostream& out_;  // where echo writes
+    Advance advance_;    // how frames pass
+    Touch touch_;        // where touches go
 };
 
 // One virtual frame, in seconds.

@@ -14,17 +14,24 @@
 
 namespace {
 
+// Opens the script of the command line; false with a message when it cannot be read.
+bool openScript(const host::Options& opts, std::ifstream& file) {
+    if (opts.scriptPath == "-") return true;
+    // A folder opens like a file but reads as empty: it would pass for a script that ran.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(opts.scriptPath, ec)) file.open(opts.scriptPath);
+    if (file.is_open()) return true;
+    std::cerr << "vernolia: cannot read the script '" << eng::printable(opts.scriptPath) << "'\n";
+    return false;
+}
+
+std::istream& scriptStream(const host::Options& opts, std::ifstream& file) {
+    return opts.scriptPath == "-" ? std::cin : file;
+}
+
 int runHeadless(const host::Options& opts) {
     std::ifstream file;
-    if (opts.scriptPath != "-") {
-        // A folder opens like a file but reads as empty: it would pass for a script that ran.
-        std::error_code ec;
-        if (!std::filesystem::is_directory(opts.scriptPath, ec)) file.open(opts.scriptPath);
-        if (!file.is_open()) {
-            std::cerr << "vernolia: cannot read the script '" << eng::printable(opts.scriptPath) << "'\n";
-            return 1;
-        }
-    }
+    if (!openScript(opts, file)) return 1;
     host::AppRunner app(opts, false);
     std::string error;
     if (!app.launch(nullptr, error)) {
@@ -32,7 +39,16 @@ int runHeadless(const host::Options& opts) {
         return 1;
     }
     host::ScriptRunner script(app, std::cout);
-    return script.runStream(opts.scriptPath == "-" ? std::cin : file, std::cerr);
+    const int status = script.runStream(scriptStream(opts, file), std::cerr);
+    if (opts.stats) std::cout << "vernolia: " << app.runStats().line() << '\n' << std::flush;
+    return status;
+}
+
+int runWindow(const host::Options& opts) {
+    if (opts.scriptPath.empty()) return host::runDesktop(opts);
+    std::ifstream file;
+    if (!openScript(opts, file)) return 1;
+    return host::runDesktop(opts, &scriptStream(opts, file));
 }
 
 }  // namespace
@@ -49,5 +65,5 @@ int main(int argc, char** argv) {
         std::cout << host::usageText();
         return 0;
     }
-    return opts.headless ? runHeadless(opts) : host::runDesktop(opts);
+    return opts.headless ? runHeadless(opts) : runWindow(opts);
 }

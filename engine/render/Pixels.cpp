@@ -58,10 +58,9 @@ bool jpegSize(SDL_RWops* in, uint32_t& w, uint32_t& h) {
     return false;
 }
 
-// What the header of the open file says about it: its type for SDL_image, or nullptr with the
-// reason. Leaves the stream anywhere.
-const char* checkHeader(SDL_RWops* in, std::string& why) {
-    uint32_t w = 0, h = 0;
+// What the header of the open file says about it: its type for SDL_image and its size, or nullptr
+// with the reason. Leaves the stream anywhere.
+const char* checkHeader(SDL_RWops* in, uint32_t& w, uint32_t& h, std::string& why) {
     const char* type = in && pngSize(in, w, h) ? "PNG" : nullptr;
     if (in && !type) {
         SDL_RWseek(in, 0, RW_SEEK_SET);
@@ -98,10 +97,22 @@ bool surfaceToRgba(SDL_Surface* s, int& w, int& h, std::vector<uint8_t>& rgba) {
     return true;
 }
 
+bool readPictureHeader(const std::string& path, int& w, int& h, std::string& why) {
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    uint32_t hw = 0, hh = 0;
+    const bool ok = checkHeader(in, hw, hh, why) != nullptr;
+    if (in) SDL_RWclose(in);
+    if (!ok) return false;
+    w = static_cast<int>(hw);
+    h = static_cast<int>(hh);
+    return true;
+}
+
 bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
     // One open file serves the header check and the decoder.
     SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
-    const char* type = checkHeader(in, why);
+    uint32_t hw = 0, hh = 0;
+    const char* type = checkHeader(in, hw, hh, why);
     if (!type) {
         if (in) SDL_RWclose(in);
         return false;

@@ -10,6 +10,9 @@
 
 namespace eng {
 
+// A picture file's size from its header alone (PNG or JPEG, at most 8192 a side); false with the
+// reason when the header is not one of those or declares an absurd size.
+bool readPictureHeader(const std::string& path, int& w, int& h, std::string& why);
 // Decodes a picture file to straight RGBA8 rows, top row first; false with the decoder's reason.
 bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why);
 

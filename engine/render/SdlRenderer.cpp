@@ -151,6 +151,10 @@ SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture) {
         return nullptr;
     }
     SDL_UpdateTexture(tex, nullptr, texture->rgba().data(), w * 4);
+    // A window rarely has the design area's size: pictures stretched or shrunk there (and turned
+    // ones anywhere) look smooth rather than blocky. Where a picture lands pixel for pixel the
+    // linear filter reads texel centres and draws it unchanged.
+    if (presents_) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     if (!slot) {
         slot = new GpuSlot;
         texture->gpuHandle = slot;
@@ -233,6 +237,7 @@ void SdlRenderer::flush() {
     }
     SDL_RenderGeometry(sdl_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (recording_) recording_->push_back({batchTexture_, sdlBlend(batchBlend_), batch_, indices_});
     batch_.clear();
     indices_.clear();
 }
@@ -242,6 +247,12 @@ void SdlRenderer::drawVeil(uint8_t veil) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, veil);
     SDL_RenderFillRect(sdl_, nullptr);
+    if (recording_) {
+        const SDL_Color c{0, 0, 0, veil};
+        const float w = view_.widthPx, h = view_.heightPx;
+        std::vector<SDL_Vertex> corners = {{{0, 0}, c, {}}, {{w, 0}, c, {}}, {{w, h}, c, {}}, {{0, h}, c, {}}};
+        recording_->push_back({nullptr, SDL_BLENDMODE_BLEND, std::move(corners), {0, 1, 2, 0, 2, 3}});
+    }
 }
 
 void SdlRenderer::drawScene() {
@@ -256,8 +267,10 @@ void SdlRenderer::drawScene() {
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
     SDL_RenderClear(sdl_);
     Scene* shown = d.getOutgoingScene() ? d.getOutgoingScene() : d.getRunningScene();
+    if (presents_) textScale_ = std::max(view_.sx, -view_.sy);
     if (shown) shown->visit(*this, Affine::identity(), 255);
     flush();
+    textScale_ = 1.f;
     drawVeil(d.getTransitionVeil());
     if (overlay_) {
         view_ = {1.f, -1.f, 0.f, px.height, px.width, px.height};

@@ -14,9 +14,19 @@ namespace eng {
 
 struct GpuSlot;
 
+// One batch as it went to SDL: a picture, a blending and triangles over corners in target pixels.
+struct RecordedBatch {
+    SDL_Texture* texture = nullptr;  // owned by the renderer; nullptr = plain colour
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;        // 3 a triangle
+};
+
 class SdlRenderer : public Renderer {
 public:
-    // Takes ownership of `sdl` (and of `surface`, the software target, when given).
+    // Takes ownership of `sdl` (and of `surface`, the software target, when given). A window's
+    // renderer (`presents`) filters pictures linearly and rasterises text for its real size; the
+    // off-screen one keeps pictures exactly as the headless screenshots have always shown them.
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface, bool presents);
     ~SdlRenderer() override;
 
@@ -27,10 +37,14 @@ public:
     bool captureNode(Node* node, int width, int height, const Affine& transform,
                      std::vector<uint8_t>& rgba) override;
     Size targetSizePx() const override;
+    void prepare(Texture* texture) override { gpuTextureFor(texture); }
+    float textScale() const override { return textScale_; }
 
     SDL_Renderer* sdl() const { return sdl_; }
     // A GPU slot forgets this renderer when its picture dies first.
     void forgetSlot(GpuSlot* slot) { slots_.erase(slot); }
+    // Benchmarks: every batch sent to SDL from now on is also appended to `out` (nullptr stops).
+    void recordBatches(std::vector<RecordedBatch>* out) { recording_ = out; }
 
 private:
     // Where a design (or pixel) point lands in the current target: px = x·sx + ox, py = y·sy + oy.
@@ -58,6 +72,8 @@ private:
     SDL_Texture* batchTexture_ = nullptr;  // their texture (nullptr = plain colour)
     BlendMode batchBlend_ = BlendMode::Normal;  // their blending
     std::unordered_set<GpuSlot*> slots_;   // pictures holding a GPU copy made by this renderer
+    float textScale_ = 1.f;                // target pixels per design point while the scene draws
+    std::vector<RecordedBatch>* recording_ = nullptr;  // benchmarks' copy of the batches, or none
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <variant>
@@ -89,6 +90,39 @@ TEST_F(Binary, OtherFailuresExitOne) {
     const Outcome unwritable = script("echo x\nscreenshot /proc/none/shot.png\necho y");
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.out, "x\n");
+}
+
+// The stats command writes the figures of the frames since the last one; --stats prints the run's.
+TEST_F(Binary, StatsCountTheFramesSinceTheLastStatsAndTheWholeRun) {
+    const Outcome r = script("wait 0.5\nstats " + (dir / "a.json").string() + "\ntap 5 5\nstats " +
+                                 (dir / "b.json").string(),
+                             "--demo --stats");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json a = nlohmann::json::parse(readFile(dir / "a.json"));
+    const nlohmann::json b = nlohmann::json::parse(readFile(dir / "b.json"));
+    EXPECT_EQ(a["frames"], 30);
+    EXPECT_EQ(b["frames"], 1);
+    EXPECT_LE(a["median_ms"].get<double>(), a["p99_ms"].get<double>());
+    EXPECT_LE(a["p99_ms"].get<double>(), a["max_ms"].get<double>());
+    EXPECT_NE(r.out.find("vernolia: frames 31 · median "), std::string::npos) << r.out;
+}
+
+// In a window a script runs on the real clock: its wait lasts as long as it says, and the window's
+// frames are counted (SDL's dummy video driver stands in for a display).
+TEST_F(Binary, TheWindowRunsAScriptOnTheRealClock) {
+    std::ofstream(dir / "script.txt") << "echo a\nwait 0.3\nstats " << (dir / "w.json").string() << "\necho b\n";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome r = runBinary(dir, "--demo --stats --window 120x160 --script '" + (dir / "script.txt").string() +
+                                         "' --save-dir '" + save.string() + "'");
+    const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("a\nb\nvernolia: frames ", 0), 0u) << r.out;
+    EXPECT_GE(sec, 0.3);
+    const int frames = nlohmann::json::parse(readFile(dir / "w.json"))["frames"];
+    EXPECT_GE(frames, 2);
+    EXPECT_LE(frames, 19);  // paced to 60 fps: about 18 in 0.3 s
 }
 
 TEST_F(Binary, StandardInputIsReadAsScript) {

@@ -17,10 +17,11 @@ TEST(Options, AcceptsEveryFlag) {
     host::Options o;
     std::string error;
     ASSERT_TRUE(host::parseOptions(split("--headless --script s.txt --save-dir /tmp/x --window 1080x1920 "
-                                         "--seed 18446744073709551615 --offline --no-host --demo --kill-at-flush 7"),
+                                         "--seed 18446744073709551615 --offline --no-host --demo --kill-at-flush 7 "
+                                         "--stats"),
                                    o, error))
         << error;
-    EXPECT_TRUE(o.headless && o.offline && o.noHost && o.demo);
+    EXPECT_TRUE(o.headless && o.offline && o.noHost && o.demo && o.stats);
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_EQ(o.saveDir, "/tmp/x");
     EXPECT_EQ(o.windowWidthPx, 1080);
@@ -36,6 +37,15 @@ TEST(Options, DefaultsLeaveTheWindowAndSeedOpen) {
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.windowWidthPx, 0);
     EXPECT_FALSE(o.seed.has_value());
+}
+
+TEST(Options, TheWindowTakesAScriptToo) {
+    host::Options o;
+    std::string error;
+    ASSERT_TRUE(host::parseOptions(split("--script s.txt --stats"), o, error)) << error;
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_TRUE(o.stats);
 }
 
 TEST(Options, RefusesBadCommandLines) {
@@ -54,7 +64,6 @@ TEST(Options, RefusesBadCommandLines) {
         {"--seed 12abc", "--seed"},
         {"--seed 99999999999999999999", "--seed"},
         {"--headless", "needs --script"},
-        {"--script s.txt", "only with --headless"},
         {"--headless --script", "needs a value"},
         {"--kill-at-flush 0", "--kill-at-flush"},
         {"--kill-at-flush soon", "--kill-at-flush"},
@@ -115,6 +124,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"settings a.json", host::Op::Settings, {}},
         {"log a.jsonl", host::Op::Log, {}},
         {"kill", host::Op::Kill, {}},
+        {"stats a.json", host::Op::Stats, {}},
         {"", host::Op::None, {}},
         {"   ", host::Op::None, {}},
         {"# tap 1 2", host::Op::None, {}},
@@ -192,6 +202,7 @@ TEST(ScriptParse, RefusesBadLinesWithAReason) {
         {"screenshot   ", "file name"},
         {"settings", "file name"},
         {"log", "file name"},
+        {"stats", "file name"},
     };
     for (const auto& c : cases) {
         host::Command cmd;

@@ -94,4 +94,29 @@ TEST_F(PictureFileTest, GoodPngAndJpegFilesLoadAtTheirSize) {
     EXPECT_EQ(logLinesMentioning("texture"), 0);
 }
 
+// The pixels stay in the file until something needs them; a body that turns out damaged then
+// becomes the placeholder at the header's size, so nothing on screen moves.
+TEST_F(PictureFileTest, PixelsAreDecodedWhenNeededAndADamagedBodyBecomesThePlaceholder) {
+    ASSERT_TRUE(eng::savePng((dir_ / "good.png").string(), makePixels(6, 2, [](int, int) { return kBlue; }), 6, 2));
+    std::ofstream(dir_ / "bad.png", std::ios::binary) << pngHeader(12, 8) << std::string(40, 'x');
+    eng::TextureCache& cache = eng::TextureCache::get();
+    eng::Texture* good = cache.load("good.png");
+    eng::Texture* bad = cache.load("bad.png");
+    EXPECT_FALSE(good->isDecoded());
+    EXPECT_EQ(bad->width(), 12);
+    EXPECT_EQ(bad->height(), 8);
+    EXPECT_EQ(logLinesMentioning("bad.png"), 0);
+
+    // Idle time decodes at least one picture, oldest first, however short it is.
+    EXPECT_EQ(cache.decodePending(0.0, renderer_.get()), 1);
+    EXPECT_TRUE(good->isDecoded());
+    EXPECT_FALSE(bad->isDecoded());
+    EXPECT_TRUE(near(pixelAt(good->rgba(), 6, 5, 1), kBlue));
+
+    EXPECT_TRUE(bad->isPlaceholder());
+    EXPECT_EQ(bad->rgba().size(), 12u * 8u * 4u);
+    EXPECT_EQ(logLinesMentioning("cannot decode picture \"bad.png\""), 1);
+    EXPECT_EQ(cache.decodePending(1.0, nullptr), 0);  // nothing left to decode
+}
+
 }  // namespace
