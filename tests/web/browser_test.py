@@ -106,9 +106,13 @@ class Page:
                     " return [b.left, b.top, b.width, b.height]; })()")
         px = r[0] + x / DESIGN_W * r[2]
         py = r[1] + (1 - y / DESIGN_H) * r[3]
+        # The pointer moves there first, as a real one does: SDL places a press where the last
+        # move left the pointer.
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=px, y=py)
+        time.sleep(0.05)
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=px, y=py, button="left", clickCount=1)
-            time.sleep(0.1)  # a frame passes between the press and the release
+            time.sleep(0.1)  # frames pass between the press and the release
 
 
 class Server:
