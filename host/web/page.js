@@ -87,6 +87,10 @@
     },
     canvas: canvas,
     arguments: programArguments(),
+    // The engine decodes its own pictures and sounds: the browser need not decode every packed
+    // one before the game starts.
+    noImageDecoding: true,
+    noAudioDecoding: true,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     preRun: [function () {

@@ -4,7 +4,7 @@
 The page is served from build-web/ on 127.0.0.1 and opened with ?automation: the title screen
 shows, a pointer tap on the Play button reaches the activity map, the makeup studio opens and an
 item changes the bride; after a reload the stored progress is still there and the video locks
-are closed again. With --figures it prints the load time and the frame times instead.
+are closed again; a damaged stored file is set aside. With --figures it prints the load time and the frame times instead.
 
 Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/setup-web).
 """
@@ -224,6 +224,20 @@ def reload_keeps_progress(page, url):
     check(s.get("MakeupView_5") is True, "a video lock opened before the reload is closed again")
 
 
+def damaged_store_set_aside(page, url):
+    """A stored file that is not a settings store is set aside on the next visit, and the game
+    starts afresh beside it."""
+    page.js("Module.FS.writeFile('/save/settings.sqlite', 'not a database '.repeat(400));"
+            "try { Module.FS.unlink('/save/settings.sqlite-wal'); } catch (e) {}"
+            "Module.vernoliaSync()")
+    page.js("window.vernolia.synced()", await_promise=True)
+    page.open(url)
+    page.wait_running("MainScreen")
+    names = page.js("Module.FS.readdir('/save')")
+    check("settings.sqlite.damaged" in names, f"the damaged file is set aside: {names}")
+    check("pageVisits" not in page.settings(), "the new store starts empty of the old keys")
+
+
 def automation_contract(page):
     for bad, word in (("wait 1", "wait"), ("tap 1", "tap"), ("kill", "kill")):
         try:
@@ -281,7 +295,8 @@ def main():
         url = base + "?automation&seed=7"
         for name, step in (("play-through", lambda: play_through(page, url)),
                            ("automation-contract", lambda: automation_contract(page)),
-                           ("reload-keeps-progress", lambda: reload_keeps_progress(page, url))):
+                           ("reload-keeps-progress", lambda: reload_keeps_progress(page, url)),
+                           ("damaged-store-set-aside", lambda: damaged_store_set_aside(page, url))):
             try:
                 step()
                 passed += 1
