@@ -238,6 +238,22 @@ def damaged_store_set_aside(page, url):
     check("pageVisits" not in page.settings(), "the new store starts empty of the old keys")
 
 
+def escape_is_back(page):
+    """Escape on the title is the Back key: the game asks the host for its exit dialog."""
+    page.wait_running("MainScreen")
+    def exit_calls():
+        return sum(1 for line in page.run("log")[0].splitlines()
+                   if json.loads(line).get("method") == "exitGameAdPopup")
+    before = exit_calls()
+    for kind in ("rawKeyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
+        time.sleep(0.1)
+    end = time.monotonic() + SCENE_TIMEOUT_SEC
+    while exit_calls() != before + 1 and time.monotonic() < end:
+        time.sleep(STEP_SEC)
+    check(exit_calls() == before + 1, "Escape asks for the exit dialog once")
+
+
 def automation_contract(page):
     for bad, word in (("wait 1", "wait"), ("tap 1", "tap"), ("kill", "kill")):
         try:
@@ -296,7 +312,8 @@ def main():
         for name, step in (("play-through", lambda: play_through(page, url)),
                            ("automation-contract", lambda: automation_contract(page)),
                            ("reload-keeps-progress", lambda: reload_keeps_progress(page, url)),
-                           ("damaged-store-set-aside", lambda: damaged_store_set_aside(page, url))):
+                           ("damaged-store-set-aside", lambda: damaged_store_set_aside(page, url)),
+                           ("escape-is-back", lambda: escape_is_back(page))):
             try:
                 step()
                 passed += 1
