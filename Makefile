@@ -1,7 +1,7 @@
 # Vernolia: `make run` to play, `make test` for every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test tour contact-sheet bench clean
+.PHONY: setup build run test tour contact-sheet bench clean web serve-web test-web
 
 setup:
 	@scripts/setup
@@ -17,6 +17,7 @@ test: build
 	@cmake --preset asan >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-web
 
 tour: build
 	@scripts/tour
@@ -28,5 +29,22 @@ bench: build
 	@scripts/setup bench
 	@scripts/bench
 
+# The web version: build-web/index.html with its .js, .wasm and .data. The libraries are built once
+# by scripts/setup-web into its cache; the resources come from the native generator.
+web: export NODE_PATH = /usr/share/nodejs
+web: setup
+	@cmake --preset release >/dev/null
+	@cmake --build build -j $(JOBS) --target resources
+	@prefix=$$(JOBS=$(JOBS) scripts/setup-web) && \
+	  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVERNOLIA_WEB_PREFIX=$$prefix >/dev/null
+	@cmake --build build-web -j $(JOBS)
+
+serve-web: web
+	@echo "Vernolia in a browser: http://127.0.0.1:8000/index.html"
+	@cd build-web && python3 -m http.server 8000 --bind 127.0.0.1
+
+test-web: web
+	@/usr/bin/python3 tests/web/browser_test.py
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

@@ -288,6 +288,7 @@ std::string HostActivity::sharePicture(const std::string& name) {
     } else if (dir >= 0 && eng::replaceInFolder(dir, file, bytes, why)) {
         ::close(dir);
         notify("Shared picture copied to " + target);
+        if (pictureListener_) pictureListener_(target);
         return target;
     } else if (dir < 0) {
         why = config_.shareDir + ": " + why;
@@ -319,6 +320,7 @@ std::string HostActivity::saveToGallery(const std::string& path) {
             ::close(dir);
             const std::string target = (fs::path(config_.galleryDir) / name).string();
             notify("Picture saved to " + target);
+            if (pictureListener_) pictureListener_(target);
             return target;
         }
     }

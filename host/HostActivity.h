@@ -130,6 +130,9 @@ public:
     std::string sharePicture(const std::string& name);
     // Copies the file into the gallery under a new name; never overwrites.
     std::string saveToGallery(const std::string& path);
+    // Told the path of every shared or gallery copy once it is written (the web page offers it
+    // as a download).
+    void setPictureListener(std::function<void(const std::string&)> listener) { pictureListener_ = std::move(listener); }
 
 private:
     friend struct HostMethodTable;  // the table of host methods calls the handlers below
@@ -154,6 +157,7 @@ private:
     std::vector<Card> cards_;     // shown cards, top last
     std::vector<Notice> notices_; // shown notices, oldest first
     int pressed_ = -1;            // index of the button a touch began on, -1 none
+    std::function<void(const std::string&)> pictureListener_;  // told of each copy, may be empty
 };
 
 }  // namespace host

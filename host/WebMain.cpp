@@ -1,0 +1,217 @@
+// The game in a web page: the same application, host activity and frame as the desktop, driven
+// by the browser's animation frames. The page (web/page.js) letterboxes the canvas to 3:4, mounts
+// the save folder on IndexedDB, passes the query string's flags, and calls the entry points below
+// when the page is resized, hidden or shown, or goes on- or offline.
+#include <emscripten.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/SettingsStore.h"
+#include "host/AppRunner.h"
+#include "host/Options.h"
+#include "host/PageAutomation.h"
+#include "host/PointerRouter.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kTitle = "Vernolia";
+// The page mounts this folder on IndexedDB before the program starts.
+constexpr const char* kSaveDir = "/save/";
+// The page's flag for the headless host's behaviour (advertisements close at once, videos wait
+// for the automation's word), taken out before the program's own flags are read.
+constexpr const char* kAutomationFlag = "--automation";
+// A frame longer than this (a tab that was in the background) is counted as this long.
+constexpr double kMaxFrameSec = 0.1;
+
+struct WebGame {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<AppRunner> app;
+    std::unique_ptr<PointerRouter> pointer;
+    double lastMs = 0.0;           // when the previous frame began, page milliseconds
+    SDL_FingerID finger = -1;      // the finger that acts as the pointer, -1 none
+};
+
+WebGame* game = nullptr;  // lives as long as the page
+
+eng::Size windowPt() {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(game->window, &w, &h);
+    return {float(w), float(h)};
+}
+
+void pointerDown(float x, float y) { game->pointer->down({x, y}, windowPt(), game->app->renderer()->targetSizePx()); }
+void pointerMove(float x, float y) { game->pointer->move({x, y}); }
+void pointerUp(float x, float y) { game->pointer->up({x, y}, windowPt(), game->app->renderer()->targetSizePx()); }
+
+// A touch screen's first finger is the pointer; SDL reports its place as a share of the window.
+void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    if (type == SDL_FINGERDOWN ? game->finger != -1 : f.fingerId != game->finger) return;
+    const eng::Size size = windowPt();
+    const float x = f.x * size.width, y = f.y * size.height;
+    if (type == SDL_FINGERDOWN) {
+        game->finger = f.fingerId;
+        pointerDown(x, y);
+    } else if (type == SDL_FINGERMOTION) {
+        pointerMove(x, y);
+    } else {
+        game->finger = -1;
+        pointerUp(x, y);
+    }
+}
+
+bool isMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
+bool isBack(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+
+void handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) pointerDown(float(e.button.x), float(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && isMouse(e.motion.which)) pointerMove(float(e.motion.x), float(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) pointerUp(float(e.button.x), float(e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: finger(e.tfinger, e.type); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && isBack(e.key.keysym.sym)) game->pointer->backDown();
+            break;
+        case SDL_KEYUP:
+            if (isBack(e.key.keysym.sym)) game->pointer->backUp();
+            break;
+        default: break;
+    }
+}
+
+void frame() {
+    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+    const double now = emscripten_get_now();
+    const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSec);
+    game->lastMs = now;
+    game->app->frame(static_cast<float>(dt));
+    game->app->renderer()->renderFrame();
+    if (game->app->hasEnded()) {
+        emscripten_cancel_main_loop();
+        EM_ASM(Module.vernoliaEnded && Module.vernoliaEnded());
+    }
+}
+
+// Every flush is carried to IndexedDB; the page queues a sync that is already under way.
+void syncStore() {
+    EM_ASM(Module.vernoliaSync && Module.vernoliaSync());
+}
+
+void offerDownload(const std::string& path) {
+    EM_ASM({ Module.vernoliaDownload && Module.vernoliaDownload(UTF8ToString($0)); }, path.c_str());
+}
+
+// The program's flags, less the page's own; false with a message for a flag a page cannot use.
+bool pageOptions(int argc, char** argv, Options& opts, bool& automation, std::string& error) {
+    std::vector<std::string> args;
+    automation = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == kAutomationFlag) {
+            automation = true;
+        } else {
+            args.emplace_back(argv[i]);
+        }
+    }
+    if (!parseOptions(args, opts, error)) return false;
+    if (opts.headless || !opts.scriptPath.empty() || opts.killAtFlush) {
+        error = "a page cannot run headless, read a script file or kill itself; use window.vernolia.run";
+        return false;
+    }
+    if (opts.saveDir.empty()) opts.saveDir = kSaveDir;
+    return true;
+}
+
+void failed(const std::string& why) {
+    std::fprintf(stderr, "vernolia: %s\n", why.c_str());
+    EM_ASM({ Module.vernoliaFailed && Module.vernoliaFailed(UTF8ToString($0)); }, why.c_str());
+}
+
+int start(int argc, char** argv) {
+    Options opts;
+    bool automation = false;
+    std::string error;
+    if (!pageOptions(argc, argv, opts, automation, error)) {
+        failed(error);
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        failed(std::string("cannot use the canvas: ") + SDL_GetError());
+        return 1;
+    }
+    if (!automation && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) std::fprintf(stderr, "vernolia: no audio (%s)\n", SDL_GetError());
+    if (opts.windowWidthPx <= 0) opts.windowWidthPx = kDefaultWindowWidthPx, opts.windowHeightPx = kDefaultWindowHeightPx;
+    game = new WebGame;
+    game->window = SDL_CreateWindow(kTitle, 0, 0, opts.windowWidthPx, opts.windowHeightPx, SDL_WINDOW_SHOWN);
+    game->app = std::make_unique<AppRunner>(opts, !automation);
+    if (!game->window || !game->app->launch(eng::Renderer::createForWindow(game->window), error)) {
+        failed(game->window ? error : std::string(SDL_GetError()));
+        return 1;
+    }
+    game->pointer = std::make_unique<PointerRouter>(game->app->hostActivity());
+    game->app->hostActivity().setPictureListener(offerDownload);
+    eng::SettingsStore::get().setFlushListener(syncStore);
+    syncStore();  // what the launch wrote (a visit, a damaged file set aside)
+    game->lastMs = emscripten_get_now();
+    emscripten_set_main_loop(frame, 0, 0);
+    EM_ASM(Module.vernoliaStarted && Module.vernoliaStarted());
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace host
+
+extern "C" {
+
+// window.vernolia.run: the lines' outputs as JSON ({"outputs": [...], "error": "..."}).
+EMSCRIPTEN_KEEPALIVE const char* vernolia_run(const char* text) {
+    static std::string answer;  // read by the page before the next call
+    if (!host::game) return R"({"outputs":[],"error":"the game is not running"})";
+    answer = host::pageRunJson(host::runPageLines(*host::game->app, text));
+    return answer.c_str();
+}
+
+// The page's letterbox changed: the canvas and the frame the game sees take the new size.
+EMSCRIPTEN_KEEPALIVE void vernolia_resize(int widthPt, int heightPt) {
+    if (!host::game || widthPt <= 0 || heightPt <= 0) return;
+    SDL_SetWindowSize(host::game->window, widthPt, heightPt);
+    eng::Director::get().setFrameSize(float(widthPt), float(heightPt));
+}
+
+// The page was hidden (another tab, a minimised window) or shown again.
+EMSCRIPTEN_KEEPALIVE void vernolia_visible(int visible) {
+    if (!host::game) return;
+    host::AppRunner& app = *host::game->app;
+    if (!visible) {
+        app.enterBackground();
+    } else if (!app.hostActivity().holdsBackground()) {
+        app.enterForeground();
+    }
+}
+
+// navigator.onLine changed.
+EMSCRIPTEN_KEEPALIVE void vernolia_online(int online) {
+    if (host::game) host::game->app->hostActivity().setOnline(online != 0);
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) { return host::start(argc, argv); }
