@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -65,6 +66,40 @@ bool turnsAQuarter(const SDL_Vertex* t) {
     return false;
 }
 
+// SDL's software renderer blits a turned triangle with whole-number sums of a texel coordinate
+// times twice the triangle's area in target pixels, in 32 bits with two bits of fraction: once
+// twice the area times the picture's side passes 2^29 they overflow and it reads far outside the
+// picture (a crash: measured with a plain SDL program, 708 × 750 pixels of a 1024-texel picture
+// crash and 708 × 700 do not; seen in the game with the room photo turned sideways on a phone).
+// A triangle is split until that product keeps a factor of two to spare.
+constexpr double kLargestBlitProduct = 268435456.0;  // 2^28
+
+double doubledArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const double abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
+    const double acx = c.position.x - a.position.x, acy = c.position.y - a.position.y;
+    return std::abs(abx * acy - aby * acx);
+}
+
+// The corner a fraction f of the way from a to b: position, colour and texture coordinates.
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float f) {
+    const auto mix = [f](float x, float y) { return x + (y - x) * f; };
+    const auto mix8 = [f](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * f)); };
+    return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+                      {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
+                       mix8(a.color.a, b.color.a)},
+                      {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// The four corners are those of a rectangle standing straight on the target (copied, not blitted
+// as triangles, by the software renderer).
+bool axisAligned(const SDL_Vertex* q) {
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint a = q[i].position, b = q[(i + 1) % 4].position;
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    return true;
+}
+
 // SDL's software renderer also reads outside the picture when it copies a mirrored rectangle that
 // reaches past the target's edge (seen with the mirrored background bands on tall windows). An
 // axis-aligned textured rectangle is therefore cut to the target here, its texture coordinates
@@ -114,6 +149,8 @@ SDL_BlendMode sdlBlend(BlendMode b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface, bool presents)
     : sdl_(sdl), surface_(surface), presents_(presents) {
     batch_.reserve(4096);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -174,6 +211,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         flush();
         batchTexture_ = tex;
         batchBlend_ = blend;
+        batchTexelSpan_ = texture ? std::max(texture->width(), texture->height()) : 0;
     }
     const View v = view_;
     const auto toSdl = [&v](const Vertex& s) {
@@ -202,7 +240,36 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     }
 }
 
+bool SdlRenderer::tooLargeToBlit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const {
+    return software_ && batchTexture_ && doubledArea(a, b, c) * batchTexelSpan_ > kLargestBlitProduct;
+}
+
 void SdlRenderer::addQuad(const SDL_Vertex* corners) {
+    if (tooLargeToBlit(corners[0], corners[1], corners[2]) &&
+        (turnsAQuarter(corners) || !axisAligned(corners))) {
+        // Strips across the longer side, each a quad like the whole: their shared edges run along
+        // the picture's own sides, where the blitter leaves no seam (a cut along a diagonal does).
+        const double pieces = doubledArea(corners[0], corners[1], corners[2]) * batchTexelSpan_ / kLargestBlitProduct;
+        const int n = static_cast<int>(std::ceil(pieces));
+        const auto length = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+            return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
+        };
+        // Along 0→1 (and 3→2) when that side is the longer one, else along 1→2 (and 0→3).
+        const bool alongFirst = length(corners[0], corners[1]) >= length(corners[1], corners[2]);
+        const SDL_Vertex& a0 = corners[0];
+        const SDL_Vertex& a1 = alongFirst ? corners[1] : corners[3];
+        const SDL_Vertex& b0 = alongFirst ? corners[3] : corners[1];
+        const SDL_Vertex& b1 = corners[2];
+        for (int i = 0; i < n; ++i) {
+            const float f0 = static_cast<float>(i) / n, f1 = static_cast<float>(i + 1) / n;
+            const SDL_Vertex p0 = between(a0, a1, f0), p1 = between(a0, a1, f1);
+            const SDL_Vertex q0 = between(b0, b1, f0), q1 = between(b0, b1, f1);
+            // Each strip keeps the whole's corner order, so its turn reads the same.
+            const SDL_Vertex piece[4] = {p0, alongFirst ? p1 : q0, q1, alongFirst ? q0 : p1};
+            addQuad(piece);
+        }
+        return;
+    }
     const int base = static_cast<int>(batch_.size());
     batch_.insert(batch_.end(), corners, corners + 4);
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -210,6 +277,24 @@ void SdlRenderer::addQuad(const SDL_Vertex* corners) {
 }
 
 void SdlRenderer::addTriangle(const SDL_Vertex* corners) {
+    if (tooLargeToBlit(corners[0], corners[1], corners[2])) {
+        // Halve the longest edge: both halves have half the area and stay well shaped.
+        int longest = 0;
+        double best = -1;
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FPoint p = corners[i].position, q = corners[(i + 1) % 3].position;
+            const double d = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+            if (d > best) best = d, longest = i;
+        }
+        const SDL_Vertex& p = corners[longest];
+        const SDL_Vertex& q = corners[(longest + 1) % 3];
+        const SDL_Vertex& r = corners[(longest + 2) % 3];
+        const SDL_Vertex m = between(p, q, 0.5f);
+        const SDL_Vertex first[3] = {p, m, r}, second[3] = {m, q, r};
+        addTriangle(first);
+        addTriangle(second);
+        return;
+    }
     const int base = static_cast<int>(batch_.size());
     batch_.insert(batch_.end(), corners, corners + 3);
     indices_.insert(indices_.end(), {base, base + 1, base + 2});

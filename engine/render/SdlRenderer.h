@@ -58,6 +58,8 @@ private:
     void addQuad(const SDL_Vertex* corners);
     void addTriangle(const SDL_Vertex* corners);
     void addClipped(const SDL_Vertex* corners, bool quad);
+    // The software renderer's sums for this triangle of the batch's texture would overflow.
+    bool tooLargeToBlit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const;
     void drawVeil(uint8_t veil);
     void flush();
     SDL_Texture* gpuTextureFor(Texture* texture);
@@ -71,6 +73,8 @@ private:
     std::vector<int> indices_;             // their triangles, 3 indices each
     SDL_Texture* batchTexture_ = nullptr;  // their texture (nullptr = plain colour)
     BlendMode batchBlend_ = BlendMode::Normal;  // their blending
+    int batchTexelSpan_ = 0;               // their texture's longer side, in texels
+    bool software_ = false;                // SDL's software renderer, which blits turned triangles itself
     std::unordered_set<GpuSlot*> slots_;   // pictures holding a GPU copy made by this renderer
     float textScale_ = 1.f;                // target pixels per design point while the scene draws
     std::vector<RecordedBatch>* recording_ = nullptr;  // benchmarks' copy of the batches, or none

@@ -9,14 +9,15 @@ namespace {
 
 using namespace rt;
 
-// A 40 × 20 picture: red left half, blue right half, so a mirror shows.
-constexpr int kPicW = 40, kPicH = 20;
+// A picture with a red left half and a blue right half, so a mirror shows; 40 × 20 unless a case
+// says otherwise.
 
 struct TransformCase {
     const char* name;
     eng::Vec2 position, anchor, scale;
     float rotX, rotY;  // rotation skews, degrees
     bool flipX, flipY;
+    int picW = 40, picH = 20;
 };
 
 constexpr TransformCase kTransforms[] = {
@@ -30,14 +31,19 @@ constexpr TransformCase kTransforms[] = {
     {"mirrored, square to the axes", {600, 900}, {0.5f, 0.5f}, {2, -3}, 0, 0, true, false},
     {"half turn", {600, 400}, {0.5f, 0.5f}, {2, 2}, 180, 180, false, true},
     {"quarter turn back, mirrored", {650, 650}, {0.5f, 0.5f}, {3, 2}, -90, -90, true, false},
+    // A long picture turned over most of the target: the software renderer's own sums overflow
+    // on triangles this large unless they are drawn in pieces.
+    {"long picture, quarter turn over the screen", {384, 512}, {0.5f, 0.5f}, {0.95f, 22}, 90, 90, false, false, 1024, 32},
+    {"long picture, turned a little over the screen", {384, 512}, {0.5f, 0.5f}, {0.9f, 20}, 80, 80, true, false, 1024, 32},
 };
 
 class SpriteTransformTest : public RenderTest, public ::testing::WithParamInterface<TransformCase> {};
 
 TEST_P(SpriteTransformTest, EachPixelShowsWhatTheNodesTransformPutsThere) {
     const TransformCase& tc = GetParam();
+    const int kPicW = tc.picW, kPicH = tc.picH;
     eng::TextureCache::get().addImage(
-        "halves.png", makePixels(kPicW, kPicH, [](int x, int) { return x < kPicW / 2 ? kRed : kBlue; }), kPicW,
+        "halves.png", makePixels(kPicW, kPicH, [kPicW](int x, int) { return x < kPicW / 2 ? kRed : kBlue; }), kPicW,
         kPicH);
     eng::Node* root = eng::Node::create();
     eng::Sprite* s = eng::Sprite::create("halves.png");
