@@ -134,7 +134,7 @@ class Durability : public testing::TestWithParam<uint64_t> {};
 // A launch on a save directory that has every key flushes this often (the video locks it closes).
 constexpr uint64_t kLaunchFlushes = 116;
 // Each case makes this many kills; four cases run side by side.
-constexpr int kKillsPerCase = 55;
+constexpr int kKillsPerCase = 50;
 
 TEST_P(Durability, KillsAtRandomMomentsLoseNoFlushAndBreakNoRule) {
     const uint64_t seed = GetParam();

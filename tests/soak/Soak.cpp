@@ -8,11 +8,14 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/SettingsStore.h"
 #include "host/Headless.h"
 #include "host/HostActivity.h"
@@ -92,8 +95,20 @@ bool isDrawnElement(const eng::Node& n) {
     return std::strcmp(t, "Sprite") == 0 || std::strcmp(t, "Label") == 0 || std::strcmp(t, "ProgressTimer") == 0;
 }
 
+// A drawn element to aim at: where it is on the screen, and what it shows.
+struct Target {
+    eng::Rect box;     // clipped to the screen, design points
+    std::string name;  // its picture's file name, or a label's text
+};
+
+std::string shownName(const eng::Node& n) {
+    if (auto* s = dynamic_cast<const eng::Sprite*>(&n)) return s->getFileName();
+    if (auto* l = dynamic_cast<const eng::Label*>(&n)) return "label:" + l->getString();
+    return n.typeName();
+}
+
 // Every visible drawn element of the node's tree that is control-sized, clipped to the screen.
-void collectTargets(const eng::Node& n, const eng::Rect& screen, std::vector<eng::Rect>& out) {
+void collectTargets(const eng::Node& n, const eng::Rect& screen, std::vector<Target>& out) {
     if (!n.isVisible()) return;
     if (isDrawnElement(n) && n.getOpacity() > 0) {
         const eng::Size s = n.getContentSize();
@@ -105,7 +120,7 @@ void collectTargets(const eng::Node& n, const eng::Rect& screen, std::vector<eng
         const float area = (x1 - x0) * (y1 - y0);
         const float screenArea = screen.size.width * screen.size.height;
         if (x1 > x0 && y1 > y0 && area >= kLeastControlArea && area <= kControlShareOfScreen * screenArea) {
-            out.push_back(eng::Rect(x0, y0, x1 - x0, y1 - y0));
+            out.push_back({eng::Rect(x0, y0, x1 - x0, y1 - y0), shownName(n)});
         }
     }
     for (const eng::Node* child : n.getChildren()) collectTargets(*child, screen, out);
@@ -152,7 +167,7 @@ constexpr Weighted kAway[] = {
 constexpr double kRelaunchChance = 1.0 / 20000;
 // Stars topped up at a launch when fewer are left, so the paid screens stay in reach.
 constexpr int kTopUpBelowStars = 6;
-// How often, in events, every key's type is checked (the balance and level are checked always).
+// How often, in events, every key's type is checked (the balance and the level after each event).
 constexpr long kFullCheckEvery = 1000;
 // The event log is emptied once it holds this many events (it keeps everything since launch).
 constexpr size_t kEventLogCap = 20000;
@@ -176,6 +191,7 @@ public:
             if (config_.onEvent) config_.onEvent(e);
         }
         if (report_.failure.empty()) fullCheck();
+        report_.stored = canonical(eng::SettingsStore::get().all());
         report_.virtualSec += eng::Director::get().getTotalTime();
         session_.reset();
         eng::SettingsStore::get().setFlushListener(nullptr);
@@ -249,7 +265,8 @@ private:
         return std::to_string(x) + " " + std::to_string(y);
     }
 
-    // A point on a control (or anywhere when none is drawn).
+    // A point on a control (or anywhere when none is drawn). What this screen has been tapped on
+    // least is the likeliest, so that every control of a screen gets its turn, new popups at once.
     std::string aim(bool anywhere) {
         const eng::Size win = eng::Director::get().getWinSize();
         const eng::Rect screen(0, 0, win.width, win.height);
@@ -258,8 +275,11 @@ private:
             if (const eng::Scene* scene = eng::Director::get().getRunningScene()) collectTargets(*scene, screen, targets_);
         }
         if (targets_.empty()) return pointIn(screen, 0.f);
-        const size_t i = std::uniform_int_distribution<size_t>(0, targets_.size() - 1)(rng_);
-        return pointIn(targets_[i], 0.2f);
+        weights_.clear();
+        for (const Target& t : targets_) weights_.push_back(1.0 / (1.0 + aimed_[screen_ + "|" + t.name]));
+        const Target& t = targets_[std::discrete_distribution<size_t>(weights_.begin(), weights_.end())(rng_)];
+        ++aimed_[screen_ + "|" + t.name];
+        return pointIn(t.box, 0.2f);
     }
 
     void touchEvent(Act act) {
@@ -341,6 +361,7 @@ private:
             fail("no touch was answered for " + std::to_string(unansweredSec_) + " s");
         }
         const auto& stored = eng::SettingsStore::get().all();
+        for (const std::string& f : checkRanges(stored)) fail(f);
         for (const std::string& f : ledger_.observe(stored, now)) fail(f);
         if (event_ % kFullCheckEvery == 0) fullCheck();
         readLog();
@@ -370,7 +391,9 @@ private:
     DecorationLedger ledger_;                         // purchases and their payments
     std::unique_ptr<host::HeadlessSession> session_;  // the running game
     SoakReport report_;
-    std::vector<eng::Rect> targets_;                  // the controls drawn now
+    std::vector<Target> targets_;                     // the controls drawn now
+    std::vector<double> weights_;                     // how likely each is aimed at
+    std::unordered_map<std::string, long> aimed_;     // "screen|picture" -> times aimed at
     std::string screen_;                              // the screen after the last event
     long event_ = 0;                                  // the event being carried out
     size_t logSeen_ = 0;                              // events of the log already read

@@ -32,6 +32,7 @@ struct SoakReport {
     double wallSec = 0;                   // real time the run took
     std::map<std::string, long> screens;  // screen class -> events that ended on it
     std::map<std::string, long> warnings; // warning and error log lines -> how often
+    std::string stored;                   // the store at the end (StoreCheck's canonical text)
 };
 
 // The longest a loading screen may stay, and the longest a scene may go without answering a

@@ -2,7 +2,9 @@
 // SOAK_EVENTS choose others (`make soak` runs a million events on a new seed each time).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -44,11 +46,19 @@ std::string summary(const SoakReport& r) {
     return out;
 }
 
-// Every screen class the router knows.
+// The competition opens only once a styling scene is finished (every tool used, the locked ones
+// through a video), which random input seldom does within a short run; the run's list of screens
+// tells whether it got there.
+constexpr const char* kEarnedScreens[] = {"CompititionScreen"};
+
+// Every screen class the router knows but those that must be earned.
 std::vector<std::string> routerScreens() {
     std::vector<std::string> out;
     for (int id = 0; id <= SCENE_LEVELS; ++id) {
-        if (const char* c = sceneClassForId(static_cast<SceneId>(id))) out.push_back(c);
+        const char* c = sceneClassForId(static_cast<SceneId>(id));
+        if (c && std::find(std::begin(kEarnedScreens), std::end(kEarnedScreens), std::string(c)) == std::end(kEarnedScreens)) {
+            out.push_back(c);
+        }
     }
     return out;
 }

@@ -79,13 +79,22 @@ void checkRange(const Stored& stored, const char* key, int least, Faults& out) {
     if (v && *v < least) out.push_back(std::string(key) + " is " + std::to_string(*v) + ", below " + std::to_string(least));
 }
 
-// Every variant key the ledger follows: slots 0-12, variants 0-4.
-constexpr int kSlots = 13, kVariants = 5;
+constexpr int kSlots = DecorationLedger::kSlots, kVariants = DecorationLedger::kVariants;
 
-std::string variantKey(int slot, int variant) {
-    char name[48];
-    std::snprintf(name, sizeof name, "isDecoThumbUnlock_%d_%d", slot, variant);
-    return name;
+// The key of every variant, formed once: the soak looks at them after each event.
+const std::string& variantKey(int slot, int variant) {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (int s = 0; s < kSlots; ++s) {
+            for (int v = 0; v < kVariants; ++v) {
+                char name[48];
+                std::snprintf(name, sizeof name, "isDecoThumbUnlock_%d_%d", s, v);
+                k.push_back(name);
+            }
+        }
+        return k;
+    }();
+    return keys[static_cast<size_t>(slot * kVariants + variant)];
 }
 
 }  // namespace
@@ -103,6 +112,12 @@ Faults checkStoredKeys(const Stored& stored, bool complete) {
             if (!stored.count(key)) out.push_back(key + " is missing");
         }
     }
+    for (std::string& f : checkRanges(stored)) out.push_back(std::move(f));
+    return out;
+}
+
+Faults checkRanges(const Stored& stored) {
+    Faults out;
     checkRange(stored, "collectStar", 0, out);
     checkRange(stored, "reachLevel", 1, out);
     return out;
@@ -115,10 +130,10 @@ int decorationPrice(int slot) {
 }
 
 void DecorationLedger::reset(const Stored& stored) {
-    owned_.clear();
+    owned_.assign(kSlots * kVariants, false);
     debts_.clear();
     for (int s = 0; s < kSlots; ++s) {
-        for (int v = 0; v < kVariants; ++v) owned_[variantKey(s, v)] = ownedAt(stored, variantKey(s, v));
+        for (int v = 0; v < kVariants; ++v) owned_[s * kVariants + v] = ownedAt(stored, variantKey(s, v));
     }
     const int* stars = intAt(stored, "collectStar");
     lastStars_ = stars ? *stars : 0;
@@ -127,10 +142,10 @@ void DecorationLedger::reset(const Stored& stored) {
 Faults DecorationLedger::observe(const Stored& stored, double nowSec) {
     for (int s = 0; s < kSlots; ++s) {
         for (int v = 0; v < kVariants; ++v) {
-            const std::string key = variantKey(s, v);
+            const std::string& key = variantKey(s, v);
             const bool now = ownedAt(stored, key);
-            if (now && !owned_[key]) debts_.push_back({key, decorationPrice(s), nowSec});
-            owned_[key] = now;
+            if (now && !owned_[s * kVariants + v]) debts_.push_back({key, decorationPrice(s), nowSec});
+            owned_[s * kVariants + v] = now;
         }
     }
     const int* starsNow = intAt(stored, "collectStar");

@@ -20,6 +20,9 @@ using Faults = std::vector<std::string>;
 // first-run defaults) every seeded key is present too. "collectStar" >= 0, "reachLevel" >= 1.
 Faults checkStoredKeys(const Stored& stored, bool complete);
 
+// Only "collectStar" >= 0 and "reachLevel" >= 1 (cheap enough for every event).
+Faults checkRanges(const Stored& stored);
+
 // The price in stars of every variant of a decoration slot.
 int decorationPrice(int slot);
 
@@ -29,7 +32,10 @@ int decorationPrice(int slot);
 // being paid for.
 class DecorationLedger {
 public:
-    explicit DecorationLedger(double graceSec) : graceSec_(graceSec) {}
+    // The slots and variants the key table has ("isDecoThumbUnlock_%d_%d", 0-12 x 0-4).
+    static constexpr int kSlots = 13, kVariants = 5;
+
+    explicit DecorationLedger(double graceSec) : graceSec_(graceSec), owned_(kSlots * kVariants, false) {}
     // Starts again from what is stored (a launch: what the store held before counts as paid).
     void reset(const Stored& stored);
     // The store as it is at `nowSec`; the faults found since the last look.
@@ -42,7 +48,7 @@ private:
         double sinceSec;   // when the variant became owned
     };
     double graceSec_;                  // how long a purchase may wait for its payment
-    std::map<std::string, bool> owned_;  // variant keys seen owned
+    std::vector<bool> owned_;          // by slot * 5 + variant: seen owned
     int lastStars_ = 0;                // "collectStar" at the last look
     std::vector<Debt> debts_;          // oldest first
 };

@@ -1,0 +1,95 @@
+// The soak's own checks, shown to fail: faults put into a short run on purpose are found and
+// named with the seed and the event, and the same seed runs the same events again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/SettingsStore.h"
+#include "tests/Harness.h"
+#include "tests/soak/Soak.h"
+#include "tests/soak/StoreCheck.h"
+
+namespace soak {
+namespace {
+
+// The class of the running screen, as the dump names it.
+std::string runningClass() {
+    const eng::Scene* scene = eng::Director::get().getRunningScene();
+    if (!scene) return "";
+    for (const eng::Node* child : scene->getChildren()) {
+        if (!child->getClassName().empty()) return child->getClassName();
+    }
+    return "";
+}
+
+void pauseTree(eng::Node* n) {
+    n->pause();
+    for (eng::Node* child : n->getChildren()) pauseTree(child);
+}
+
+SoakReport shortRun(uint64_t seed, long events, std::function<void(long)> fault, const std::string& dir = "save") {
+    SoakConfig c;
+    c.seed = seed;
+    c.events = events;
+    c.saveDir = harness::freshDir(dir);
+    c.onEvent = std::move(fault);
+    return runSoak(c);
+}
+
+TEST(SoakChecks, FaultsPutInOnPurposeAreFoundWithTheirSeedAndEvent) {
+    const struct {
+        const char* name;
+        std::function<void(long)> fault;
+        const char* finds;  // a piece of the failure
+    } cases[] = {
+        {"every touch switched off", [](long) { eng::Director::get().getEventDispatcher().setEnabled(false); },
+         "no touch was answered"},
+        {"a loading screen that never leaves",
+         [](long) {
+             if (runningClass().rfind("Loading", 0) == 0) pauseTree(eng::Director::get().getRunningScene());
+         },
+         "the loading screen stayed"},
+        {"a balance below zero",
+         [](long e) {
+             if (e == 40) eng::SettingsStore::get().setIntegerForKey("collectStar", -3);
+         },
+         "event 41 "},
+        {"a key of the wrong type",
+         [](long e) {
+             if (e == 999) eng::SettingsStore::get().setStringForKey("reachLevel", "one");
+         },
+         "reachLevel is stored as string, not int"},
+        {"a variant owned without paying",
+         [](long e) {
+             if (e == 60) eng::SettingsStore::get().setBoolForKey("isDecoThumbUnlock_2_3", true);
+         },
+         "isDecoThumbUnlock_2_3 is owned, but 6 star(s)"},
+    };
+    for (const auto& c : cases) {
+        const SoakReport r = shortRun(7, 3000, c.fault);
+        EXPECT_NE(r.failure.find(c.finds), std::string::npos) << c.name << ": " << r.failure;
+        EXPECT_NE(r.failure.find("seed 7, event "), std::string::npos) << c.name << ": " << r.failure;
+        EXPECT_NE(r.failure.find("SOAK_SEED=7 SOAK_EVENTS=" + std::to_string(r.events)), std::string::npos)
+            << c.name << ": " << r.failure;
+        EXPECT_LT(r.events, 3000) << c.name << ": the run stops at the fault";
+    }
+}
+
+TEST(SoakChecks, TheSameSeedRunsTheSameEvents) {
+    const auto fingerprint = [](const std::string& dir, uint64_t seed) {
+        const SoakReport r = shortRun(seed, 1000, nullptr, dir);
+        EXPECT_EQ(r.failure, "");
+        std::string screens;
+        for (const auto& [s, n] : r.screens) screens += s + "=" + std::to_string(n) + ";";
+        return screens + "|" + std::to_string(r.virtualSec) + "|" + std::to_string(r.launches) + "|" + r.stored;
+    };
+    const std::string first = fingerprint("one", 11);
+    EXPECT_EQ(fingerprint("two", 11), first);
+    EXPECT_NE(fingerprint("three", 12), first);
+}
+
+}  // namespace
+}  // namespace soak
