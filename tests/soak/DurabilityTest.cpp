@@ -69,6 +69,7 @@ struct Child {
         c.events = 1'000'000;  // it is killed long before
         c.saveDir = saveDir;
         c.relaunches = false;  // the kills are the relaunches
+        c.startStars = 0;      // the test gives the stars, between rounds
         c.onFlush = [&] {
             send(out, {'F', ++flushes, storeHash()});
             if (flushes == stopAfterFlush) std::raise(SIGKILL);
@@ -111,6 +112,7 @@ struct Child {
 
 // What a store file holds, opened as the game opens it; "" with the problem in `problem`.
 struct Opened {
+    Stored stored;      // every key
     std::string text;   // the canonical stored keys
     Faults faults;      // rules broken
     std::string problem;
@@ -124,9 +126,41 @@ Opened openStore(const fs::path& file) {
     for (const auto& e : eng::EventLog::get().events()) {
         if (e["kind"] == "log" && e.value("level", "") != "info") o.problem += " log: " + e.value("text", "");
     }
-    o.text = canonical(store.all());
+    o.stored = store.all();
+    o.text = canonical(o.stored);
     o.faults = checkStoredKeys(store.all(), false);
     return o;
+}
+
+// The stored keys of the flush after `flushes`, made again: the same seed on a copy of the
+// save directory as it was before the round, stopped right after that flush.
+uint64_t replayedFlush(const fs::path& before, const fs::path& replay, uint64_t seed, uint64_t flushes) {
+    fs::remove_all(replay);
+    fs::copy(before, replay, fs::copy_options::recursive);
+    Child again(seed, replay, flushes + 1);
+    uint64_t replayed = 0;
+    for (std::optional<Record> r; (r = again.next());) {
+        if (r->kind == 'F' && r->count == flushes + 1) replayed = r->hash;
+    }
+    again.killed();
+    return replayed;
+}
+
+// The runs start no new install with stars of their own: the test gives them between rounds, so
+// that the ledger sees every fall of the balance a purchase makes.
+constexpr int kTopUpBelowStars = 6, kTopUpStars = 30;
+
+void topUpStars(const fs::path& file, Opened& o) {
+    const auto it = o.stored.find("collectStar");
+    const int* stars = it == o.stored.end() ? nullptr : std::get_if<int>(&it->second);
+    if (!stars || *stars >= kTopUpBelowStars) return;
+    {
+        eng::SettingsStore store;
+        store.open(file.string());
+        store.setIntegerForKey("collectStar", kTopUpStars);
+        store.flush();
+    }
+    o = openStore(file);
 }
 
 class Durability : public testing::TestWithParam<uint64_t> {};
@@ -141,67 +175,53 @@ TEST_P(Durability, KillsAtRandomMomentsLoseNoFlushAndBreakNoRule) {
     std::mt19937_64 rng(seed);
     const fs::path save = harness::freshDir("save"), before = harness::freshDir("before"),
                    replay = harness::freshDir("replay");
-    int kills = 0, exact = 0, underWay = 0, duringLaunch = 0;
+    int kills = 0, underWay = 0, duringLaunch = 0;
     std::string stored;  // what the store held before the round: nothing yet
-    for (int round = 0; kills < kKillsPerCase && round < 2 * kKillsPerCase; ++round) {
+    // A kill cannot wait for a purchase's payment: whatever a round's store owns that the last
+    // one did not, its stars are gone in that same store.
+    DecorationLedger ledger(-1.0);
+    for (int round = 0; round < kKillsPerCase; ++round) {
         fs::remove_all(before);
         fs::copy(save, before, fs::copy_options::recursive);
         const uint64_t runSeed = seed * 1000 + static_cast<uint64_t>(round);
+        const std::string where = "round " + std::to_string(round) + " (seed " + std::to_string(runSeed) + ")";
         // Half the kills come after a number of flushes (many of them inside a launch's own), half
         // after a number of events; either way the signal lands while the game goes on.
         const bool byFlush = rng() % 2 == 0;
         const uint64_t target = byFlush ? 1 + rng() % (kLaunchFlushes + 20) : 1 + rng() % 400;
-        uint64_t flushes = 0, events = 0;
+        uint64_t flushes = 0, events = 0, hash = hashOf(stored);
         Child child(runSeed, save, 0);
         ASSERT_GT(child.pid, 0);
         std::optional<Record> r;
-        uint64_t hash = 0;
-        bool hadFlush = false, failed = false;
-        while ((r = child.next())) {
-            if (r->kind == 'X') {
-                failed = true;
-                break;
-            }
-            if (r->kind == 'F') flushes = r->count, hash = r->hash, hadFlush = true;
+        while ((byFlush ? flushes : events) < target && (r = child.next()) && r->kind != 'X') {
+            if (r->kind == 'F') flushes = r->count, hash = r->hash;
             if (r->kind == 'E') events = r->count;
-            if ((byFlush ? flushes : events) >= target) break;
         }
-        ASSERT_FALSE(failed) << "round " << round << ": " << child.rest();
+        ASSERT_FALSE(r && r->kind == 'X') << where << ": " << child.rest();
         kill(child.pid, SIGKILL);
         while ((r = child.next())) {
-            if (r->kind == 'F') flushes = r->count, hash = r->hash, hadFlush = true;
+            if (r->kind == 'F') flushes = r->count, hash = r->hash;
         }
-        ASSERT_TRUE(child.killed()) << "round " << round << " ended before its kill";
+        ASSERT_TRUE(child.killed()) << where << " ended before its kill";
         ++kills;
         duringLaunch += flushes < kLaunchFlushes;
 
-        const Opened after = openStore(save / kStoreFile);
-        ASSERT_EQ(after.problem, "") << "round " << round << " (seed " << runSeed << ")";
-        EXPECT_EQ(after.faults, Faults{}) << "round " << round << " (seed " << runSeed << ")";
-        const uint64_t was = hadFlush ? hash : hashOf(stored);
+        Opened after = openStore(save / kStoreFile);
+        ASSERT_EQ(after.problem, "") << where;
+        EXPECT_EQ(after.faults, Faults{}) << where;
+        EXPECT_EQ(ledger.observe(after.stored, round), Faults{}) << where;
+        if (hashOf(after.text) != hash) {
+            // The kill came after a flush had written and before it told us: that flush, and
+            // nothing else, is on disk.
+            ASSERT_EQ(hashOf(after.text), replayedFlush(before, replay, runSeed, flushes))
+                << where << ": after " << flushes << " flushes the store holds neither their keys nor the next flush's";
+            ++underWay;
+        }
+        topUpStars(save / kStoreFile, after);
+        ledger.reset(after.stored);
         stored = after.text;
-        if (hashOf(after.text) == was) {
-            ++exact;
-            continue;
-        }
-        // The kill came after a flush had written and before it told us: that one flush again,
-        // from the same save directory and seed, and nothing else may be on disk.
-        fs::remove_all(replay);
-        fs::copy(before, replay, fs::copy_options::recursive);
-        Child again(runSeed, replay, flushes + 1);
-        uint64_t replayed = 0;
-        while ((r = again.next())) {
-            if (r->kind == 'F' && r->count == flushes + 1) replayed = r->hash;
-        }
-        again.killed();
-        ASSERT_EQ(hashOf(after.text), replayed)
-            << "round " << round << " (seed " << runSeed << "): after " << flushes
-            << " flushes the store holds neither the last flush's keys nor the next one's";
-        ++underWay;
     }
-    EXPECT_EQ(kills, kKillsPerCase);
     RecordProperty("kills", kills);
-    RecordProperty("exact", exact);
     RecordProperty("flushUnderWay", underWay);
     RecordProperty("duringLaunch", duringLaunch);
     std::printf("durability: %d kills, %d during a launch, %d with the flush under way\n", kills, duringLaunch, underWay);

@@ -126,16 +126,6 @@ void collectTargets(const eng::Node& n, const eng::Rect& screen, std::vector<Tar
     for (const eng::Node* child : n.getChildren()) collectTargets(*child, screen, out);
 }
 
-// The class of the running screen, as the scene dump names it.
-std::string runningScreen() {
-    const eng::Scene* scene = eng::Director::get().getRunningScene();
-    if (!scene) return "";
-    for (const eng::Node* child : scene->getChildren()) {
-        if (!child->getClassName().empty()) return child->getClassName();
-    }
-    return "";
-}
-
 // ---- the run
 
 // What the next event is, by weight.
@@ -407,6 +397,15 @@ private:
 }  // namespace
 
 SoakReport runSoak(const SoakConfig& config) { return Soak(config).run(); }
+
+std::string runningScreen() {
+    const eng::Scene* scene = eng::Director::get().getRunningScene();
+    if (!scene) return "";
+    for (const eng::Node* child : scene->getChildren()) {
+        if (!child->getClassName().empty()) return child->getClassName();
+    }
+    return "";
+}
 
 std::string replayHint(uint64_t seed, long events) {
     return "SOAK_SEED=" + std::to_string(seed) + " SOAK_EVENTS=" + std::to_string(events) +

@@ -43,6 +43,9 @@ inline constexpr double kUnansweredLimitSec = 60.0;
 // Runs the soak. A failure names the seed and the event it happened at.
 SoakReport runSoak(const SoakConfig& config);
 
+// The class of the running screen, as the scene dump's "running" names it ("" when none).
+std::string runningScreen();
+
 // How to run the same events again (the environment the soak test reads).
 std::string replayHint(uint64_t seed, long events);
 

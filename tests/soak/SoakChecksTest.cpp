@@ -15,16 +15,6 @@
 namespace soak {
 namespace {
 
-// The class of the running screen, as the dump names it.
-std::string runningClass() {
-    const eng::Scene* scene = eng::Director::get().getRunningScene();
-    if (!scene) return "";
-    for (const eng::Node* child : scene->getChildren()) {
-        if (!child->getClassName().empty()) return child->getClassName();
-    }
-    return "";
-}
-
 void pauseTree(eng::Node* n) {
     n->pause();
     for (eng::Node* child : n->getChildren()) pauseTree(child);
@@ -49,7 +39,7 @@ TEST(SoakChecks, FaultsPutInOnPurposeAreFoundWithTheirSeedAndEvent) {
          "no touch was answered"},
         {"a loading screen that never leaves",
          [](long) {
-             if (runningClass().rfind("Loading", 0) == 0) pauseTree(eng::Director::get().getRunningScene());
+             if (runningScreen().rfind("Loading", 0) == 0) pauseTree(eng::Director::get().getRunningScene());
          },
          "the loading screen stayed"},
         {"a balance below zero",
