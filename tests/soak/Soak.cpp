@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -161,6 +162,8 @@ constexpr int kTopUpBelowStars = 6;
 constexpr long kFullCheckEvery = 1000;
 // The event log is emptied once it holds this many events (it keeps everything since launch).
 constexpr size_t kEventLogCap = 20000;
+// How many of the last script lines a failure shows.
+constexpr int kRecentKept = 40;
 // A purchase may wait this long for its stars to be taken, in virtual seconds.
 constexpr double kPaymentGraceSec = 2.0;
 
@@ -209,7 +212,17 @@ private:
         if (!report_.failure.empty()) return;
         report_.failure = "seed " + std::to_string(config_.seed) + ", event " + std::to_string(event_) + " (" +
                           screen_ + ", " + std::to_string(eng::Director::get().getTotalTime()) +
-                          " s virtual): " + what + "\n  replay: " + replayHint(config_.seed, event_ + 1);
+                          " s virtual): " + what + "\n  replay: " + replayHint(config_.seed, event_ + 1) +
+                          "\n  the last events:";
+        for (const std::string& line : recent_) report_.failure += "\n    " + line;
+        report_.failure += "\n  the last scene changes and host calls:";
+        const auto& events = eng::EventLog::get().events();
+        int shown = 0;
+        for (size_t i = events.size(); i-- > 0 && shown < kRecentKept / 2;) {
+            if (events[i]["kind"] != "scene" && events[i]["kind"] != "host") continue;
+            report_.failure += "\n    " + events[i].dump();
+            ++shown;
+        }
     }
 
     void launch() {
@@ -235,12 +248,16 @@ private:
         ledger_.reset(store.all());
         logSeen_ = 0;
         loadingSec_ = unansweredSec_ = 0;
+        wasLoading_ = false;
         lastTime_ = eng::Director::get().getTotalTime();
         screen_ = runningScreen();
         for (const std::string& f : checkStoredKeys(store.all(), true)) fail("after a launch: " + f);
     }
 
     void run(const std::string& line) {
+        if (recent_.size() == static_cast<size_t>(kRecentKept)) recent_.pop_front();
+        recent_.push_back(std::to_string(event_) + " @" + std::to_string(eng::Director::get().getTotalTime()) + " " +
+                          runningScreen() + ": " + line);
         const std::string error = session_->run(line);
         if (!error.empty()) fail("'" + line + "' failed: " + error);
     }
@@ -344,8 +361,11 @@ private:
         if (screen != screen_) unansweredSec_ = 0;  // a new screen answered something
         screen_ = screen;
         if (foreground) unansweredSec_ += dt;
+        // Loading time counts from the first event that ends on a loading screen, in the foreground.
         const bool loading = screen.rfind("Loading", 0) == 0;
-        loadingSec_ = loading && foreground ? loadingSec_ + dt : loading ? loadingSec_ : 0;
+        if (!loading) loadingSec_ = 0;
+        else if (foreground && wasLoading_) loadingSec_ += dt;
+        wasLoading_ = loading;
         if (loadingSec_ > kLoadingLimitSec) fail("the loading screen stayed for " + std::to_string(loadingSec_) + " s");
         if (unansweredSec_ > kUnansweredLimitSec) {
             fail("no touch was answered for " + std::to_string(unansweredSec_) + " s");
@@ -381,6 +401,7 @@ private:
     DecorationLedger ledger_;                         // purchases and their payments
     std::unique_ptr<host::HeadlessSession> session_;  // the running game
     SoakReport report_;
+    std::deque<std::string> recent_;                  // the last lines carried out, for a failure
     std::vector<Target> targets_;                     // the controls drawn now
     std::vector<double> weights_;                     // how likely each is aimed at
     std::unordered_map<std::string, long> aimed_;     // "screen|picture" -> times aimed at
@@ -389,6 +410,7 @@ private:
     size_t logSeen_ = 0;                              // events of the log already read
     double lastTime_ = 0;                             // virtual seconds after the last event
     double loadingSec_ = 0;                           // a loading screen has shown this long
+    bool wasLoading_ = false;                         // the last event ended on a loading screen
     double unansweredSec_ = 0;                        // no touch was answered for this long
     bool away_ = false;                               // sent to the background by the soak
     bool online_ = true;                              // what connectivity answers

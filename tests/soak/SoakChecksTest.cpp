@@ -1,7 +1,12 @@
 // The soak's own checks, shown to fail: faults put into a short run on purpose are found and
 // named with the seed and the event, and the same seed runs the same events again.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,6 +19,8 @@
 
 namespace soak {
 namespace {
+
+namespace fs = std::filesystem;
 
 void pauseTree(eng::Node* n) {
     n->pause();
@@ -66,6 +73,51 @@ TEST(SoakChecks, FaultsPutInOnPurposeAreFoundWithTheirSeedAndEvent) {
             << c.name << ": " << r.failure;
         EXPECT_LT(r.events, 3000) << c.name << ": the run stops at the fault";
     }
+}
+
+// What a soak prints on standard error when its process dies at `event`, by `die`.
+std::string deathMessage(long event, void (*die)()) {
+    int err[2];
+    if (pipe(err) != 0) return "no pipe";
+    const fs::path dir = harness::freshDir("dies");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(err[1], 2);
+        close(err[0]);
+        close(err[1]);
+        SoakConfig c;
+        c.seed = 9;
+        c.events = event + 100;
+        c.saveDir = dir;
+        c.onEvent = [event, die](long e) {
+            if (e == event) die();
+        };
+        runSoak(c);
+        _exit(0);
+    }
+    close(err[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(err[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return text;
+}
+
+TEST(SoakChecks, ACrashNamesTheSeedAndTheEvent) {
+    const std::string aborted = deathMessage(25, [] { std::abort(); });
+    EXPECT_NE(aborted.find("soak: died at event 25 of seed 9 (replay: SOAK_SEED=9 SOAK_EVENTS=26)"), std::string::npos)
+        << aborted;
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string overflow = deathMessage(12, [] {
+        volatile char* p = new char[4];
+        p[6] = 1;  // the sanitizer reports it, then the soak says where
+        delete[] p;
+    });
+    EXPECT_NE(overflow.find("heap-buffer-overflow"), std::string::npos) << overflow;
+    EXPECT_NE(overflow.find("soak: died at event 12 of seed 9"), std::string::npos) << overflow;
+#endif
 }
 
 TEST(SoakChecks, TheSameSeedRunsTheSameEvents) {
