@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <cstdlib>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr uint64_t kDefaultSeed = 20;
 constexpr long kDefaultEvents = 50000;
+// A long run tells how far it got this often, in events.
+constexpr long kProgressEvery = 100000;
 
 long envNumber(const char* name, long fallback) {
     const char* v = std::getenv(name);
@@ -70,6 +73,13 @@ TEST(Soak, RandomInputReachesEveryScreenAndBreaksNothing) {
     config.saveDir = harness::freshDir("save");
     std::printf("soak: seed %llu, %ld events\n", static_cast<unsigned long long>(config.seed), config.events);
     std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    config.onEvent = [&start](long e) {
+        if ((e + 1) % kProgressEvery != 0) return;
+        const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("soak: %ld events after %.0f s\n", e + 1, sec);
+        std::fflush(stdout);
+    };
     const SoakReport report = runSoak(config);
     std::printf("soak: %s", summary(report).c_str());
     RecordProperty("events", static_cast<int>(report.events));
