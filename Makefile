@@ -1,7 +1,7 @@
 # Vernolia: `make run` to play, `make test` for every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test tour contact-sheet bench clean web serve-web test-web
+.PHONY: setup build run test soak tour contact-sheet bench clean web serve-web test-web
 
 setup:
 	@scripts/setup
@@ -18,6 +18,13 @@ test: build
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-web
+
+# The long random-input soak under the sanitizers: a million events on a new seed (SOAK_SEED=N
+# repeats one, SOAK_EVENTS=N sets the length).
+soak: build
+	@cmake --preset asan >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target soak_tests
+	@SOAK_EVENTS=$${SOAK_EVENTS:-1000000} build-asan/tests/soak_tests --gtest_filter='Soak.*'
 
 tour: build
 	@scripts/tour

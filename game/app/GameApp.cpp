@@ -8,6 +8,7 @@
 #include "game/app/SceneId.h"
 #include "game/app/SharedFunctions.h"
 #include "game/bridge/BridgeClass.h"
+#include "game/bridge/NativeEntry.h"
 #include "game/progress/GameHandler.h"
 #include "game/progress/StoredKeys.h"
 
@@ -53,6 +54,7 @@ bool GameApp::applicationDidFinishLaunching() {
     d.setAnimationInterval(kFrameIntervalSec);
     d.setProjection2D();
     fitDesignToWindow();
+    forgetHostBackPresses();
     BridgeClass::requestRewardedVideo();
     BridgeClass::requestFullScreenAd();
     GameHandler::get()->initGame();

@@ -19,12 +19,13 @@ uint64_t lastHostBackFrame = UINT64_MAX;
 constexpr const char* kBackAfterFadeTimer = "hostBackAfterFade";
 
 // A change to the title screen is already under way: started this frame, or the scene fading in
-// is the loading screen that leads there.
+// or shown is the loading screen that leads there. Starting another would begin the loading again,
+// and a player pressing Back while it loads would never arrive.
 bool backToMainUnderWay() {
     eng::Director& d = eng::Director::get();
     if (d.getFrameCount() == lastHostBackFrame) return true;
     const eng::Scene* incoming = d.getRunningScene();
-    if (!d.isTransitioning() || !incoming) return false;
+    if (!incoming) return false;
     for (const eng::Node* child : incoming->getChildren()) {
         const auto* loading = dynamic_cast<const LoadingScreen*>(child);
         if (loading && loading->target() == SCENE_MAIN) return true;
@@ -58,6 +59,8 @@ void hostBackToMainScreen() {
 }
 
 }  // namespace
+
+void forgetHostBackPresses() { lastHostBackFrame = UINT64_MAX; }
 
 extern "C" {
 

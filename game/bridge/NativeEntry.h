@@ -2,6 +2,10 @@
 // object pointers and ignores them; they must be called on the engine's thread.
 #pragma once
 
+// A launch starts with no host Back press remembered: a press of an earlier run in this process
+// (tests and the soak launch many) must not pass for one of this frame.
+void forgetHostBackPresses();
+
 extern "C" {
 // The player watched a rewarded video to the end: "isVideoCompleted" becomes true (flushed).
 __attribute__((visibility("default"))) void

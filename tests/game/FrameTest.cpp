@@ -205,5 +205,40 @@ TEST_F(BackKeyTest, AHostBackDuringTheMapsFadeInTakesEffectOnceTheFadeEnds) {
     EXPECT_TRUE(waitFor("MainScreen", 5));
 }
 
+// Host Back pressed again and again while the loading screen to the title shows: the loading
+// runs on to its end, and the title comes as soon as after one press.
+TEST_F(BackKeyTest, HostBackWhileLoadingTowardsTheTitleStartsNoOtherLoading) {
+    launch();
+    ASSERT_TRUE(waitFor("MainScreen"));
+    ok("set isRateNever bool true");
+    goTo(SCENE_LEVELS);
+    ASSERT_TRUE(waitFor("LevelScreen"));
+    const double t0 = now();
+    ok("host-back");
+    ASSERT_TRUE(waitFor("LoadingScreen", 2));
+    // Each press before the title is built (it takes the Back key for leaving the game).
+    ok("host-back\nwait 0.3\nhost-back\nwait 0.3\nhost-back");
+    std::vector<json> loadings;
+    for (const json& e : events("scene", "replace", t0)) {
+        if (e["class"] == "LoadingScreen") loadings.push_back(e);
+    }
+    EXPECT_EQ(loadings.size(), 1u) << "one press, one loading";
+    EXPECT_TRUE(waitFor("MainScreen", 4.5 - (now() - t0))) << "the title within the time of one loading";
+}
+
+// Two launches in one process doing the same: the second one's press is not taken for the
+// first one's of the same frame number.
+TEST_F(BackKeyTest, AHostBackOfAnEarlierLaunchIsForgotten) {
+    for (int run = 0; run < 2; ++run) {
+        launch();
+        ASSERT_TRUE(waitFor("MainScreen"));
+        goTo(SCENE_LEVELS);
+        ASSERT_TRUE(waitFor("LevelScreen"));
+        const double t0 = now();
+        ok("host-back\nwait 0.1");
+        EXPECT_EQ(events("scene", "replace", t0).size(), 1u) << "launch " << run + 1;
+    }
+}
+
 }  // namespace
 }  // namespace gametest

@@ -1,5 +1,10 @@
-// What the player meets while the save cannot be written: one message, a game that goes on from
-// the progress it could read, and everything saved as soon as the disk takes writes again.
+// What the player meets while the save cannot be written (one message, a game that goes on from
+// the progress it could read, everything saved as soon as the disk takes writes again) and when
+// the save is damaged or not this game's (a new game that plays and saves).
+#include <sqlite3.h>
+
+#include <fstream>
+
 #include "engine/SettingsStore.h"
 #include "game/progress/GameHandler.h"
 #include "tests/game/GameFixture.h"
@@ -47,6 +52,51 @@ TEST_F(StoreTroubleTest, APassingFailureShowsOneMessageAndTheProgressIsSavedOnce
         EXPECT_EQ(events("messagebox").size(), 0u) << c.name;
         EXPECT_EQ(GameHandler::get()->getStar(), 8) << c.name;
         EXPECT_EQ(GameHandler::get()->getLevel(), 3) << c.name;
+    }
+}
+
+// A save file damaged or not this game's: one warning naming it and where it went, and a new
+// install's game that plays and saves.
+TEST_F(StoreTroubleTest, ADamagedOrForeignSaveStartsAPlayableNewGame) {
+    const struct {
+        const char* name;
+        void (*damage)(const fs::path& file);
+    } cases[] = {
+        {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 3); }},
+        {"cut to its first bytes", [](const fs::path& f) { fs::resize_file(f, 60); }},
+        {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(3000, '\x7f'); }},
+        {"another program's database", [](const fs::path& f) {
+             fs::remove(f);
+             sqlite3* db = nullptr;
+             sqlite3_open(f.string().c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE notes(x); INSERT INTO notes VALUES('shopping');", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const auto& c : cases) {
+        launchFresh();
+        ok("set collectStar int 7");
+        session.reset();
+        const fs::path file = saveDir / "settings.sqlite";
+        for (const char* side : {"-wal", "-shm"}) fs::remove(file.string() + side);
+        c.damage(file);
+        launch();
+        int setAside = 0;
+        for (const json& e : events("log")) {
+            const std::string text = e["text"];
+            setAside += text.find("settings.sqlite is unusable") != std::string::npos && text.find("set aside") != std::string::npos;
+        }
+        EXPECT_EQ(setAside, 1) << c.name;
+        EXPECT_EQ(GameHandler::get()->getStar(), 0) << c.name << ": a new install's balance";
+        EXPECT_EQ(GameHandler::get()->getLevel(), 1) << c.name;
+        ASSERT_TRUE(waitFor("MainScreen")) << c.name;
+        ok("wait 1.1");  // the Play button has landed
+        tapPicture("MS_play-button.png");
+        EXPECT_TRUE(waitFor("LevelScreen")) << c.name << ": the game plays";
+        GameHandler::get()->setLevel(2);
+        launch();
+        EXPECT_EQ(GameHandler::get()->getLevel(), 2) << c.name << ": and saves";
+        EXPECT_TRUE(events("messagebox").empty()) << c.name;
     }
 }
 
