@@ -34,13 +34,21 @@ void Director::Impl::activate(Node* n) {
     if (in.activeSlot >= 0) return;
     in.activeSlot = static_cast<int>(active.size());
     active.push_back(n);
+    kinds.push_back(0);
+}
+
+void Director::Impl::mark(Node* n, Kind kind) {
+    activate(n);
+    kinds[static_cast<size_t>(n->internal().activeSlot)] |= kind;
 }
 
 void Director::Impl::deactivate(Node* n) {
     auto& in = n->internal();
     if (in.activeSlot < 0) return;
     active[static_cast<size_t>(in.activeSlot)] = nullptr;
+    kinds[static_cast<size_t>(in.activeSlot)] = 0;
     in.activeSlot = -1;
+    mayIdle = true;
     std::erase(withIncoming, n);
 }
 
@@ -73,6 +81,8 @@ void Director::reset() {
     while (!im.orphans.empty()) delete *im.orphans.begin();  // each destructor leaves the pool
     im.graveyard.clear();
     im.active.clear();
+    im.kinds.clear();
+    im.mayIdle = false;
     im.withIncoming.clear();
     frameSize_ = {768, 1024};
     designSize_ = {768, 1024};
@@ -216,7 +226,8 @@ static bool steps(Node* n, const Scene* running) {
     return !n->isPaused() && n->isRunning() && n->internal().enteredScene == running;
 }
 
-static void stepActions(Node* n, float dtSec) {
+// True when the node's action list ended empty (the settling then drops the node).
+static bool stepActions(Node* n, float dtSec) {
     auto& acts = n->internal().actions;
     for (size_t i = 0; i < acts.size(); ++i) {
         Action* a = acts[i].get();
@@ -226,6 +237,7 @@ static void stepActions(Node* n, float dtSec) {
         if (i < acts.size() && acts[i].get() == a && a->isDone()) acts[i].reset();
     }
     std::erase(acts, nullptr);
+    return acts.empty();
 }
 
 // Counts one call of the timer against its repeats; the last one cancels it.
@@ -268,12 +280,16 @@ void Director::mainLoop(float dtSec) {
         stepping_ = true;
         const size_t count = im.active.size();  // nodes activated by callbacks start next frame
         for (size_t i = 0; i < count; ++i)
-            if (Node* n = im.active[i]; n && steps(n, running)) stepActions(n, dtSec);
+            if (Node* n = im.active[i]; n && steps(n, running) && stepActions(n, dtSec)) im.mayIdle = true;
+        // A node's marks are read as each pass reaches it: an update or timer added by an earlier
+        // callback of this frame is seen, as a full walk would see it.
         for (size_t i = 0; i < count; ++i)
-            if (Node* n = im.active[i]; n && n->internal().updateScheduled && steps(n, running))
+            if (Node* n = im.active[i];
+                (im.kinds[i] & Impl::kUpdates) && n && n->internal().updateScheduled && steps(n, running))
                 n->update(dtSec);
         for (size_t i = 0; i < count; ++i)
-            if (Node* n = im.active[i]; n && steps(n, running)) stepTimers(n, dtSec);
+            if (Node* n = im.active[i]; (im.kinds[i] & Impl::kTimers) && n && steps(n, running))
+                stepTimers(n, dtSec);
         stepping_ = false;
         advanceFade(dtSec);
     }
@@ -296,6 +312,17 @@ void Director::advanceFade(float dtSec) {
     if (f.elapsedSec >= f.durationSec - kTimeEpsilonSec) f = {};
 }
 
+// Drops the timers cancelled this frame; those scheduled during it count from now on.
+static void settleTimers(Node::Internal& in) {
+    std::erase_if(in.timers, [](const std::shared_ptr<Timer>& t) { return t->cancelled; });
+    for (auto& t : in.timers) t->fresh = false;
+}
+
+static uint8_t kindsOf(const Node::Internal& in) {
+    return static_cast<uint8_t>((in.updateScheduled ? Director::Impl::kUpdates : 0) |
+                                (in.timers.empty() ? 0 : Director::Impl::kTimers));
+}
+
 void Director::settleActive() {
     Impl& im = *impl_;
     for (Node* n : im.withIncoming) {
@@ -304,20 +331,34 @@ void Director::settleActive() {
         in.incoming.clear();
     }
     im.withIncoming.clear();
+    if (!im.mayIdle) {
+        // No node lost its actions or update and none left: only timers can have ended, and only
+        // nodes with timers need a look. Without a hole the list keeps its order and slots.
+        for (size_t i = 0; i < im.active.size(); ++i) {
+            if (!(im.kinds[i] & Impl::kTimers)) continue;
+            auto& in = im.active[i]->internal();
+            settleTimers(in);
+            im.kinds[i] = kindsOf(in);
+            if (!in.wantsStepping()) im.mayIdle = true;
+        }
+        if (!im.mayIdle) return;
+    }
+    im.mayIdle = false;
     size_t out = 0;
     for (Node* n : im.active) {
         if (!n) continue;
         auto& in = n->internal();
-        std::erase_if(in.timers, [](const std::shared_ptr<Timer>& t) { return t->cancelled; });
-        for (auto& t : in.timers) t->fresh = false;
+        settleTimers(in);
         if (!in.wantsStepping()) {
             in.activeSlot = -1;
             continue;
         }
         in.activeSlot = static_cast<int>(out);
+        im.kinds[out] = kindsOf(in);
         im.active[out++] = n;
     }
     im.active.resize(out);
+    im.kinds.resize(out);
 }
 
 void Director::collectGarbage() {

@@ -1,6 +1,7 @@
 // The director's state that nodes and the dispatcher reach into (scene stack, pools, active set).
 #pragma once
 
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -32,9 +33,18 @@ struct Director::Impl {
     std::vector<ActionPtr> graveyard;      // stopped actions, destroyed at the end of the frame
     std::vector<Node*> active;             // nodes with actions, timers or update; null = hole
     std::vector<Node*> withIncoming;       // nodes that started actions during stepping
+    // What each slot of `active` has besides actions (Kind bits), so the update and timer passes
+    // and the settling of timers visit only the nodes that have one, not all of them.
+    std::vector<uint8_t> kinds;
+    // Something may have left a node with nothing to step (its actions ended or were stopped, its
+    // update or timers dropped, a node gone): the next settling checks every active node.
+    bool mayIdle = false;
 
+    enum Kind : uint8_t { kUpdates = 1, kTimers = 2 };
     // Adds node to the active set if it is not there.
     void activate(Node* n);
+    // Adds node to the active set and marks that it has an update or timers.
+    void mark(Node* n, Kind kind);
     void deactivate(Node* n);
 };
 

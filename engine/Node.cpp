@@ -260,6 +260,7 @@ Action* Node::runAction(ActionPtr action) {
 }
 
 void Node::stopAllActions() {
+    dir().mayIdle = true;
     bury(internal_->actions);
     bury(internal_->incoming);
 }
@@ -312,7 +313,7 @@ void Node::schedule(TimerFn fn, float intervalSec, const std::string& key, int r
     t->firstDone = t->delaySec <= 0.f;
     t->fresh = Director::get().isStepping();
     internal_->timers.push_back(std::move(t));
-    Director::get().impl().activate(this);
+    Director::get().impl().mark(this, Director::Impl::kTimers);
 }
 
 void Node::unschedule(const std::string& key) {
@@ -329,14 +330,18 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::unscheduleAllCallbacks() {
     for (auto& t : internal_->timers) t->cancelled = true;
     internal_->updateScheduled = false;
+    dir().mayIdle = true;
 }
 
 void Node::scheduleUpdate() {
     internal_->updateScheduled = true;
-    Director::get().impl().activate(this);
+    Director::get().impl().mark(this, Director::Impl::kUpdates);
 }
 
-void Node::unscheduleUpdate() { internal_->updateScheduled = false; }
+void Node::unscheduleUpdate() {
+    internal_->updateScheduled = false;
+    dir().mayIdle = true;
+}
 
 void Node::update(float) {}
 

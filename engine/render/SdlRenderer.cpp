@@ -16,6 +16,7 @@ struct GpuSlot {
     struct Entry {
         SdlRenderer* owner;  // the renderer the copy belongs to
         SDL_Texture* tex;    // the copy
+        bool opaque;         // every texel has alpha 255
     };
     std::vector<Entry> entries;
 };
@@ -172,11 +173,13 @@ Size SdlRenderer::targetSizePx() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture) {
+SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture, bool* opaque) {
     auto* slot = static_cast<GpuSlot*>(texture->gpuHandle);
     if (slot) {
         for (const auto& e : slot->entries) {
-            if (e.owner == this) return e.tex;
+            if (e.owner != this) continue;
+            if (opaque) *opaque = e.opaque;
+            return e.tex;
         }
     }
     const int w = texture->width(), h = texture->height();
@@ -187,7 +190,10 @@ SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture) {
             SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, texture->rgba().data(), w * 4);
+    const std::vector<uint8_t>& rgba = texture->rgba();
+    SDL_UpdateTexture(tex, nullptr, rgba.data(), w * 4);
+    bool solid = true;
+    for (size_t i = 3; solid && i < rgba.size(); i += 4) solid = rgba[i] == 255;
     // A window rarely has the design area's size: pictures stretched or shrunk there (and turned
     // ones anywhere) look smooth rather than blocky. Where a picture lands pixel for pixel the
     // linear filter reads texel centres and draws it unchanged.
@@ -197,15 +203,17 @@ SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture) {
         texture->gpuHandle = slot;
         texture->gpuRelease = &releaseSlot;
     }
-    slot->entries.push_back({this, tex});
+    slot->entries.push_back({this, tex, solid});
     slots_.insert(slot);
+    if (opaque) *opaque = solid;
     return tex;
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendMode blend) {
     count -= count % 3;
     if (count <= 0 || !vertices) return;
-    SDL_Texture* tex = texture ? gpuTextureFor(texture) : nullptr;
+    bool opaque = false;
+    SDL_Texture* tex = texture ? gpuTextureFor(texture, &opaque) : nullptr;
     if (texture && !tex) return;
     if (tex != batchTexture_ || blend != batchBlend_ || batch_.size() >= kMaxBatchVertices) {
         flush();
@@ -227,6 +235,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         for (int k = 0; k < n; ++k) corners[k] = toSdl(vertices[i + (k == 3 ? 5 : k)]);
         i += quad ? 6 : 3;
         if (quad && tex && !clipRectangle(corners, v.widthPx, v.heightPx)) continue;
+        if (clearPending_) settleClear(corners, quad ? 4 : 0, opaque, blend);
         switch (fitToTarget(corners, n, v.widthPx, v.heightPx)) {
             case Fit::Drop: continue;
             case Fit::Clip: addClipped(corners, quad); continue;
@@ -313,6 +322,36 @@ void SdlRenderer::addClipped(const SDL_Vertex* corners, bool quad) {
     }
 }
 
+// Whether the corners are an upright rectangle over the whole w × h target.
+static bool coversTarget(const SDL_Vertex* c, int n, float w, float h) {
+    if (n != 4) return false;
+    const float x0 = std::min(c[0].position.x, c[2].position.x), x1 = std::max(c[0].position.x, c[2].position.x);
+    const float y0 = std::min(c[0].position.y, c[2].position.y), y1 = std::max(c[0].position.y, c[2].position.y);
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = c[k].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+        if (c[k].color.a != 255) return false;
+    }
+    return x0 <= 0.f && y0 <= 0.f && x1 >= w && y1 >= h;
+}
+
+void SdlRenderer::settleClear(const SDL_Vertex* corners, int n, bool opaqueTexture, BlendMode blend) {
+    // Blended over anything, an opaque texel gives itself; an added one would not.
+    if (opaqueTexture && blend == BlendMode::Normal && coversTarget(corners, n, view_.widthPx, view_.heightPx)) {
+        clearPending_ = false;
+        return;
+    }
+    clearIfPending();
+}
+
+void SdlRenderer::clearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+    SDL_RenderClear(sdl_);
+}
+
 void SdlRenderer::flush() {
     if (batch_.empty()) return;
     if (batchTexture_) {
@@ -347,13 +386,12 @@ void SdlRenderer::drawScene() {
     const Size design = d.getWinSize();
     // Exact fit: each axis is stretched on its own, so the design area fills the target.
     view_ = {px.width / design.width, -px.height / design.height, 0.f, px.height, px.width, px.height};
-    const Color4B c = d.getClearColor();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl_);
+    clearColor_ = d.getClearColor();
+    clearPending_ = true;
     Scene* shown = d.getOutgoingScene() ? d.getOutgoingScene() : d.getRunningScene();
     if (presents_) textScale_ = std::max(view_.sx, -view_.sy);
     if (shown) shown->visit(*this, Affine::identity(), 255);
+    clearIfPending();  // nothing was drawn
     flush();
     textScale_ = 1.f;
     drawVeil(d.getTransitionVeil());

@@ -62,7 +62,12 @@ private:
     bool tooLargeToBlit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const;
     void drawVeil(uint8_t veil);
     void flush();
-    SDL_Texture* gpuTextureFor(Texture* texture);
+    // The frame's clear waits for its first primitive: an opaque picture over the whole target
+    // replaces every pixel the clear would have set, so the clear is skipped for it.
+    void settleClear(const SDL_Vertex* corners, int n, bool opaqueTexture, BlendMode blend);
+    void clearIfPending();
+    // The GPU copy of the picture; *opaque (when given) tells whether every texel is opaque.
+    SDL_Texture* gpuTextureFor(Texture* texture, bool* opaque = nullptr);
     bool readTarget(int w, int h, std::vector<uint8_t>& rgba);
 
     SDL_Renderer* sdl_ = nullptr;          // owned
@@ -78,6 +83,8 @@ private:
     std::unordered_set<GpuSlot*> slots_;   // pictures holding a GPU copy made by this renderer
     float textScale_ = 1.f;                // target pixels per design point while the scene draws
     std::vector<RecordedBatch>* recording_ = nullptr;  // benchmarks' copy of the batches, or none
+    bool clearPending_ = false;            // the frame's clear is not done yet
+    Color4B clearColor_;                   // its colour (opaque)
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/Action.h"
+#include "engine/DirectorImpl.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace eng;
@@ -130,6 +132,113 @@ TEST_F(SchedulerTest, PausedNodeAndDirectorStandStill) {
     frames(10);
     EXPECT_EQ(calls, 10);
     EXPECT_NEAR(n->getPositionX(), 10.f, 1e-3f);
+}
+
+// Within a frame every stepped node's actions run, then every update, then every timer; a node
+// paused, resumed or given an update by a callback is seen so by each phase that comes after.
+TEST_F(SchedulerTest, PhasesSeeWhatEarlierCallbacksOfTheFrameDid) {
+    class Logged : public Node {
+    public:
+        Logged(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
+        void update(float) override { log_->push_back(name_ + ".update"); }
+
+    private:
+        std::vector<std::string>* log_;
+        std::string name_;
+    };
+    using Op = void (*)(Node* first, Node* second);
+    struct Case {
+        const char* name;
+        bool secondUpdates;     // second has an update from the start
+        bool secondPaused;      // second is paused from the start
+        bool bySecond;          // the op runs in second's action (else first's)
+        Op op;
+        std::vector<std::string> frame2, frame3;
+    };
+    const std::vector<std::string> all = {"first.action", "second.action", "first.update",
+                                           "second.update", "first.timer", "second.timer"};
+    const Case cases[] = {
+        {"second pauses first after its actions ran", true, false, true,
+         [](Node* f, Node*) { f->pause(); },
+         {"first.action", "second.action", "second.update", "second.timer"},
+         {"second.action", "second.update", "second.timer"}},
+        {"first pauses second before anything of it ran", true, false, false,
+         [](Node*, Node* s) { s->pause(); },
+         {"first.action", "first.update", "first.timer"},
+         {"first.action", "first.update", "first.timer"}},
+        {"first resumes a paused second", true, true, false,
+         [](Node*, Node* s) { s->resume(); }, all, all},
+        {"first gives second an update", false, false, false,
+         [](Node*, Node* s) { s->scheduleUpdate(); }, all, all},
+        {"second drops its own update", true, false, true,
+         [](Node*, Node* s) { s->unscheduleUpdate(); },
+         {"first.action", "second.action", "first.update", "first.timer", "second.timer"},
+         {"first.action", "second.action", "first.update", "first.timer", "second.timer"}},
+        {"first stops second's actions: its update and timer go on", true, false, false,
+         [](Node*, Node* s) { s->stopAllActions(); },
+         {"first.action", "first.update", "second.update", "first.timer", "second.timer"},
+         {"first.action", "first.update", "second.update", "first.timer", "second.timer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Director::get().reset();
+        scene = Scene::create();
+        Director::get().runWithScene(scene);
+        std::vector<std::string> log;
+        Logged* first = new Logged(&log, "first");
+        Logged* second = new Logged(&log, "second");
+        scene->addChild(first);
+        scene->addChild(second);
+        Node* actor = c.bySecond ? static_cast<Node*>(second) : first;
+        for (Logged* n : {first, second}) {
+            const std::string name = n == first ? "first" : "second";
+            n->runAction(repeatForever(callFunc([&log, name, n, actor, first, second, &c, this] {
+                log.push_back(name + ".action");
+                if (n == actor && frame() == 2) c.op(first, second);
+            })));
+            n->schedule([&log, name](float) { log.push_back(name + ".timer"); }, 0.f, "each");
+        }
+        first->scheduleUpdate();
+        if (c.secondUpdates) second->scheduleUpdate();
+        if (c.secondPaused) second->pause();
+        frames(1);
+        log.clear();
+        frames(1);
+        EXPECT_EQ(log, c.frame2);
+        log.clear();
+        frames(1);
+        EXPECT_EQ(log, c.frame3);
+    }
+}
+
+// A node with nothing left to step leaves the director's list and comes back when given work;
+// one whose timer ends keeps running its actions.
+TEST_F(SchedulerTest, NodesLeaveTheStepListWhenIdleAndReturnWithWork) {
+    auto listed = [](Node* n) {
+        const auto& active = Director::get().impl().active;
+        return std::find(active.begin(), active.end(), n) != active.end();
+    };
+    Node* n = addNode();
+    n->runAction(moveBy(0.1f, {60, 0}));
+    frames(6);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 60.f);
+    EXPECT_FALSE(listed(n));
+    n->runAction(moveBy(0.1f, {0, 30}));
+    int calls = 0;
+    n->schedule([&](float) { ++calls; }, 0.f, "each", 2);
+    EXPECT_TRUE(listed(n));
+    frames(3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(listed(n));
+    frames(3);
+    EXPECT_FLOAT_EQ(n->getPositionY(), 30.f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(listed(n));
+    n->scheduleUpdate();
+    EXPECT_TRUE(listed(n));
+    n->unscheduleUpdate();
+    frames(1);
+    EXPECT_FALSE(listed(n));
 }
 
 }  // namespace

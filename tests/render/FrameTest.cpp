@@ -195,3 +195,48 @@ TEST_F(RenderTest, MirroredPicturesReachingPastTheEdgesDrawTheirInsidePart) {
     }
     d.setRenderer(renderer_.get());
 }
+
+// The frame's clear is left out only under a picture that hides every pixel of it: a picture
+// drawn the frame before (green) must never show through where the clear would have been.
+TEST_F(RenderTest, TheClearColourShowsWhereverTheFirstPictureLetsItThrough) {
+    struct Case {
+        const char* name;
+        uint8_t alpha;        // of every texel of the first picture
+        float widthPt;        // the picture's width from the left edge (768 = the whole width)
+        eng::Color4B middle;  // the pixel in the middle of the target
+        eng::Color4B corner;  // the pixel at the right edge
+    };
+    const eng::Color4B blue{0, 0, 200, 255};
+    const Case cases[] = {
+        {"opaque over everything", 255, 768, {120, 0, 0, 255}, {120, 0, 0, 255}},
+        {"half-transparent over everything", 128, 768, {60, 0, 100, 255}, {60, 0, 100, 255}},
+        {"opaque but a column short", 255, 700, {120, 0, 0, 255}, blue},
+    };
+    eng::Director& d = eng::Director::get();
+    d.setClearColor(blue);
+    eng::TextureCache::get().addImage("frame-green.png",
+                                      makePixels(768, 1024, [](int, int) { return eng::Color4B{0, 200, 0, 255}; }),
+                                      768, 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("frame-red-") + std::to_string(c.alpha) + ".png";
+        const uint8_t a = c.alpha;
+        eng::TextureCache::get().addImage(
+            name, makePixels(768, 1024, [a](int, int) { return eng::Color4B{120, 0, 0, a}; }), 768, 1024);
+        for (const char* picture : {"frame-green.png", name.c_str()}) {
+            eng::Scene* scene = eng::Scene::create();
+            eng::Sprite* s = eng::Sprite::create(picture);
+            s->setAnchorPoint({0, 0});
+            if (picture == name.c_str()) s->setScaleX(c.widthPt / 768.f);
+            scene->addChild(s);
+            d.replaceScene(scene);
+            d.mainLoop(1.f / 60.f);
+            renderer_->renderFrame();
+        }
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(renderer_->readFrame(rgba, w, h));
+        EXPECT_TRUE(near(pixelAt(rgba, w, w / 2, h / 2), c.middle)) << str(pixelAt(rgba, w, w / 2, h / 2));
+        EXPECT_TRUE(near(pixelAt(rgba, w, w - 1, h / 2), c.corner)) << str(pixelAt(rgba, w, w - 1, h / 2));
+    }
+}
