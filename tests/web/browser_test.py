@@ -418,10 +418,12 @@ COOKING_LEVEL_1 = (142, 700)
 
 
 def to_kitchen(page, url):
-    """The kitchen of the first level with every tutorial seen, so that it plays on its own."""
+    """The kitchen of the first level with every tutorial seen, so that it plays on its own; the
+    title of the next visit offers no rating."""
+    page.run("\n".join(["set isRateNever bool true"] + [f"set isDemoPlay_{n} bool true" for n in range(5)]))
+    page.js("window.vernolia.synced()", await_promise=True)
     page.open(url)
     page.wait_running("MainScreen")
-    page.run("\n".join(f"set isDemoPlay_{n} bool true" for n in range(5)))
     time.sleep(2)  # the title's entrance
     page.tap(*PLAY)
     page.wait_running("LevelScreen")
