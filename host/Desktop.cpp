@@ -12,6 +12,7 @@
 #include "engine/Texture.h"
 #include "engine/Util.h"
 #include "host/AppRunner.h"
+#include "host/PointerRouter.h"
 #include "host/ScriptRunner.h"
 
 namespace host {
@@ -19,7 +20,6 @@ namespace host {
 namespace {
 
 constexpr const char* kTitle = "Vernolia";
-constexpr int kBackKey = 6;
 // A frame longer than this (a stall, a drag of the window) is counted as this long.
 constexpr double kMaxFrameSec = 0.1;
 // The share of the display a default window takes.
@@ -62,9 +62,9 @@ public:
 
     // A script's touch phase at a window point, as the mouse would give it.
     void scriptTouch(Op phase, float x, float y) {
-        if (phase == Op::Down) pointerDown(x, y);
-        if (phase == Op::Move) pointerMove(x, y);
-        if (phase == Op::Up) pointerUp(x, y);
+        if (phase == Op::Down) pointer_.down({x, y});
+        if (phase == Op::Move) pointer_.move({x, y});
+        if (phase == Op::Up) pointer_.up({x, y});
     }
 
     // A script's frames on the real clock: n/60 s of the window's own frames, and at least one.
@@ -75,8 +75,6 @@ public:
     }
 
 private:
-    enum class Owner { None, Game, Host };
-
     // Vsync paces a real display; without it (software drawing) the loop still keeps to the
     // game's animation interval (60 fps).
     static void pace(std::chrono::steady_clock::time_point frameStart) {
@@ -86,26 +84,13 @@ private:
     }
 
     void handle(const SDL_Event& e) {
+        pointer_.handle(e);
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT: window(e.window); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    pointerDown(float(e.button.x), float(e.button.y));
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) keyDown(e.key.keysym.sym);
                 break;
-            case SDL_MOUSEMOTION:
-                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointerMove(float(e.motion.x), float(e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    pointerUp(float(e.button.x), float(e.button.y));
-                break;
-            case SDL_FINGERDOWN: finger(e.tfinger, 0); break;
-            case SDL_FINGERMOTION: finger(e.tfinger, 1); break;
-            case SDL_FINGERUP: finger(e.tfinger, 2); break;
-            case SDL_KEYDOWN: keyDown(e.key); break;
-            case SDL_KEYUP: keyUp(e.key); break;
             default: break;
         }
     }
@@ -125,94 +110,23 @@ private:
         }
     }
 
-    // Window coordinates → the overlay's pixels (y up).
-    eng::Vec2 overlayPoint(float x, float y, eng::Size& px) const {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        px = app_.renderer()->targetSizePx();
-        const float sx = px.width / float(std::max(1, ww)), sy = px.height / float(std::max(1, wh));
-        return {x * sx, px.height - y * sy};
-    }
-
-    void pointerDown(float x, float y) {
-        eng::Size px;
-        const eng::Vec2 p = overlayPoint(x, y, px);
-        if (app_.hostActivity().touchBegan(p, px)) {
-            owner_ = Owner::Host;
-            return;
-        }
-        owner_ = Owner::Game;
-        eng::Director::get().getEventDispatcher().touchBegan(0, {x, y});
-    }
-
-    void pointerMove(float x, float y) {
-        if (owner_ == Owner::Game && gameStillListens()) eng::Director::get().getEventDispatcher().touchMoved(0, {x, y});
-    }
-
-    void pointerUp(float x, float y) {
-        if (owner_ == Owner::Host) {
-            eng::Size px;
-            const eng::Vec2 p = overlayPoint(x, y, px);
-            app_.hostActivity().touchEnded(p, px);
-        } else if (owner_ == Owner::Game && gameStillListens()) {
-            eng::Director::get().getEventDispatcher().touchEnded(0, {x, y});
-        }
-        owner_ = Owner::None;
-    }
-
-    // A card that opened during a game touch takes the rest of it: the game's touch is cancelled.
-    bool gameStillListens() {
-        if (!app_.hostActivity().isModal()) return true;
-        eng::Director::get().getEventDispatcher().cancelAllTouches();
-        owner_ = Owner::None;
-        return false;
-    }
-
-    void finger(const SDL_TouchFingerEvent& f, int phase) {
-        if (phase == 0 && finger_ != -1) return;
-        if (phase != 0 && f.fingerId != finger_) return;
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        const float x = f.x * ww, y = f.y * wh;
-        if (phase == 0) {
-            finger_ = f.fingerId;
-            pointerDown(x, y);
-        } else if (phase == 1) {
-            pointerMove(x, y);
-        } else {
-            finger_ = -1;
-            pointerUp(x, y);
-        }
-    }
-
-    static bool isBack(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
-
-    void keyDown(const SDL_KeyboardEvent& k) {
-        if (k.repeat) return;
-        if (k.keysym.sym == SDLK_F11) {
+    // The window's own keys: F11 full screen, F9 the connectivity answer.
+    void keyDown(SDL_Keycode key) {
+        if (key == SDLK_F11) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else if (k.keysym.sym == SDLK_F9) {
+        } else if (key == SDLK_F9) {
             HostActivity& host = app_.hostActivity();
             host.setOnline(!host.isOnline());
             host.notify(host.isOnline() ? "Connectivity: online" : "Connectivity: offline");
-        } else if (isBack(k.keysym.sym) && !app_.hostActivity().isModal()) {
-            eng::Director::get().getEventDispatcher().keyPressed(kBackKey);
         }
-    }
-
-    void keyUp(const SDL_KeyboardEvent& k) {
-        if (!isBack(k.keysym.sym)) return;
-        if (app_.hostActivity().backKey()) return;
-        eng::Director::get().getEventDispatcher().keyReleased(kBackKey);
     }
 
     AppRunner& app_;
     SDL_Window* window_;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();  // the last frame's start
     bool quit_ = false;            // the window was closed
-    Owner owner_ = Owner::None;    // who hears the current touch
-    SDL_FingerID finger_ = -1;     // the finger that acts as the mouse, -1 none
+    PointerRouter pointer_{app_, window_};  // the mouse, the first finger and the Back key
 };
 
 // Plays until the window closes, or carries out the script on the real clock and then ends.

@@ -1,8 +1,11 @@
 #include "host/PointerRouter.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "host/AppRunner.h"
 #include "host/HostActivity.h"
 
 namespace host {
@@ -13,6 +16,9 @@ constexpr int kBackKey = 6;
 
 eng::EventDispatcher& input() { return eng::Director::get().getEventDispatcher(); }
 
+bool isMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
+bool isBack(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+
 }  // namespace
 
 eng::Vec2 overlayPoint(eng::Vec2 pt, eng::Size windowPt, eng::Size overlayPx) {
@@ -21,8 +27,49 @@ eng::Vec2 overlayPoint(eng::Vec2 pt, eng::Size windowPt, eng::Size overlayPx) {
     return {pt.x * sx, overlayPx.height - pt.y * sy};
 }
 
-void PointerRouter::down(eng::Vec2 pt, eng::Size windowPt, eng::Size overlayPx) {
-    if (host_.touchBegan(overlayPoint(pt, windowPt, overlayPx), overlayPx)) {
+void PointerRouter::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) down({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && isMouse(e.motion.which)) move({float(e.motion.x), float(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) up({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: finger(e.type, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && isBack(e.key.keysym.sym)) backDown();
+            break;
+        case SDL_KEYUP:
+            if (isBack(e.key.keysym.sym)) backUp();
+            break;
+        default: break;
+    }
+}
+
+// Only the finger that went down first is followed until it lifts; others are ignored.
+void PointerRouter::finger(std::uint32_t type, std::int64_t id, eng::Vec2 share) {
+    if (type == SDL_FINGERDOWN ? finger_ != -1 : id != finger_) return;
+    const eng::Size size = windowPt();
+    const eng::Vec2 pt(share.x * size.width, share.y * size.height);
+    if (type == SDL_FINGERDOWN) {
+        finger_ = id;
+        down(pt);
+    } else if (type == SDL_FINGERMOTION) {
+        move(pt);
+    } else {
+        finger_ = -1;
+        up(pt);
+    }
+}
+
+void PointerRouter::down(eng::Vec2 pt) {
+    const eng::Size px = app_.renderer()->targetSizePx();
+    if (app_.hostActivity().touchBegan(overlayPoint(pt, windowPt(), px), px)) {
         owner_ = Owner::Host;
         return;
     }
@@ -34,9 +81,10 @@ void PointerRouter::move(eng::Vec2 pt) {
     if (owner_ == Owner::Game && gameStillListens()) input().touchMoved(0, pt);
 }
 
-void PointerRouter::up(eng::Vec2 pt, eng::Size windowPt, eng::Size overlayPx) {
+void PointerRouter::up(eng::Vec2 pt) {
     if (owner_ == Owner::Host) {
-        host_.touchEnded(overlayPoint(pt, windowPt, overlayPx), overlayPx);
+        const eng::Size px = app_.renderer()->targetSizePx();
+        app_.hostActivity().touchEnded(overlayPoint(pt, windowPt(), px), px);
     } else if (owner_ == Owner::Game && gameStillListens()) {
         input().touchEnded(0, pt);
     }
@@ -44,18 +92,26 @@ void PointerRouter::up(eng::Vec2 pt, eng::Size windowPt, eng::Size overlayPx) {
 }
 
 bool PointerRouter::gameStillListens() {
-    if (!host_.isModal()) return true;
+    if (!app_.hostActivity().isModal()) return true;
     input().cancelAllTouches();
     owner_ = Owner::None;
     return false;
 }
 
+// A card is modal: the game hears no Back press while one shows, and the release goes to the
+// top card first.
 void PointerRouter::backDown() {
-    if (!host_.isModal()) input().keyPressed(kBackKey);
+    if (!app_.hostActivity().isModal()) input().keyPressed(kBackKey);
 }
 
 void PointerRouter::backUp() {
-    if (!host_.backKey()) input().keyReleased(kBackKey);
+    if (!app_.hostActivity().backKey()) input().keyReleased(kBackKey);
+}
+
+eng::Size PointerRouter::windowPt() const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {float(w), float(h)};
 }
 
 }  // namespace host

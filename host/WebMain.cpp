@@ -38,66 +38,12 @@ struct WebGame {
     std::unique_ptr<AppRunner> app;
     std::unique_ptr<PointerRouter> pointer;
     double lastMs = 0.0;           // when the previous frame began, page milliseconds
-    SDL_FingerID finger = -1;      // the finger that acts as the pointer, -1 none
 };
 
 WebGame* game = nullptr;  // lives as long as the page
 
-eng::Size windowPt() {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(game->window, &w, &h);
-    return {float(w), float(h)};
-}
-
-void pointerDown(float x, float y) { game->pointer->down({x, y}, windowPt(), game->app->renderer()->targetSizePx()); }
-void pointerMove(float x, float y) { game->pointer->move({x, y}); }
-void pointerUp(float x, float y) { game->pointer->up({x, y}, windowPt(), game->app->renderer()->targetSizePx()); }
-
-// A touch screen's first finger is the pointer; SDL reports its place as a share of the window.
-void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
-    if (type == SDL_FINGERDOWN ? game->finger != -1 : f.fingerId != game->finger) return;
-    const eng::Size size = windowPt();
-    const float x = f.x * size.width, y = f.y * size.height;
-    if (type == SDL_FINGERDOWN) {
-        game->finger = f.fingerId;
-        pointerDown(x, y);
-    } else if (type == SDL_FINGERMOTION) {
-        pointerMove(x, y);
-    } else {
-        game->finger = -1;
-        pointerUp(x, y);
-    }
-}
-
-bool isMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
-bool isBack(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
-
-void handle(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) pointerDown(float(e.button.x), float(e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) && isMouse(e.motion.which)) pointerMove(float(e.motion.x), float(e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) pointerUp(float(e.button.x), float(e.button.y));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: finger(e.tfinger, e.type); break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && isBack(e.key.keysym.sym)) game->pointer->backDown();
-            break;
-        case SDL_KEYUP:
-            if (isBack(e.key.keysym.sym)) game->pointer->backUp();
-            break;
-        default: break;
-    }
-}
-
 void frame() {
-    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+    for (SDL_Event e; SDL_PollEvent(&e);) game->pointer->handle(e);
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSec);
     game->lastMs = now;
@@ -165,7 +111,7 @@ int start(int argc, char** argv) {
         failed(game->window ? error : std::string(SDL_GetError()));
         return 1;
     }
-    game->pointer = std::make_unique<PointerRouter>(game->app->hostActivity());
+    game->pointer = std::make_unique<PointerRouter>(*game->app, game->window);
     game->app->hostActivity().setPictureListener(offerDownload);
     eng::SettingsStore::get().setFlushListener(syncStore);
     syncStore();  // what the launch wrote (a visit, a damaged file set aside)

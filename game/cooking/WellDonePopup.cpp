@@ -68,12 +68,12 @@ constexpr float kPressScale = 0.5f;
 
 WellDonePopup* WellDonePopup::create(bool won, int stars, int target, int served) {
     auto* popup = new WellDonePopup();
-    if (popup->init(won, stars, target, served)) return popup;
+    if (popup->initWithResult(won, stars, target, served)) return popup;
     delete popup;
     return nullptr;
 }
 
-bool WellDonePopup::init(bool won, int stars, int target, int served) {
+bool WellDonePopup::initWithResult(bool won, int stars, int target, int served) {
     if (!SceneFrame::init()) return false;
     won_ = won;
     stars_ = std::clamp(stars, 0, kMaxStars);

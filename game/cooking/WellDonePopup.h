@@ -23,7 +23,7 @@ public:
     // The board for a level that ended (won or lost) with stars 0 to 3 earned (clamped) and
     // served customers of the target; the kitchen adds it at z 1000. nullptr when it cannot be built.
     static WellDonePopup* create(bool won, int stars, int target, int served);
-    bool init(bool won, int stars, int target, int served);
+    bool initWithResult(bool won, int stars, int target, int served);
     bool onTouchesBegan(eng::Touch* touch) override;
     // A won level not yet recorded is recorded as the player leaves.
     void onExit() override;

@@ -44,11 +44,11 @@ bool owned(int slot, int v) { return GameHandler::get()->getDecoSubThumbOpen(slo
 
 DecorationPanelClass* DecorationPanelClass::create(int slot) {
     auto* panel = new DecorationPanelClass();
-    panel->init(slot);
+    panel->initForSlot(slot);
     return panel;
 }
 
-bool DecorationPanelClass::init(int slot) {
+bool DecorationPanelClass::initForSlot(int slot) {
     if (!SceneFrame::init()) return false;
     slot_ = slot;
     selected_ = -1;

@@ -19,7 +19,7 @@ class DecorationPanelClass : public SceneFrame {
 public:
     // A panel for the slot, built; the room adds it (z-order 100).
     static DecorationPanelClass* create(int slot);
-    bool init(int slot);
+    bool initForSlot(int slot);
     bool onTouchesBegan(eng::Touch* touch) override;
     void onTouchesEnded(eng::Touch* touch) override;
 

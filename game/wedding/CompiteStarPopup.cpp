@@ -28,12 +28,12 @@ constexpr int kNotEnoughZ = 101;
 
 CompiteStarPopup* CompiteStarPopup::create(int price) {
     auto* popup = new CompiteStarPopup();
-    if (popup->init(price)) return popup;
+    if (popup->initWithPrice(price)) return popup;
     delete popup;
     return nullptr;
 }
 
-bool CompiteStarPopup::init(int price) {
+bool CompiteStarPopup::initWithPrice(int price) {
     if (!SlidingPopup::init()) return false;
     price_ = price;
     createBox("CompeteStarPopup.png");

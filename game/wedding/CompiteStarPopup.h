@@ -14,7 +14,7 @@ class CompiteStarPopup : public SlidingPopup {
 public:
     // The popup for a price in stars; nullptr when it cannot be built.
     static CompiteStarPopup* create(int price);
-    bool init(int price);
+    bool initWithPrice(int price);
     bool onTouchesBegan(eng::Touch* touch) override;
 
     int price() const { return price_; }

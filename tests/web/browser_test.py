@@ -3,8 +3,12 @@
 
 The page is served from build-web/ on 127.0.0.1 and opened with ?automation: the title screen
 shows, a pointer tap on the Play button reaches the activity map, the makeup studio opens and an
-item changes the bride; after a reload the stored progress is still there and the video locks
-are closed again; a damaged stored file is set aside. With --figures it prints the load time and the frame times instead.
+item changes the bride; the emulated network going offline and online again is the connectivity
+answer; the window minimised and restored sends the game to the background and back; after a
+reload the stored progress is still there and the video locks are closed again; sharing from the
+title is a browser download under the desktop's file name; a damaged stored file is set aside; a
+touch-screen finger is the one finger; Escape is Back. With --figures it prints the load time and
+the frame times of the title, the makeup studio and the kitchen instead.
 
 Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/setup-web).
 """
@@ -102,10 +106,7 @@ class Page:
 
     def tap(self, x, y):
         """A real pointer press and release at design point (x, y) on the letterboxed canvas."""
-        r = self.js("(() => { const b = document.getElementById('canvas').getBoundingClientRect();"
-                    " return [b.left, b.top, b.width, b.height]; })()")
-        px = r[0] + x / DESIGN_W * r[2]
-        py = r[1] + (1 - y / DESIGN_H) * r[3]
+        px, py = self.canvas_point(x, y)
         # The pointer moves there first, as a real one does: SDL places a press where the last
         # move left the pointer.
         self.call("Input.dispatchMouseEvent", type="mouseMoved", x=px, y=py)
@@ -113,6 +114,30 @@ class Page:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=px, y=py, button="left", clickCount=1)
             time.sleep(0.1)  # frames pass between the press and the release
+
+
+    def canvas_point(self, x, y):
+        """Design point (x, y), y up → the page's CSS pixels on the letterboxed canvas."""
+        r = self.js("(() => { const b = document.getElementById('canvas').getBoundingClientRect();"
+                    " return [b.left, b.top, b.width, b.height]; })()")
+        return r[0] + x / DESIGN_W * r[2], r[1] + (1 - y / DESIGN_H) * r[3]
+
+    def touch_tap(self, x, y):
+        """A finger on the touch screen pressed and lifted at design point (x, y)."""
+        px, py = self.canvas_point(x, y)
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": px, "y": py, "id": 1}])
+        time.sleep(0.1)  # frames pass between the press and the release
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def log_events(self, kind):
+        return [e for e in map(json.loads, self.run("log")[0].splitlines()) if e["kind"] == kind]
+
+    def wait_until(self, what, condition, timeout_sec=SCENE_TIMEOUT_SEC):
+        end = time.monotonic() + timeout_sec
+        while not condition():
+            if time.monotonic() > end:
+                raise Failure(f"timed out waiting for {what}\nconsole:\n" + "\n".join(self.console[-20:]))
+            time.sleep(STEP_SEC)
 
 
 class Server:
@@ -166,6 +191,11 @@ class Browser:
         p.call("Runtime.enable")
         p.call("Page.enable")
         return p
+
+    def session(self):
+        """The browser's own session (downloads, windows)."""
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version") as r:
+            return Page(json.load(r)["webSocketDebuggerUrl"])
 
     def close(self):
         self.proc.terminate()
@@ -239,19 +269,113 @@ def damaged_store_set_aside(page, url):
 
 
 def escape_is_back(page):
-    """Escape on the title is the Back key: the game asks the host for its exit dialog."""
-    page.wait_running("MainScreen")
+    """Escape is the Back key: on the activity map it goes home to the title, on the title the
+    game asks the host for its exit dialog."""
     def exit_calls():
-        return sum(1 for line in page.run("log")[0].splitlines()
-                   if json.loads(line).get("method") == "exitGameAdPopup")
+        return sum(1 for e in page.log_events("host") if e["method"] == "exitGameAdPopup")
+    def escape():
+        for kind in ("rawKeyDown", "keyUp"):
+            page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
+            time.sleep(0.1)
+    page.wait_running("LevelScreen")
+    time.sleep(1)  # the map's home button is open
     before = exit_calls()
-    for kind in ("rawKeyDown", "keyUp"):
-        page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
-        time.sleep(0.1)
-    end = time.monotonic() + SCENE_TIMEOUT_SEC
-    while exit_calls() != before + 1 and time.monotonic() < end:
-        time.sleep(STEP_SEC)
-    check(exit_calls() == before + 1, "Escape asks for the exit dialog once")
+    escape()
+    page.wait_running("MainScreen")
+    check(exit_calls() == before, "on the map Escape goes home, not to the exit dialog")
+    escape()
+    page.wait_until("the exit dialog", lambda: exit_calls() == before + 1)
+
+
+# The makeup studio's second necklace in the panel the play-through opened: behind a video lock.
+LOCKED_ITEM = (84, 567)
+
+
+def count_scene(page, cls, op):
+    return sum(1 for e in page.log_events("scene") if e["class"] == cls and e["op"] == op)
+
+
+def online_is_connectivity(page):
+    """navigator.onLine is the connectivity answer: offline, a video lock says there is no
+    internet and plays nothing; online again, the same lock plays the rewarded video."""
+    def boxes():
+        return [e["text"] for e in page.log_events("messagebox")]
+    def videos():
+        return sum(1 for e in page.log_events("host") if e["method"] == "ShowRewardedVideo")
+    page.wait_running("MakeupView")
+    boxes_before, videos_before, pops = len(boxes()), videos(), count_scene(page, "LoadingVideo", "pop")
+    page.call("Network.enable")
+    try:
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+        check(page.js("navigator.onLine") is False, "the emulated network is offline")
+        page.tap(*LOCKED_ITEM)
+        page.wait_until("the offline message", lambda: len(boxes()) == boxes_before + 1)
+        check("NO INTERNET" in boxes()[-1], f"offline, the lock says so: {boxes()[-1]!r}")
+        page.wait_until("the video screen's return", lambda: count_scene(page, "LoadingVideo", "pop") == pops + 1)
+        check(videos() == videos_before, "offline, no video plays")
+    finally:
+        page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+    check(page.js("navigator.onLine") is True, "the emulated network is online again")
+    page.wait_running("MakeupView")
+    page.tap(*LOCKED_ITEM)
+    page.wait_until("the rewarded video", lambda: videos() == videos_before + 1)
+    check(len(boxes()) == boxes_before + 1, "online, no message")
+    page.run("video-close")
+    page.wait_running("MakeupView")
+
+
+def hidden_is_background(page):
+    """The page going hidden sends the game to the background (its music and sounds pause); shown
+    again, it comes back (they resume)."""
+    def music(op):
+        return sum(1 for e in page.log_events("music") if e["op"] == op)
+    paused, resumed = music("pause"), music("resume")
+    set_hidden(page, True)
+    try:
+        page.wait_until("the music to pause", lambda: music("pause") == paused + 1)
+        check(music("resume") == resumed, "hidden, the music stays paused")
+    finally:
+        set_hidden(page, False)
+    page.wait_until("the music to resume", lambda: music("resume") == resumed + 1)
+
+
+def set_hidden(page, hidden):
+    """Minimises the browser window or restores it: the page goes hidden or visible as when the
+    player switches away, and the browser tells the page so."""
+    window = page.call("Browser.getWindowForTarget")["windowId"]
+    page.call("Browser.setWindowBounds", windowId=window,
+              bounds={"windowState": "minimized" if hidden else "normal"})
+    state = "hidden" if hidden else "visible"
+    page.wait_until(f"the page {state}", lambda: page.js("document.visibilityState") == state)
+
+
+# The title's share button.
+TITLE_SHARE = (599, 369)
+
+
+def share_downloads(page, browser, folder):
+    """Sharing from the title offers the screen picture as a browser download under the
+    desktop's name for it."""
+    page.wait_running("MainScreen")
+    browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    time.sleep(2)  # the title's entrance
+    page.tap(*TITLE_SHARE)
+    target = os.path.join(folder, "imageNameToSave.png")
+    page.wait_until("the shared picture's download", lambda: os.path.exists(target) and
+                    not any(n.endswith(".crdownload") for n in os.listdir(folder)))
+    with open(target, "rb") as f:
+        check(f.read(8) == b"\x89PNG\r\n\x1a\n", "the download is a PNG")
+    check(os.listdir(folder) == ["imageNameToSave.png"], f"one download: {os.listdir(folder)}")
+
+
+def touch_is_the_finger(page):
+    """A finger on a touch screen is the one finger: a touch tap on Play reaches the activity map."""
+    page.wait_running("MainScreen")
+    time.sleep(2)  # the title's entrance
+    page.touch_tap(*PLAY)
+    page.wait_running("LevelScreen")
 
 
 def automation_contract(page):
@@ -268,7 +392,8 @@ def automation_contract(page):
 
 
 def figures(page, base, seconds):
-    """Load time and frame times: the title as a player opens the page, then the makeup studio."""
+    """Load time and frame times: the title as a player opens the page, then the makeup studio and
+    the kitchen."""
     page.call("Page.navigate", url=base)
     page.wait_for("window.vernolia && Module.calledRun === true", PAGE_TIMEOUT_SEC)
     page.js("window.vernolia.ready", await_promise=True)
@@ -281,6 +406,35 @@ def figures(page, base, seconds):
     report_frames(page, "title", seconds)
     play_through(page, base + "?automation&seed=7")
     report_frames(page, "makeup studio", seconds)
+    to_kitchen(page, base + "?automation&seed=7")
+    report_frames(page, "kitchen", seconds)
+
+
+# From the title to the first cooking level: the activity map's cooking card, its Play area, then
+# the level map's first button.
+MAP_COOKING = (666, 700)
+COOKING_PLAY = (448, 450)
+COOKING_LEVEL_1 = (142, 700)
+
+
+def to_kitchen(page, url):
+    """The kitchen of the first level with every tutorial seen, so that it plays on its own; the
+    title of the next visit offers no rating."""
+    page.run("\n".join(["set isRateNever bool true"] + [f"set isDemoPlay_{n} bool true" for n in range(5)]))
+    page.js("window.vernolia.synced()", await_promise=True)
+    page.open(url)
+    page.wait_running("MainScreen")
+    time.sleep(2)  # the title's entrance
+    page.tap(*PLAY)
+    page.wait_running("LevelScreen")
+    time.sleep(3)  # the map's entrance
+    page.tap(*MAP_COOKING)
+    time.sleep(1.2)
+    page.tap(*COOKING_PLAY)
+    page.wait_running("LevelScreen_Cooking")
+    time.sleep(2)
+    page.tap(*COOKING_LEVEL_1)
+    page.wait_running("CookingServing")
 
 
 def report_frames(page, name, seconds):
@@ -302,6 +456,7 @@ def main():
     server = Server(args.dir)
     browser = Browser()
     passed = failed = 0
+    downloads = tempfile.mkdtemp(prefix="vernolia-downloads-")
     try:
         page = browser.page()
         base = f"http://127.0.0.1:{server.port}/index.html"
@@ -311,8 +466,12 @@ def main():
         url = base + "?automation&seed=7"
         for name, step in (("play-through", lambda: play_through(page, url)),
                            ("automation-contract", lambda: automation_contract(page)),
+                           ("online-is-connectivity", lambda: online_is_connectivity(page)),
+                           ("hidden-is-background", lambda: hidden_is_background(page)),
                            ("reload-keeps-progress", lambda: reload_keeps_progress(page, url)),
+                           ("share-downloads", lambda: share_downloads(page, browser.session(), downloads)),
                            ("damaged-store-set-aside", lambda: damaged_store_set_aside(page, url)),
+                           ("touch-is-the-finger", lambda: touch_is_the_finger(page)),
                            ("escape-is-back", lambda: escape_is_back(page))):
             try:
                 step()
@@ -324,6 +483,7 @@ def main():
     finally:
         browser.close()
         server.close()
+        shutil.rmtree(downloads, ignore_errors=True)
     print(f"web: {passed} passed, {failed} failed")
     return 1 if failed else 0
 

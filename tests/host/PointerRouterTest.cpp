@@ -1,0 +1,164 @@
+// The window's input as the desktop and the page route it: the mouse and a touch screen's first
+// finger are one finger, a touch that begins on a host card is the card's, a card that opens
+// during a game touch ends it, and the Back key goes to the top card first. Driven with SDL's
+// events on the interactive demo in a window of the dummy video driver, half the size of the
+// drawing (as on a display of two pixels a point).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "host/AppRunner.h"
+#include "host/PointerRouter.h"
+#include "tests/Harness.h"
+
+namespace {
+
+constexpr int kWindowW = 150, kWindowH = 200;  // points
+constexpr int kBackKey = 6;
+
+class PointerRouterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        window = SDL_CreateWindow("test", 0, 0, kWindowW, kWindowH, 0);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        host::Options opts;
+        opts.demo = true;
+        opts.seed = 1;
+        opts.windowWidthPx = 2 * kWindowW;
+        opts.windowHeightPx = 2 * kWindowH;
+        opts.saveDir = harness::freshDir("save").string();
+        app = std::make_unique<host::AppRunner>(opts, true);
+        std::string error;
+        ASSERT_TRUE(app->launch(nullptr, error)) << error;
+        app->frame(1.f / 60.f);
+        router = std::make_unique<host::PointerRouter>(*app, window);
+        listen();
+    }
+    void TearDown() override {
+        router.reset();
+        app.reset();
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    // Records what the game hears: "began x,y" (window points), "moved", "ended", "cancelled",
+    // "back pressed", "back released".
+    void listen() {
+        eng::Scene* scene = eng::Director::get().getRunningScene();
+        ASSERT_NE(scene, nullptr);
+        auto touches = eng::TouchListener::create();
+        touches->onTouchBegan = [this](eng::Touch* t) {
+            const eng::Vec2 p = t->getLocationInView();
+            heard.push_back("began " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+            return true;
+        };
+        touches->onTouchMoved = [this](eng::Touch*) { heard.push_back("moved"); };
+        touches->onTouchEnded = [this](eng::Touch*) { heard.push_back("ended"); };
+        touches->onTouchCancelled = [this](eng::Touch*) { heard.push_back("cancelled"); };
+        auto keys = eng::KeyboardListener::create();
+        keys->onKeyPressed = [this](int k) { if (k == kBackKey) heard.push_back("back pressed"); };
+        keys->onKeyReleased = [this](int k) { if (k == kBackKey) heard.push_back("back released"); };
+        eng::EventDispatcher& d = eng::Director::get().getEventDispatcher();
+        d.addEventListenerWithSceneGraphPriority(touches, scene);
+        d.addEventListenerWithSceneGraphPriority(keys, scene);
+    }
+
+    void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion = {type, 0, 0, which, SDL_BUTTON_LMASK, x, y, 0, 0};
+        } else {
+            e.button = {type, 0, 0, which, SDL_BUTTON_LEFT, 0, 1, 0, x, y};
+        }
+        router->handle(e);
+    }
+    // A finger at its share of the window.
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.tfinger = {type, 0, 1, id, x, y, 0, 0, 1.f, 0};
+        router->handle(e);
+    }
+    void key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.key.type = type;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = sym;
+        router->handle(e);
+    }
+    // The centre of the top card's first button (a message box's OK), in window points.
+    SDL_Point firstButton() {
+        const eng::Size px = app->renderer()->targetSizePx();
+        const host::CardLayout l = host::layoutCard(app->hostActivity().cards().back(), px);
+        const eng::Rect& r = l.buttons.at(0).rect;
+        return {int(r.getMidX() / 2), int((px.height - r.getMidY()) / 2)};
+    }
+
+    SDL_Window* window = nullptr;
+    std::unique_ptr<host::AppRunner> app;
+    std::unique_ptr<host::PointerRouter> router;
+    std::vector<std::string> heard;
+};
+
+TEST_F(PointerRouterTest, TheMouseAndTheFirstFingerAreOneFinger) {
+    mouse(SDL_MOUSEBUTTONDOWN, 30, 40);
+    mouse(SDL_MOUSEMOTION, 35, 45);
+    mouse(SDL_MOUSEBUTTONUP, 35, 45);
+    // A touch screen's own copy of a finger as a mouse is not a second touch.
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID);
+    // The first finger is followed; a second one, down while it is, is not heard at all.
+    finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);
+    finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f);
+    finger(SDL_FINGERMOTION, 7, 0.5f, 0.3f);
+    finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
+    finger(SDL_FINGERUP, 7, 0.5f, 0.3f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 30,40", "moved", "ended", "began 75,50", "moved", "ended"}));
+}
+
+TEST_F(PointerRouterTest, ACardTakesItsTouchesAndTheBackKeyFirst) {
+    app->hostActivity().showMessageBox("A message", "Test");
+    ASSERT_EQ(app->hostActivity().cards().size(), 1u);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_TRUE(app->hostActivity().cards().empty()) << "Back closes the card";
+    app->hostActivity().showMessageBox("A message", "Test");
+    const SDL_Point b = firstButton();
+    mouse(SDL_MOUSEBUTTONDOWN, b.x, b.y);
+    mouse(SDL_MOUSEMOTION, b.x + 1, b.y);
+    mouse(SDL_MOUSEBUTTONUP, b.x + 1, b.y);
+    EXPECT_TRUE(app->hostActivity().cards().empty()) << "a tap on the card's OK closes it";
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    // Without a card the game hears Back (a held key's repeats are not presses); the demo answers
+    // with the exit dialog, whose No the next Back (Backspace here) is, unheard by the game.
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_ESCAPE, 1);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_a);
+    EXPECT_EQ(heard, (std::vector<std::string>{"back pressed", "back released"}));
+    ASSERT_EQ(app->hostActivity().cards().size(), 1u);
+    EXPECT_EQ(app->hostActivity().cards().back().kind, host::CardKind::ExitDialog);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    key(SDL_KEYUP, SDLK_BACKSPACE);
+    EXPECT_TRUE(app->hostActivity().cards().empty());
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(app->hasEnded());
+}
+
+TEST_F(PointerRouterTest, ACardOpeningDuringAGameTouchEndsIt) {
+    mouse(SDL_MOUSEBUTTONDOWN, 30, 40);
+    app->hostActivity().showMessageBox("A message", "Test");
+    mouse(SDL_MOUSEMOTION, 35, 45);
+    mouse(SDL_MOUSEBUTTONUP, 35, 45);
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 30,40", "cancelled"}));
+    EXPECT_EQ(app->hostActivity().cards().size(), 1u) << "the rest of the touch did not press the card";
+}
+
+}  // namespace
