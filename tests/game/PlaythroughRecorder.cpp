@@ -145,8 +145,8 @@ protected:
         frames(60);
         flushWait();
         out << "expect running CookingServing\n";
-        out << "expect node text " << kitchen()->levelLabel()->getString() << '\n';
-        out << "expect node text " << kitchen()->servedLabel()->getString() << '\n';
+        out << "expect node text \"" << kitchen()->levelLabel()->getString() << "\"\n";
+        out << "expect node text \"" << kitchen()->servedLabel()->getString() << "\"\n";
         for (int steps = 0; steps < 3000 && !kitchen()->levelOver(); ++steps) serveOne();
         ASSERT_TRUE(kitchen()->levelOver());
         frames(6 * 60);
