@@ -43,6 +43,7 @@ protected:
         GameSession::SetUp();
         launch();
         ASSERT_TRUE(waitFor("MainScreen"));
+        skipCookingTutorials();
     }
     // The kitchen entered with the random source seeded as given.
     CookingServing* enterKitchen(uint32_t seed) {
