@@ -27,7 +27,9 @@ json valueOf(const std::string& text) {
 
 std::string shown(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
 
+// Only what is shown counts: a hidden node and everything under it is passed over.
 bool hasNode(const json& node, const std::string& field, const json& value) {
+    if (!node.value("visible", true)) return false;
     if (node.contains(field) && node[field] == value) return true;
     if (!node.contains("children")) return false;
     for (const json& child : node["children"]) {

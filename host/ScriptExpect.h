@@ -1,6 +1,7 @@
 // The script's checks: `expect running CLASS`, `expect setting KEY VALUE`, `expect node FIELD
-// VALUE` and `expect no-node FIELD VALUE`. A check that does not hold fails its line with what
-// was found instead, so a long script stops where the game first went another way.
+// VALUE` and `expect no-node FIELD VALUE` (a node shown, or none shown, whose dump field has the
+// value; hidden nodes and their children do not count). A check that does not hold fails its
+// line with what was found instead, so a long script stops where the game first went another way.
 #pragma once
 
 #include <string>
