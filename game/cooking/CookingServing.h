@@ -4,7 +4,8 @@
 // once the day's number of customers has been served before the clock runs out.
 //
 // The scene is built in CookingServing.cpp, its customers, orders and clock live in
-// CookingCustomers.cpp, the stations and every tap in CookingTouch.cpp.
+// CookingCustomers.cpp, the stations and every tap in CookingTouch.cpp, and the four tutorials of
+// the first visits in CookingTutorial.cpp.
 #pragma once
 
 #include <array>
