@@ -19,6 +19,7 @@
 #include "game/decoration/DecorationSlots.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/KitchenPlayer.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ int starsNeeded() {
     for (int slot = 0; slot < kDecoSlots; ++slot) stars += decoPrice(slot);
     return stars;
 }
-
-struct Order {
-    int fried = -1, sambhar = -1, sweet = -1;
-    bool chutney = false;
-};
 
 class Recorder : public gametest::GameSession {
 protected:
@@ -62,67 +58,9 @@ protected:
         line(eng::format("tap %.0f %.0f", std::round(b.getMidX()), std::round(b.getMidY())));
     }
     CookingServing* kitchen() const { return screen<CookingServing>(); }
-    Order orderOf(int s) const {
-        Order o;
-        for (const eng::Sprite* icon : kitchen()->seat(s).icons) {
-            const int code = icon->getTag();
-            if (code == kitchen::kCoconutCode) o.chutney = true;
-            else if (code >= 500) o.sweet = code - 500;
-            else if (code >= 400) o.sambhar = code - 400;
-            else if (code >= 100) o.fried = code / 100 - 1;
-        }
-        return o;
-    }
-    bool waitsForPlate(int s) const {
-        const CustomerSeat& seat = kitchen()->seat(s);
-        return seat.board->getScaleY() >= 1.f && seat.board->getTag() >= 0 && seat.board->getOpacity() == 255 &&
-               orderOf(s).fried >= 0;
-    }
-    int chutneySeat() const {
-        for (int s = 0; s < 2; ++s) {
-            if (waitsForPlate(s) && orderOf(s).chutney) return s;
-        }
-        return -1;
-    }
-    const CookingStation& station(int kind, int p) const { return kitchen()->station(static_cast<FoodKind>(kind), p); }
-    int cookFried(int kind) {
-        tap(kitchen()->source(static_cast<FoodKind>(kind)));
-        for (int frame = 0; frame < 6 * 60; ++frame) {
-            for (int p = 0; p < 2; ++p) {
-                if (station(kind, p).state() == kitchen::kStationCooked) return p;
-            }
-            frames(1);
-        }
-        return -1;
-    }
-    int plateAwaitingSambhar() const {
-        for (int l = 0; l < kitchen::kPlates; ++l) {
-            if (kitchen()->plateSlot(l, 0)->isVisible() && !kitchen()->plateSlot(l, 1)->isVisible()) return l;
-        }
-        return -1;
-    }
-    void flyChutney() {
-        tap(kitchen()->coconutBowl());
-        frames(78);
-    }
-    void serveOne() {
-        for (int s = 0; s < 2; ++s) {
-            if (!waitsForPlate(s)) continue;
-            const Order o = orderOf(s);
-            const int p = cookFried(o.fried);
-            if (p < 0) return;
-            tap(station(o.fried, p).hitPicture());
-            const int plate = plateAwaitingSambhar();
-            if (plate < 0) return;
-            tap(kitchen()->sambharPot(o.sambhar));
-            tap(kitchen()->sweetTray(o.sweet));
-            tap(kitchen()->plate(plate));
-            if (o.chutney) flyChutney();
-            return;
-        }
-        if (chutneySeat() >= 0) flyChutney();
-        frames(12);
-    }
+    // The good player, each of its taps and waits written down.
+    gametest::KitchenPlayer cook{[this] { return kitchen(); }, [this](const eng::Node* n) { tap(n); },
+                                 [this](int n) { frames(n); }};
     const WellDonePopup* resultBoard() const {
         for (const eng::Node* n : kitchen()->getChildren()) {
             if (auto* p = dynamic_cast<const WellDonePopup*>(n)) return p;
@@ -147,7 +85,7 @@ protected:
         out << "expect running CookingServing\n";
         out << "expect node text \"" << kitchen()->levelLabel()->getString() << "\"\n";
         out << "expect node text \"" << kitchen()->servedLabel()->getString() << "\"\n";
-        for (int steps = 0; steps < 3000 && !kitchen()->levelOver(); ++steps) serveOne();
+        for (int steps = 0; steps < 3000 && !kitchen()->levelOver(); ++steps) cook.serveOne();
         ASSERT_TRUE(kitchen()->levelOver());
         frames(6 * 60);
         flushWait();
