@@ -4,9 +4,11 @@
 // the chutney when asked) until the balance pays for every competition and piece of furniture,
 // and writes every tap and wait it made, with the checks of each level, between the script's two
 // markers. Each level starts from a `seed` line, so the same lines play the same level again;
-// the checks stop the play-through loudly where a level comes out otherwise. Not run by ctest:
-//   build/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='*RecordKitchenLevels*'
+// the checks stop the play-through loudly where a level comes out otherwise. As a test it fails
+// when the committed levels are no longer what the good player plays; to write them again:
+//   VERNOLIA_RECORD=1 build/tests/game_tests --gtest_filter='*KitchenLevels*'
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -97,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(Recorder, DISABLED_RecordKitchenLevels) {
+TEST_F(Recorder, TheScriptsKitchenLevelsAreWhatTheGoodPlayerPlays) {
     std::ifstream in(kScript);
     std::stringstream whole;
     whole << in.rdbuf();
@@ -115,7 +117,12 @@ TEST_F(Recorder, DISABLED_RecordKitchenLevels) {
         playLevel(level);
         ASSERT_FALSE(HasFatalFailure());
     }
-    std::ofstream(kScript) << text.substr(0, bodyAt) << out.str() << text.substr(end);
+    if (std::getenv("VERNOLIA_RECORD")) {
+        std::ofstream(kScript) << text.substr(0, bodyAt) << out.str() << text.substr(end);
+        return;
+    }
+    EXPECT_EQ(text.substr(bodyAt, end - bodyAt), out.str())
+        << "the kitchen plays otherwise now: write the levels again with VERNOLIA_RECORD=1";
 }
 
 }  // namespace
