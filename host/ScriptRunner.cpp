@@ -20,6 +20,7 @@
 #include "host/Options.h"
 #include "host/OutputFile.h"
 #include "host/SceneDump.h"
+#include "host/ScriptExpect.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,7 @@ namespace host {
 namespace {
 
 // How a command's arguments look.
-enum class Args { None, Numbers, OnOff, Seed, Set, Text, File };
+enum class Args { None, Numbers, OnOff, Seed, Set, Text, File, Expect };
 
 struct CommandRow {
     const char* name;
@@ -61,6 +62,7 @@ constexpr CommandRow kCommands[] = {
     {"log", Op::Log, Args::File, 0, "log FILE"},
     {"kill", Op::Kill, Args::None, 0, "kill"},
     {"stats", Op::Stats, Args::File, 0, "stats FILE"},
+    {"expect", Op::Expect, Args::Expect, 0, "expect running|setting|node|no-node ..."},
 };
 
 struct TypeRow {
@@ -205,6 +207,7 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
             if (!cmd.text.empty()) return true;
             error = std::string(row.name) + " wants a file name: " + row.usage;
             return false;
+        case Args::Expect: return parseExpect(rest, cmd, error);
     }
     return false;
 }
@@ -333,6 +336,7 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
             app_.scriptStats().clear();
             return writeOutputFile(c.text, json(figures), error);
         }
+        case Op::Expect: return checkExpect(c, error);
         case Op::Kill:
             out_ << std::flush;
             std::raise(SIGKILL);

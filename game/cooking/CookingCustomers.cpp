@@ -51,6 +51,11 @@ float iconRoom(size_t dish) {
 
 }  // namespace
 
+void CookingServing::fitOrderIcon(eng::Sprite* icon, size_t dish) {
+    const float room = iconRoom(dish), w = icon->getContentSize().width;
+    icon->setScale(room > 0.f && w > room ? room / w : 1.f);
+}
+
 void CookingServing::enterCustomer() {
     if (levelOver_) return;
     lookIndex_ = lookIndex_ > 7 ? 0 : lookIndex_ + 1;
@@ -135,8 +140,7 @@ void CookingServing::setThinkItem(int s) {
         icon->setVisible(true);
         icon->setOpacity(kIconWaiting);
         seat.board->setTag(static_cast<int>(i));
-        const float room = iconRoom(i), w = icon->getContentSize().width;
-        icon->setScale(room > 0.f && w > room ? room / w : 1.f);
+        fitOrderIcon(icon, i);
     }
     seat.board->setOpacity(kBoardWaiting);
 }

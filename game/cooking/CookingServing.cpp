@@ -209,14 +209,6 @@ void CookingServing::addTutorialElements() {
     tutorialRays_->setOpacity(0);
 }
 
-int CookingServing::dueTutorial() const { return -1; }
-
-void CookingServing::demoPositionSet() {
-    tutorialActive_ = false;
-    tutorialIndex_ = dueTutorial();
-    if (tutorialIndex_ < 0) startPlay();
-}
-
 void CookingServing::startPlay() {
     enterCustomer();
     timeCounter();

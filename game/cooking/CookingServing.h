@@ -4,7 +4,8 @@
 // once the day's number of customers has been served before the clock runs out.
 //
 // The scene is built in CookingServing.cpp, its customers, orders and clock live in
-// CookingCustomers.cpp, the stations and every tap in CookingTouch.cpp.
+// CookingCustomers.cpp, the stations and every tap in CookingTouch.cpp, and the four tutorials of
+// the first visits in CookingTutorial.cpp.
 #pragma once
 
 #include <array>
@@ -56,6 +57,10 @@ public:
     // Pauses the kitchen while the back button's gate is shut, else resumes it.
     void pauseGame();
 
+    // ---- the tutorial (CookingTutorial.cpp)
+    // Moves the mark on to the next target, or ends the tutorial with its Next button.
+    void setDemo();
+
     // ---- what the scene shows, for its tests
     int shownLevel() const { return shownLevel_; }
     int targetCount() const { return targetCount_; }
@@ -79,6 +84,16 @@ public:
     eng::Label* servedLabel() const { return servedLabel_; }
     eng::Label* clockLabel() const { return clockLabel_; }
     eng::Label* levelLabel() const { return levelLabel_; }
+    bool tutorialActive() const { return tutorialActive_; }
+    int tutorialIndex() const { return tutorialIndex_; }
+    int tutorialStep() const { return tutorialStep_; }
+    // The marked elements' places in the layer, in the order the tutorial marks them.
+    const std::vector<eng::Vec2>& tutorialTargets() const { return tutorialTargets_; }
+    // The gate point a tutorial tap must lie within 50 points of, in the layer.
+    eng::Vec2 tutorialMark() const;
+    eng::Sprite* tutorialOverlay() const { return tutorialOverlay_; }
+    eng::Sprite* tutorialNextButton() const { return tutorialNextButton_; }
+    eng::Sprite* tutorialBoard() const { return tutorialBoard_; }
 
     // The clock's one-second schedule on the scene.
     static constexpr const char* kClockTimer = "timeCounter";
@@ -99,8 +114,25 @@ private:
     void addTutorialElements();
     // Starts the first tutorial due, or plays a level at once.
     void demoPositionSet();
-    // The tutorial that is due to run, −1 for none: the seam the tutorials fill.
+    // The first tutorial not seen yet, −1 when all four have been.
     int dueTutorial() const;
+    // The places of a tutorial's marked elements, taken as it starts.
+    std::vector<eng::Vec2> tutorialTargetsOf(int tutorial) const;
+    // The demonstration order on its board, which pops up beside the first mark.
+    void addTutorialBoard(int tutorial);
+    // The last mark is done: the board goes, the kitchen dims and the Next button pulses.
+    void finishTutorial();
+    // During a tutorial: the Next button, or a tap too far from the mark; true when the touch
+    // goes no further.
+    bool tutorialTap();
+    // The touch point lies within 50 points of the mark.
+    bool nearMark() const;
+    // The mark shown is on an element of this kind.
+    bool marked(kitchen::Mark what) const;
+    // Next: the tutorial is seen and the kitchen opens again, without the router.
+    void pressNext();
+    // A tutorial's bowl or plate rises and jumps to the middle of the screen, doubling.
+    void jumpToCentre(eng::Sprite* s);
     // The first customer and the clock.
     void startPlay();
     // Every 0.1 s: the served count in the panel, and the win check.
@@ -134,8 +166,12 @@ private:
     // The double tap that throws food away; true on the second tap of the same index.
     bool discardTap(int id);
     void throwAwayPlate(int plate);
-    // After a tutorial action: the background holds taps off and the tutorial moves on.
+    // After a tutorial action: the background holds taps off for 0.8 s ...
+    void tutorialHold();
+    // ... and the tutorial moves on.
     void tutorialActionDone();
+    // An order icon no wider than its slot allows (the fried item 90 points, the chutney 50).
+    static void fitOrderIcon(eng::Sprite* icon, size_t dish);
     // Each station's timer and the seats' patience bars.
     std::vector<eng::Node*> kitchenTimers() const;
     eng::Vec2 inLayer(const eng::Node* n) const;
@@ -166,6 +202,10 @@ private:
     eng::Sprite* backButton_ = nullptr;   // to the level map; its opacity is the busy gate
     bool tutorialActive_ = false;         // a tutorial runs instead of a level
     int tutorialIndex_ = -1;              // which tutorial, −1 for none
+    int tutorialStep_ = -1;               // the mark shown, −1 before the first
+    std::vector<eng::Vec2> tutorialTargets_;     // what the tutorial marks, in the layer
+    eng::Sprite* tutorialBoard_ = nullptr;       // the demonstration order
+    std::vector<eng::Sprite*> tutorialIcons_;    // its dishes
     eng::Sprite* tutorialOverlay_ = nullptr;     // the spotlight over the marked element
     eng::Sprite* tutorialPointer_ = nullptr;     // its centre: the gate point of a tutorial tap
     eng::Sprite* tutorialNextButton_ = nullptr;  // ends a tutorial

@@ -14,6 +14,7 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/cooking/CookingServing.h"
+#include "game/progress/GameHandler.h"
 
 using namespace kitchen;
 
@@ -28,6 +29,11 @@ constexpr float kBowlJumpSec = 0.5f, kBowlJumpPt = 100.f, kBowlBackSec = 0.6f, k
 constexpr float kPlateReturnWaitSec = 0.2f, kPlateReturnSec = 0.3f;
 constexpr int kSmokeZ = 100;
 constexpr uint8_t kBowlReady = 255, kBowlFlying = 254;
+// After a tutorial's Next the kitchen takes no tap for a second while the button squashes.
+constexpr float kNextHoldSec = 1.f;
+// A tutorial's bowl or plate jumps like the chutney does and lands twice its size, over the rest.
+constexpr float kCentreJumpScale = 2.f;
+constexpr int kRaisedZ = 100;
 
 // Three steps of 0.15 s: squash, stretch, back.
 eng::ActionPtr squash(float stretch) {
@@ -56,7 +62,7 @@ bool CookingServing::onTouchesBegan(eng::Touch*) {
     if (!gateOpen(backButton_)) return true;
     pressBack();
     if (animating(background_)) return true;
-    // The tutorial's Next button and its tap gate belong here, before the kitchen's own taps.
+    if (tutorialActive_ && tutorialTap()) return true;
     tapSources();
     tapStations();
     tapSambhar();
@@ -66,6 +72,7 @@ bool CookingServing::onTouchesBegan(eng::Touch*) {
 }
 
 void CookingServing::onTouchesEnded(eng::Touch*) {
+    if (tutorialActive_ && !nearMark()) return;
     if (discardTapCount_ == 0) return;
     backButton_->runAction(eng::sequence(eng::delay(kDiscardResetSec), eng::callFunc([this] {
         discardTapCount_ = 0;
@@ -121,9 +128,31 @@ void CookingServing::smokeParticle(eng::Node* node, eng::Vec2 point) {
     puff->resetSystem();
 }
 
+void CookingServing::tutorialHold() {
+    if (tutorialActive_) background_->runAction(eng::delay(kTutorialHoldSec));
+}
+
 void CookingServing::tutorialActionDone() {
     if (!tutorialActive_) return;
-    background_->runAction(eng::delay(kTutorialHoldSec));
+    tutorialHold();
+    setDemo();
+}
+
+// ---- the tutorial's own taps
+
+void CookingServing::pressNext() {
+    TapButton();
+    background_->runAction(eng::delay(kNextHoldSec));
+    tutorialNextButton_->stopAllActions();
+    tutorialNextButton_->runAction(eng::sequence(panSquash(), eng::callFunc([this] {
+        GameHandler::get()->setDemoPlayed(tutorialIndex_);
+        eng::Director::get().replaceScene(createScene());
+    })));
+}
+
+void CookingServing::jumpToCentre(eng::Sprite* s) {
+    s->setLocalZOrder(kRaisedZ);
+    s->runAction(eng::spawn(eng::jumpTo(kBowlJumpSec, designCentre(), kBowlJumpPt, 1), eng::scaleTo(kBowlJumpSec, kCentreJumpScale)));
 }
 
 // ---- starting a dish
@@ -179,11 +208,14 @@ void CookingServing::startDish(FoodKind kind) {
     smokeParticle(first->getParent(), first->getPosition());
     st->showGaugePhase(0);
     st->gauge->setTag(kStationIdle);
-    tutorialActionDone();
+    tutorialHold();
     const int p = st->index;
     st->gauge->stopAllActions();
-    st->gauge->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(kGaugePopSec, 1.f, 1.f)),
-                                       eng::callFunc([this, kind, p] { itemProgress(kind, p); })));
+    // In a tutorial the mark moves on once the gauge is up.
+    st->gauge->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(kGaugePopSec, 1.f, 1.f)), eng::callFunc([this, kind, p] {
+                                           itemProgress(kind, p);
+                                           if (tutorialActive_) setDemo();
+                                       })));
 }
 
 // ---- the stations' phases
@@ -346,6 +378,12 @@ bool CookingServing::tapCoconut() {
     if (!touches(coconutBowl_) || animating(coconutBowl_) || coconutBowl_->getOpacity() != kBowlReady) return false;
     TapItem();
     jellyEffect(coconutBowl_);
+    if (tutorialActive_ && marked(Mark::Coconut)) {
+        coconutBowl_->setOpacity(kBowlFlying);
+        tutorialActionDone();
+        jumpToCentre(coconutBowl_);
+        return true;
+    }
     for (int s = 0; s < kSeats; ++s) {
         const CustomerSeat& seat = seats_[static_cast<size_t>(s)];
         if (seat.board->getScaleY() < 1.f || seat.patienceBar->getPercentage() <= 0.f) continue;
@@ -377,6 +415,13 @@ bool CookingServing::tapPlates() {
         plate->stopAllActions();
         plate->setScale(1.f);
         jellyEffect(plate);
+        // A tutorial's plate goes to the middle instead of a customer, and is never thrown away.
+        if (tutorialActive_) {
+            if (!marked(Mark::Plate)) return true;
+            tutorialActionDone();
+            jumpToCentre(plate);
+            return true;
+        }
         for (int j = 0; j < kSeats; ++j) {
             const CustomerSeat& seat = seats_[static_cast<size_t>(j)];
             const bool waiting = std::any_of(seat.icons.begin(), seat.icons.end(),

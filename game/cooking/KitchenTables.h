@@ -76,6 +76,34 @@ inline constexpr std::array<SourceRow, kFoodKinds> kSources = {{
 inline constexpr std::array<eng::Vec2, 3> kDosaExtrasAt = {{{285.70f, 113.61f}, {222.21f, 75.23f}, {315.39f, 72.92f}}};
 inline constexpr eng::Vec2 kCoconutAt{112.64f, 407.6f};
 
+// ---- the tutorials: what each marks, in order, and the order its board shows
+enum class Mark { Source, Station, SambharPot, SweetTray, Plate, Coconut };
+struct MarkRow {
+    Mark what;
+    int index;  // the food kind of a source or station (its station 0), else the pot, tray or plate
+};
+struct TutorialRow {
+    int marks;                              // how many of `mark` are used
+    std::array<MarkRow, 5> mark;
+    int icons;                              // how many of `icon` are used
+    std::array<const char*, 3> icon;
+};
+inline constexpr int kTutorials = 4;
+inline constexpr std::array<TutorialRow, kTutorials> kTutorialRows = {{
+    {5, {{{Mark::Source, 0}, {Mark::Station, 0}, {Mark::SambharPot, 0}, {Mark::SweetTray, 0}, {Mark::Plate, 0}}},
+     3, {"ServePlat_FrieItem_0.png", "ServeSambhar_0.png", "ServeSweet_0.png"}},
+    {5, {{{Mark::Source, 1}, {Mark::Station, 1}, {Mark::SambharPot, 1}, {Mark::SweetTray, 1}, {Mark::Plate, 0}}},
+     3, {"ServePlat_FrieItem_1.png", "ServeSambhar_1.png", "ServeSweet_1.png"}},
+    {5, {{{Mark::Source, 2}, {Mark::Station, 2}, {Mark::SambharPot, 0}, {Mark::SweetTray, 1}, {Mark::Plate, 0}}},
+     3, {"ServePlat_FrieItem_2.png", "ServeSambhar_0.png", "ServeSweet_1.png"}},
+    {1, {{{Mark::Coconut, 0}}}, 1, {"ServeCoconut.png"}},
+}};
+// The chutney's mark sits this far above the bowl's foot, on the bowl.
+inline constexpr eng::Vec2 kCoconutMarkRise{0, 45};
+// Where a tutorial's icons stand on its board: three dishes, or the chutney alone.
+inline constexpr std::array<eng::Vec2, 3> kTutorialIconsAt = {{{60, 215}, {60, 155}, {60, 95}}};
+inline constexpr eng::Vec2 kTutorialChutneyAt{60, 108};
+
 // How far a customer waits off screen, and walks, to and from a seat, in points.
 inline constexpr float kWalkPt = 1500.f;
 

@@ -12,6 +12,7 @@
 #include "game/app/LoadingLayout.h"
 #include "game/app/SceneId.h"
 #include "game/cooking/CookingServing.h"
+#include "game/cooking/KitchenTables.h"
 #include "game/cooking/WellDonePopup.h"
 #include "game/decoration/LeavingRoomDecoration.h"
 #include "game/styling/ItemPanelScene.h"
@@ -34,6 +35,7 @@ enum class Effect {
     Spends,  // the stored count `detail` falls by the competition's price and Leads follows
     Mirrors, // the control's layer turns to face the other way (x-scale −1)
     Turns,   // the control itself now stands turned by `detail` degrees
+    Rebuilds,  // a new scene of the class `detail` replaces the scene at once, no loading screen
 };
 
 // The state a control is tapped in, reached after entering the row's scene.
@@ -59,6 +61,8 @@ enum class Setup {
     RoomPhotoTurned,  // ... and turned sideways
     Staged,        // the competition after styling step `arg`, past its deaf first 2 s
     Result,        // ... and with its result presented
+    Tutorial,      // the kitchen's tutorial `arg` / 10 (those before it seen) with its first `arg` % 10 marks done
+    TutorialDone,  // ... every mark of tutorial `arg` done: its Next button pulses
 };
 
 // How a control fares in a landscape window.
@@ -272,6 +276,28 @@ const ControlRow kControls[] = {
     {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 1, E::Plays, "TapButton63.mp3", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 2, E::Plays, "TapButton63.mp3", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::PlatesFilled, 0, "ServePlat.png", 3, E::Plays, "TapButton63.mp3", SCENE_COOKING},
+    // the tutorials: each marked element in turn (a station once its dish has cooked; the front
+    // frying pan and steamer and plate 0 are drawn after the others), the Next button
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 0, "PnlThumbDhosa.png", 0, E::Shows, "FrieDhosa_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 1, "FrieDhosa_0.png", 0, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 2, "PnlThumbSambhar_0.png", 0, E::Shows, "ServeSambhar_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 3, "PnlThumbSweet_0.png", 0, E::Shows, "ServeSweet_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 4, "ServePlat.png", 3, E::Shows, "Demo_NextBtn.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::TutorialDone, 0, "Demo_NextBtn.png", 0, E::Rebuilds, "CookingServing", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 10, "PnlThumbMenduVada.png", 0, E::Shows, "FrieMenduVada_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 11, "FrieMenduVada_0.png", 1, E::Shows, "ServePlat_FrieItem_1.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 12, "PnlThumbSambhar_1.png", 0, E::Shows, "ServeSambhar_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 13, "PnlThumbSweet_1.png", 0, E::Shows, "ServeSweet_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 14, "ServePlat.png", 3, E::Shows, "Demo_NextBtn.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::TutorialDone, 1, "Demo_NextBtn.png", 0, E::Rebuilds, "CookingServing", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 20, "PnlThumbIdli.png", 0, E::Shows, "IdliMachine_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 21, "FrieIdli_0.png", 1, E::Shows, "ServePlat_FrieItem_2.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 22, "PnlThumbSambhar_0.png", 0, E::Shows, "ServeSambhar_0.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 23, "PnlThumbSweet_1.png", 0, E::Shows, "ServeSweet_1.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 24, "ServePlat.png", 3, E::Shows, "Demo_NextBtn.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::TutorialDone, 2, "Demo_NextBtn.png", 0, E::Rebuilds, "CookingServing", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 30, "PnlThumbCoconut.png", 0, E::Shows, "Demo_NextBtn.png", SCENE_COOKING},
+    {"CookingServing", SCENE_COOKING, S::TutorialDone, 3, "Demo_NextBtn.png", 0, E::Rebuilds, "CookingServing", SCENE_COOKING},
     // the groom dress-up: its buttons, two tools, the item panel's pages and slots; even items are locked.
     // "Panel_next.png" in drawing order is the item panel's next, then previous page
     {"MenDressup", SCENE_MEN_DRESSUP, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
@@ -383,6 +409,7 @@ protected:
                ? "set isRateNever bool false\nset userEnterInGameCount int 4"
                : "set isRateNever bool true");
         if (row.setup == Setup::Reached) ok("set reachLevel int " + std::to_string(row.arg));
+        markTutorialsSeen(row);
         if (row.setup == Setup::AllDone || row.setup == Setup::Competition || row.setup == Setup::Pictured) {
             ok("set collectStar int " + std::to_string(row.arg));
         }
@@ -420,7 +447,32 @@ protected:
             case Setup::RoomPhotoTurned: waitSec(1.05), openRoomPhoto(), tapShown("rotateBtn.png", 0), waitSec(1.1); break;
             case Setup::Staged: waitSec(2.1); break;
             case Setup::Result: waitSec(2.1), waitForResult(); break;
+            // A marked station answers once its dish has cooked.
+            case Setup::Tutorial: playTutorialMarks(row.arg % 10), waitSec(row.arg % 10 == 1 ? 3.7 : 0.); break;
+            case Setup::TutorialDone: playTutorialMarks(kitchen::kTutorialRows[static_cast<size_t>(row.arg)].marks); break;
         }
+    }
+    // A tutorial row sees those before its tutorial; every other row plays levels at once.
+    void markTutorialsSeen(const ControlRow& row) {
+        const bool tutorial = row.setup == Setup::Tutorial || row.setup == Setup::TutorialDone;
+        const int first = row.setup == Setup::Tutorial ? row.arg / 10 : row.arg;
+        for (int d = 0; d < kitchen::kTutorials; ++d) {
+            ok("set isDemoPlay_" + std::to_string(d) + (tutorial && d >= first ? " bool false" : " bool true"));
+        }
+    }
+    // The first marks of the running tutorial done, each tapped until it moves on (a station answers
+    // once cooked), and the last one's motion settled.
+    void playTutorialMarks(int marks) {
+        waitSec(0.9);  // the overlay shrinks onto the first mark, the board pops up
+        for (int m = 0; m < marks; ++m) {
+            for (int tries = 0; tries < 8 && kitchen()->tutorialStep() == m; ++tries) {
+                const eng::Vec2 at = kitchen()->convertToWorldSpace(kitchen()->tutorialMark());
+                tapAt(at.x, at.y);
+                waitSec(1.0);
+            }
+            ASSERT_GT(kitchen()->tutorialStep(), m) << "tutorial mark " << m << " never moved on";
+        }
+        waitSec(0.5);
     }
     // The level result over the running screen, as the kitchen adds it when a level ends.
     void openResult(bool won) { runningScreen()->addChild(WellDonePopup::create(won, 3, 5, 5), 1000); }
@@ -533,6 +585,11 @@ protected:
             case Effect::Hides: EXPECT_LT(shownSprites(row.detail).size(), before) << where; break;
             case Effect::Mirrors: EXPECT_EQ(control->getParent()->getScaleX(), -1.f) << where; break;
             case Effect::Turns: EXPECT_FLOAT_EQ(control->getRotation(), std::stof(row.detail)) << where; break;
+            case Effect::Rebuilds: {
+                const std::vector<json> changes = events("scene", "replace", t0);
+                EXPECT_TRUE(changes.size() == 1 && changes[0]["class"] == row.detail) << where;
+                break;
+            }
         }
     }
 

@@ -15,6 +15,7 @@
 #include "game/cooking/WellDonePopup.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/KitchenPlayer.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ constexpr double kBurntSec = kCookedSec + 10.0;
 constexpr double kFirstSeatedSec = 2.1;
 constexpr double kBothSeatedSec = 3.6;
 
-// What a seat's customer waits for.
-struct Order {
-    int fried = -1;    // 0 dosa, 1 medu vada, 2 idli
-    int sambhar = -1;  // pot
-    int sweet = -1;    // tray
-    bool chutney = false;
-};
+using gametest::Order;
 
 class KitchenSession : public gametest::GameSession {
 protected:
@@ -43,6 +38,7 @@ protected:
         GameSession::SetUp();
         launch();
         ASSERT_TRUE(waitFor("MainScreen"));
+        skipCookingTutorials();
     }
     // The kitchen entered with the random source seeded as given.
     CookingServing* enterKitchen(uint32_t seed) {
@@ -62,63 +58,16 @@ protected:
         const eng::Rect box = worldBox(n);
         tapAt(box.getMidX(), box.getMidY());
     }
-    // The order on a seat's board, read from its icons' tags.
-    Order orderOf(int s) const {
-        Order o;
-        for (const eng::Sprite* icon : kitchen()->seat(s).icons) {
-            const int code = icon->getTag();
-            if (code == kitchen::kCoconutCode) o.chutney = true;
-            else if (code >= 500) o.sweet = code - 500;
-            else if (code >= 400) o.sambhar = code - 400;
-            else if (code >= 100) o.fried = code / 100 - 1;
-        }
-        return o;
-    }
-    // The seat's board is up and its customer waits for a plate.
-    bool waitsForPlate(int s) const {
-        const CustomerSeat& seat = kitchen()->seat(s);
-        return seat.board->getScaleY() >= 1.f && seat.board->getTag() >= 0 && seat.board->getOpacity() == 255 &&
-               orderOf(s).fried >= 0;
-    }
-    const CookingStation& station(int kind, int p) const { return kitchen()->station(static_cast<FoodKind>(kind), p); }
-    // Starts the fried item and waits until one of its stations has it cooked; -1 when none did.
-    int cookFried(int kind) {
-        tap(kitchen()->source(static_cast<FoodKind>(kind)));
-        for (int frame = 0; frame < 6 * 60; ++frame) {
-            for (int p = 0; p < 2; ++p) {
-                if (station(kind, p).state() == kitchen::kStationCooked) return p;
-            }
-            session->frames(1);
-        }
-        return -1;
-    }
-    // The plate whose fried item is there but no sambhar yet; -1 for none.
-    int plateAwaitingSambhar() const {
-        for (int l = 0; l < kitchen::kPlates; ++l) {
-            if (kitchen()->plateSlot(l, 0)->isVisible() && !kitchen()->plateSlot(l, 1)->isVisible()) return l;
-        }
-        return -1;
-    }
-    // Cooks the fried item, takes it to the first free plate and adds the sambhar and sweet; the
-    // plate that holds it, -1 when the dish could not be made.
-    int buildPlate(int fried, int sambhar, int sweet) {
-        const int p = cookFried(fried);
-        if (p < 0) return -1;
-        tap(station(fried, p).hitPicture());
-        const int plate = plateAwaitingSambhar();
-        if (plate < 0) return -1;
-        tap(kitchen()->sambharPot(sambhar));
-        tap(kitchen()->sweetTray(sweet));
-        return plate;
-    }
+    Order orderOf(int s) const { return gametest::orderOf(*kitchen(), s); }
+    bool waitsForPlate(int s) const { return gametest::waitsForPlate(*kitchen(), s); }
+    const CookingStation& station(int kind, int p) const { return cook.station(kind, p); }
+    int cookFried(int kind) { return cook.cookFried(kind); }
+    int buildPlate(int fried, int sambhar, int sweet) { return cook.buildPlate(fried, sambhar, sweet); }
     int played(const std::string& file, double since) const { return static_cast<int>(effectsPlayed(file, since).size()); }
-    // The first seat, in order, whose customer also wants the chutney; -1 for none.
-    int chutneySeat() const {
-        for (int s = 0; s < 2; ++s) {
-            if (waitsForPlate(s) && orderOf(s).chutney) return s;
-        }
-        return -1;
-    }
+    int chutneySeat() const { return gametest::chutneySeat(*kitchen()); }
+    // The good player, tapping and waiting through the session.
+    gametest::KitchenPlayer cook{[this] { return kitchen(); }, [this](const eng::Node* n) { tap(n); },
+                                 [this](int n) { session->frames(n); }};
     // A seed whose first two customers include one who wants the chutney, and whose plate the
     // other would not take.
     CookingServing* enterWithChutneyCustomer() {
@@ -415,19 +364,7 @@ TEST_F(KitchenSession, AfterTheBackButtonNothingIsHandledAndTheTimersStandStill)
 // Players of whole levels, one step at a time until the level is over.
 class KitchenBotTest : public KitchenSession {
 public:
-    // One good step: the right plate for a waiting customer, the chutney when asked, or a short wait.
-    void serveOne() {
-        for (int s = 0; s < 2; ++s) {
-            if (!waitsForPlate(s)) continue;
-            const Order o = orderOf(s);
-            const int plate = buildPlate(o.fried, o.sambhar, o.sweet);
-            if (plate >= 0) tap(kitchen()->plate(plate));
-            if (o.chutney) tap(kitchen()->coconutBowl()), waitSec(1.3);
-            return;
-        }
-        if (chutneySeat() >= 0) tap(kitchen()->coconutBowl()), waitSec(1.3);
-        waitSec(0.2);
-    }
+    void serveOne() { cook.serveOne(); }
     // One bad step: the right dish with the other sambhar, so no plate is ever taken.
     void serveWrong() {
         for (int s = 0; s < 2; ++s) {

@@ -151,6 +151,10 @@ protected:
     // Runs script lines that must all succeed.
     void ok(const std::string& lines) { ASSERT_EQ(session->runScript(lines), "") << lines; }
     void waitSec(double s) { ok("wait " + std::to_string(s)); }
+    // Every cooking tutorial marked as seen: the kitchen then opens on a level at once.
+    void skipCookingTutorials() {
+        ok("set isDemoPlay_0 bool true\nset isDemoPlay_1 bool true\nset isDemoPlay_2 bool true\nset isDemoPlay_3 bool true");
+    }
     std::string running() const { return session->dump()["running"].get<std::string>(); }
     json root() const { return session->dump()["root"]; }
     json globals() const { return session->dump()["globals"]; }

@@ -125,6 +125,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"log a.jsonl", host::Op::Log, {}},
         {"kill", host::Op::Kill, {}},
         {"stats a.json", host::Op::Stats, {}},
+        {"expect running MainScreen", host::Op::Expect, {}},
         {"", host::Op::None, {}},
         {"   ", host::Op::None, {}},
         {"# tap 1 2", host::Op::None, {}},
@@ -164,6 +165,33 @@ TEST(ScriptParse, KeepsTextAndTypedValues) {
     EXPECT_EQ(cmd.text, "ready");
 }
 
+TEST(ScriptParse, ExpectKeepsItsValueAsJson) {
+    const struct {
+        const char* line;
+        const char* what;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"expect running  MainScreen ", "running", "MainScreen", ""},
+        {"expect setting collectStar 12", "setting", "collectStar", "12"},
+        {"expect setting Gajra_1 false", "setting", "Gajra_1", "false"},
+        {"expect setting ratio 0.5", "setting", "ratio", "0.5"},
+        {"expect setting isRateNever none", "setting", "isRateNever", "\"none\""},
+        {"expect node text \"23\"", "node", "text", "\"23\""},
+        {"expect node text two words ", "node", "text", "\"two words\""},
+        {"expect no-node class RatePopup\r", "no-node", "class", "\"RatePopup\""},
+    };
+    for (const auto& c : cases) {
+        host::Command cmd;
+        std::string error;
+        ASSERT_TRUE(host::parseCommand(c.line, cmd, error)) << c.line << ": " << error;
+        EXPECT_EQ(cmd.op, host::Op::Expect) << c.line;
+        EXPECT_EQ(cmd.key, c.what) << c.line;
+        EXPECT_EQ(cmd.text, c.name) << c.line;
+        EXPECT_EQ(cmd.expected, c.expected) << c.line;
+    }
+}
+
 TEST(ScriptParse, RefusesBadLinesWithAReason) {
     const struct {
         const char* line;
@@ -198,6 +226,12 @@ TEST(ScriptParse, RefusesBadLinesWithAReason) {
         {"set k float abc", "finite"},
         {"set k float 1e39", "finite"},
         {"set k double nan", "finite"},
+        {"expect", "usage: expect"},
+        {"expect running", "usage: expect"},
+        {"expect running A B", "usage: expect"},
+        {"expect setting collectStar", "usage: expect"},
+        {"expect node picture", "usage: expect"},
+        {"expect screen MainScreen", "usage: expect"},
         {"dump", "file name"},
         {"screenshot   ", "file name"},
         {"settings", "file name"},

@@ -215,6 +215,40 @@ TEST_F(DemoSession, SetStoresEachTypeAndSettingsReportsIt) {
     EXPECT_EQ(flushes, 6);
 }
 
+TEST_F(DemoSession, ExpectHoldsOrFailsItsLineWithWhatWasFound) {
+    ok("set n int 3\nset b bool true\nset s string two words");
+    ok("expect running DemoScreen\nexpect setting n 3\nexpect setting b true\nexpect setting s two words\n"
+       "expect setting missing none\nexpect node text Taps: 0\nexpect no-node text Taps: 9");
+    const struct {
+        const char* line;
+        const char* message;
+    } failing[] = {
+        {"expect running MainScreen", "DemoScreen is running"},
+        {"expect setting n 4", "it is 3"},
+        {"expect setting n \"3\"", "it is 3"},
+        {"expect setting b 1", "it is true"},
+        {"expect setting missing 0", "not stored"},
+        {"expect setting n none", "it is 3"},
+        {"expect node text Taps: 9", "no node of DemoScreen has it"},
+        {"expect no-node text Taps: 0", "a node of DemoScreen has it"},
+    };
+    const uint64_t frames = session->director().getFrameCount();
+    for (const auto& c : failing) {
+        const std::string error = session->run(c.line);
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.line << ": " << error;
+    }
+    EXPECT_EQ(session->director().getFrameCount(), frames) << "a check lets no time pass";
+    // A hidden node, and whatever is under it, is not shown.
+    eng::Node* label = nullptr;
+    for (eng::Node* layer : session->director().getRunningScene()->getChildren()) {
+        if (layer->getClassName() == "DemoScreen") label = layer->getChildByTag(host::kDemoTapLabel);
+    }
+    ASSERT_NE(label, nullptr);
+    label->setVisible(false);
+    ok("expect no-node text Taps: 0");
+    EXPECT_NE(session->run("expect node text Taps: 0"), "");
+}
+
 TEST_F(DemoSession, EchoPrintsItsTextAsGiven) {
     ok("echo ready\necho\necho  a  b");
     EXPECT_EQ(session->echoed(), "ready\n\n a  b\n");
