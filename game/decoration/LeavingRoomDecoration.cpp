@@ -234,7 +234,7 @@ bool LeavingRoomDecoration::openMarker() {
 }
 
 bool LeavingRoomDecoration::openPiece() {
-    const auto answers = [this](int slot, const eng::Sprite* shown) {
+    const auto answers = [](int slot, const eng::Sprite* shown) {
         return bought(slot) && shown->getOpacity() == kAnswers;
     };
     int slot = -1;
