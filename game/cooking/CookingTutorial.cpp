@@ -120,8 +120,8 @@ bool CookingServing::tutorialTap() {
         pressNext();
         return true;
     }
-    // Once the last mark is done only Next answers.
-    if (tutorialStep_ >= static_cast<int>(tutorialTargets_.size())) return true;
+    // Before the first mark shows and once the last is done only Next answers.
+    if (tutorialStep_ < 0 || tutorialStep_ >= static_cast<int>(tutorialTargets_.size())) return true;
     return !nearMark();
 }
 

@@ -10,6 +10,7 @@
 #include "game/app/DisplayFit.h"
 #include "game/cooking/CookingServing.h"
 #include "game/cooking/KitchenTables.h"
+#include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -176,6 +177,36 @@ TEST_F(TutorialSession, TheMarkedPanAnswersOnlyOnceItsDosaIsCooked) {
     tapNear({0, 0});
     EXPECT_EQ(k->tutorialStep(), 2);
     EXPECT_EQ(k->plateSlot(0, 0)->getTag(), kitchen::friedCode(0));
+}
+
+// The chutney bowl's picture overlaps plate 0 within 50 points of the plate's mark: a tap there
+// serves the marked plate alone, and the tutorial ends once.
+TEST_F(TutorialSession, ATapOnBowlAndMarkedPlateTogetherEndsTheTutorialOnceWithThePlate) {
+    CookingServing* k = open();
+    for (int m = 0; m < 4; ++m) ASSERT_TRUE(advance()) << m;
+    ASSERT_EQ(k->tutorialStep(), 4);
+    const eng::Vec2 bowlHome = k->coconutBowl()->getPosition();
+    const eng::Vec2 m = mark();
+    const eng::Vec2 onBoth{m.x, gametest::worldBox(k->coconutBowl()).getMaxY() - 2.f};
+    ASSERT_LE(onBoth.distance(m), 50.f) << "the test needs a point of the bowl near the mark";
+    ASSERT_TRUE(gametest::worldBox(k->plate(0)).containsPoint(onBoth));
+    tapAt(onBoth.x, onBoth.y);
+    waitSec(1.0);
+    EXPECT_EQ(k->tutorialStep(), 5);
+    EXPECT_EQ(k->coconutBowl()->getPosition(), bowlHome) << "the bowl only wobbled";
+    EXPECT_LT(k->plate(0)->getPosition().distance(designCentre()), 0.01f);
+    EXPECT_EQ(findEvery("type", "LayerColor").size(), 1u) << "dimmed once";
+}
+
+TEST_F(TutorialSession, ATapBeforeTheFirstMarkShowsDoesNothing) {
+    enter(SCENE_COOKING);
+    CookingServing* k = kitchen();
+    ASSERT_EQ(k->tutorialStep(), -1);
+    const double t0 = now();
+    tapNear({0, 0});
+    waitSec(kTutorialStartSec);
+    EXPECT_EQ(played("TapButton63.mp3", t0), 0);
+    EXPECT_EQ(k->tutorialStep(), 0);
 }
 
 class TutorialBurnTest : public TutorialSession, public testing::WithParamInterface<int> {};
