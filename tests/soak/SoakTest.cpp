@@ -49,19 +49,12 @@ std::string summary(const SoakReport& r) {
     return out;
 }
 
-// The competition opens only once a styling scene is finished (every tool used, the locked ones
-// through a video), which random input seldom does within a short run; the run's list of screens
-// tells whether it got there.
-constexpr const char* kEarnedScreens[] = {"CompititionScreen"};
-
-// Every screen class the router knows but those that must be earned.
+// Every screen class the router knows (the competition too: the groom's two tools or one photo
+// bring up a competition button quickly enough for random input).
 std::vector<std::string> routerScreens() {
     std::vector<std::string> out;
     for (int id = 0; id <= SCENE_LEVELS; ++id) {
-        const char* c = sceneClassForId(static_cast<SceneId>(id));
-        if (c && std::find(std::begin(kEarnedScreens), std::end(kEarnedScreens), std::string(c)) == std::end(kEarnedScreens)) {
-            out.push_back(c);
-        }
+        if (const char* c = sceneClassForId(static_cast<SceneId>(id))) out.push_back(c);
     }
     return out;
 }
