@@ -272,8 +272,8 @@ private:
         return std::to_string(x) + " " + std::to_string(y);
     }
 
-    // A point on a control (or anywhere when none is drawn). What this screen has been tapped on
-    // least is the likeliest, so that every control of a screen gets its turn, new popups at once.
+    // A point on a control (or anywhere when none is drawn). What this visit of the screen has
+    // tapped least is the likeliest, so that every control of a screen gets its turn, new popups at once.
     std::string aim(bool anywhere) {
         const eng::Size win = eng::Director::get().getWinSize();
         const eng::Rect screen(0, 0, win.width, win.height);
@@ -358,7 +358,13 @@ private:
         const std::string screen = runningScreen();
         ++report_.screens[screen];
         const bool foreground = !wasInBackground && !inBackground();
-        if (screen != screen_) unansweredSec_ = 0;  // a new screen answered something
+        if (screen != screen_) {
+            unansweredSec_ = 0;  // a new screen answered something
+            // Each visit gives every control its turn again: counts kept over the whole run let a
+            // screen seen often (its way out tapped many times before) starve that way out for
+            // new pictures such as the numbers of a later page, and the screen then looks deaf.
+            aimed_.clear();
+        }
         screen_ = screen;
         if (foreground) unansweredSec_ += dt;
         // Loading time counts from the first event that ends on a loading screen, in the foreground.
@@ -404,7 +410,7 @@ private:
     std::deque<std::string> recent_;                  // the last lines carried out, for a failure
     std::vector<Target> targets_;                     // the controls drawn now
     std::vector<double> weights_;                     // how likely each is aimed at
-    std::unordered_map<std::string, long> aimed_;     // "screen|picture" -> times aimed at
+    std::unordered_map<std::string, long> aimed_;     // "screen|picture" -> times aimed at this visit
     std::string screen_;                              // the screen after the last event
     long event_ = 0;                                  // the event being carried out
     size_t logSeen_ = 0;                              // events of the log already read
