@@ -17,17 +17,19 @@ public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
         std::erase(steps_, nullptr);
         done_ = steps_.empty();
+        running_ = done_ ? nullptr : steps_[0].get();
     }
     void start(Node* target) override {
         Action::start(target);
         cur_ = 0;
         startSec_ = 0.f;
         done_ = steps_.empty();
-        if (!done_) steps_[0]->start(target);
+        running_ = done_ ? nullptr : steps_[0].get();
+        if (running_) running_->start(target);
     }
     float step(float dtSec) override {
-        while (cur_ < steps_.size()) {
-            Action& s = *steps_[cur_];
+        while (!done_) {
+            Action& s = *running_;
             const float rest = s.step(dtSec);
             if (stopped_ || !s.isDone()) return 0.f;
             dtSec = rest;
@@ -38,8 +40,8 @@ public:
     // Progress set from outside (an easing): finishes the steps before t, moves the one at t.
     void update(float t) override {
         const float at = std::clamp(t, 0.f, 1.f) * durationSec();
-        while (cur_ < steps_.size() && !stopped_) {
-            Action& s = *steps_[cur_];
+        while (!done_ && !stopped_) {
+            Action& s = *running_;
             const float d = s.durationSec();
             if (at < startSec_ + d - kActionEpsilonSec) {
                 s.update(d > 0.f ? (at - startSec_) / d : 1.f);
@@ -61,12 +63,14 @@ public:
 
 private:
     void advance() {
-        startSec_ += steps_[cur_]->durationSec();
+        startSec_ += running_->durationSec();
         done_ = ++cur_ >= steps_.size();
-        if (!done_) steps_[cur_]->start(target_);
+        running_ = done_ ? nullptr : steps_[cur_].get();
+        if (running_) running_->start(target_);
     }
     std::vector<ActionPtr> steps_;  // in order
     size_t cur_ = 0;                // the step running
+    Action* running_ = nullptr;     // steps_[cur_] while not done, so a step does not read the list
     float startSec_ = 0.f;          // when the running step began, for update(t)
 };
 
