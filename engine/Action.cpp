@@ -89,7 +89,7 @@ private:
 };
 
 // A jump: arcs of a height, `jumps` times, while moving by the delta (stacks like MoveBy).
-class JumpBy : public MoveBy {
+class JumpBy final : public MoveBy {
 public:
     JumpBy(float d, Vec2 delta, float height, int jumps, bool absolute)
         : MoveBy(d, delta, absolute), height_(height), jumps_(std::max(1, jumps)) {}
@@ -104,7 +104,7 @@ private:
     int jumps_;     // arcs
 };
 
-class ScaleTo : public IntervalAction {
+class ScaleTo final : public IntervalAction {
 public:
     ScaleTo(float d, float sx, float sy, bool relative) : IntervalAction(d), toX_(sx), toY_(sy), relative_(relative) {}
     void begin() override {
@@ -123,7 +123,7 @@ private:
 };
 
 // Rotation skews to angles the short way round; lands exactly on the angles asked for.
-class RotateTo : public IntervalAction {
+class RotateTo final : public IntervalAction {
 public:
     RotateTo(float d, float degX, float degY) : IntervalAction(d), toX_(degX), toY_(degY) {}
     void begin() override {
@@ -149,7 +149,7 @@ private:
     float diffX_ = 0, diffY_ = 0;  // degrees to turn
 };
 
-class RotateBy : public IntervalAction {
+class RotateBy final : public IntervalAction {
 public:
     RotateBy(float d, float deg) : IntervalAction(d), deg_(deg) {}
     void begin() override {
@@ -166,7 +166,7 @@ private:
     float fromX_ = 0, fromY_ = 0;  // degrees at start
 };
 
-class FadeTo : public IntervalAction {
+class FadeTo final : public IntervalAction {
 public:
     FadeTo(float d, uint8_t to) : IntervalAction(d), to_(to) {}
     void begin() override { from_ = target_->getOpacity(); }
@@ -177,7 +177,7 @@ private:
     uint8_t from_ = 0;  // at start
 };
 
-class TintTo : public IntervalAction {
+class TintTo final : public IntervalAction {
 public:
     TintTo(float d, Color3B to) : IntervalAction(d), to_(to) {}
     void begin() override { from_ = target_->getColor(); }
@@ -190,7 +190,7 @@ private:
     Color3B from_;  // at start
 };
 
-class Blink : public IntervalAction {
+class Blink final : public IntervalAction {
 public:
     Blink(float d, int times) : IntervalAction(d), times_(std::max(1, times)) {}
     void begin() override { wasVisible_ = target_->isVisible(); }
@@ -209,7 +209,7 @@ private:
 };
 
 // A cardinal spline through the points, uniform in time per segment.
-class CardinalSpline : public IntervalAction {
+class CardinalSpline final : public IntervalAction {
 public:
     CardinalSpline(float d, std::vector<Vec2> pts, float tension)
         : IntervalAction(d), pts_(std::move(pts)), tension_(tension) {}
@@ -238,7 +238,7 @@ private:
     float tension_;          // 0 = Catmull-Rom, 1 = straight segments
 };
 
-class ProgressFromTo : public IntervalAction {
+class ProgressFromTo final : public IntervalAction {
 public:
     ProgressFromTo(float d, float from, float to) : IntervalAction(d), from_(from), to_(to) {}
     void update(float t) override {
@@ -249,7 +249,7 @@ private:
     float from_, to_;  // percent
 };
 
-class Delay : public IntervalAction {
+class Delay final : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
     void update(float) override {}
@@ -257,7 +257,7 @@ public:
 
 // ---- instants
 
-class CallFunc : public InstantAction {
+class CallFunc final : public InstantAction {
 public:
     explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
     void fire() override {
@@ -269,7 +269,7 @@ private:
 };
 
 // Any one-line change of the node.
-class NodeInstant : public InstantAction {
+class NodeInstant final : public InstantAction {
 public:
     using Fn = void (*)(Node*, bool);
     NodeInstant(Fn fn, bool arg) : fn_(fn), arg_(arg) {}

@@ -36,7 +36,8 @@ public:
     virtual float step(float dtSec) = 0;
     // Sets the progress directly, t in [0, 1] (used by easings; finite actions only).
     virtual void update(float t) = 0;
-    virtual bool isDone() const = 0;
+    // Finished: takes no more time (a flag each kind keeps, so the steppers ask it without a call).
+    bool isDone() const { return done_; }
     // Total length in seconds; infinite for repeat-forever.
     virtual float durationSec() const = 0;
     // Ends the action where it stands (its node stopped it); composites stop their parts, so a
@@ -51,6 +52,7 @@ protected:
     Node* target_ = nullptr;  // not owned
     int tag_ = -1;            // game-defined
     bool stopped_ = false;    // stopped by its node; takes no further step
+    bool done_ = false;       // finished (kept by each kind as its progress changes)
 };
 
 // ---- moves, scales, rotations, fades

@@ -12,7 +12,6 @@ public:
     explicit IntervalAction(float durationSec) : duration_(durationSec > 0.f ? durationSec : 0.f) {}
     void start(Node* target) override;
     float step(float dtSec) override;
-    bool isDone() const override { return done_; }
     float durationSec() const override { return duration_; }
 
 protected:
@@ -22,7 +21,6 @@ protected:
 private:
     float duration_;          // seconds
     float elapsedSec_ = 0.f;  // since start
-    bool done_ = false;       // reached its end
 };
 
 // Happens at once and uses no time.
@@ -31,14 +29,10 @@ public:
     void start(Node* target) override;
     float step(float dtSec) override;
     void update(float t) override;
-    bool isDone() const override { return done_; }
     float durationSec() const override { return 0.f; }
 
 protected:
     virtual void fire() = 0;
-
-private:
-    bool done_ = false;  // has fired
 };
 
 constexpr float kActionEpsilonSec = 1e-4f;  // an action this close to its end has reached it

@@ -12,20 +12,24 @@ namespace eng {
 namespace {
 
 // Steps back to back: each step hands the time it did not use to the next one.
-class Sequence : public Action {
+class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
         std::erase(steps_, nullptr);
+        done_ = steps_.empty();
+        running_ = done_ ? nullptr : steps_[0].get();
     }
     void start(Node* target) override {
         Action::start(target);
         cur_ = 0;
         startSec_ = 0.f;
-        if (!steps_.empty()) steps_[0]->start(target);
+        done_ = steps_.empty();
+        running_ = done_ ? nullptr : steps_[0].get();
+        if (running_) running_->start(target);
     }
     float step(float dtSec) override {
-        while (cur_ < steps_.size()) {
-            Action& s = *steps_[cur_];
+        while (!done_) {
+            Action& s = *running_;
             const float rest = s.step(dtSec);
             if (stopped_ || !s.isDone()) return 0.f;
             dtSec = rest;
@@ -36,8 +40,8 @@ public:
     // Progress set from outside (an easing): finishes the steps before t, moves the one at t.
     void update(float t) override {
         const float at = std::clamp(t, 0.f, 1.f) * durationSec();
-        while (cur_ < steps_.size() && !stopped_) {
-            Action& s = *steps_[cur_];
+        while (!done_ && !stopped_) {
+            Action& s = *running_;
             const float d = s.durationSec();
             if (at < startSec_ + d - kActionEpsilonSec) {
                 s.update(d > 0.f ? (at - startSec_) / d : 1.f);
@@ -47,7 +51,6 @@ public:
             advance();
         }
     }
-    bool isDone() const override { return cur_ >= steps_.size(); }
     float durationSec() const override {
         float sum = 0.f;
         for (const auto& s : steps_) sum += s->durationSec();
@@ -60,16 +63,19 @@ public:
 
 private:
     void advance() {
-        startSec_ += steps_[cur_]->durationSec();
-        if (++cur_ < steps_.size()) steps_[cur_]->start(target_);
+        startSec_ += running_->durationSec();
+        done_ = ++cur_ >= steps_.size();
+        running_ = done_ ? nullptr : steps_[cur_].get();
+        if (running_) running_->start(target_);
     }
     std::vector<ActionPtr> steps_;  // in order
     size_t cur_ = 0;                // the step running
+    Action* running_ = nullptr;     // steps_[cur_] while not done, so a step does not read the list
     float startSec_ = 0.f;          // when the running step began, for update(t)
 };
 
 // Parts run together; as long as the longest.
-class Spawn : public Action {
+class Spawn final : public Action {
 public:
     explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {
         std::erase(parts_, nullptr);
@@ -101,7 +107,6 @@ public:
         }
         if (t >= 1.f) done_ = true;
     }
-    bool isDone() const override { return done_; }
     float durationSec() const override {
         float longest = 0.f;
         for (const auto& p : parts_) longest = std::max(longest, p->durationSec());
@@ -114,16 +119,16 @@ public:
 
 private:
     std::vector<ActionPtr> parts_;  // run together
-    bool done_ = false;             // every part finished
 };
 
 // Runs the inner action `times` times (forever when times < 0), each round starting afresh.
-class Repeat : public Action {
+class Repeat final : public Action {
 public:
-    Repeat(ActionPtr inner, int times) : inner_(std::move(inner)), times_(times) {}
+    Repeat(ActionPtr inner, int times) : inner_(std::move(inner)), times_(times) { settle(); }
     void start(Node* target) override {
         Action::start(target);
         rounds_ = 0;
+        settle();
         if (inner_) inner_->start(target);
     }
     float step(float dtSec) override {
@@ -133,6 +138,7 @@ public:
             const float rest = inner_->step(dtSec);
             if (stopped_ || !inner_->isDone()) return 0.f;
             ++rounds_;
+            settle();
             if (isDone()) return rest;
             inner_->start(target_);
             if (rest >= dtSec && forever()) return 0.f;
@@ -146,11 +152,12 @@ public:
         const int whole = std::min(times_, static_cast<int>(at));
         while (rounds_ < whole) {
             inner_->update(1.f);
-            if (++rounds_ < times_) inner_->start(target_);
+            ++rounds_;
+            settle();
+            if (rounds_ < times_) inner_->start(target_);
         }
         if (rounds_ < times_) inner_->update(at - static_cast<float>(rounds_));
     }
-    bool isDone() const override { return !inner_ || (!forever() && rounds_ >= times_); }
     float durationSec() const override {
         if (forever()) return std::numeric_limits<float>::infinity();
         return inner_ ? inner_->durationSec() * static_cast<float>(std::max(0, times_)) : 0.f;
@@ -163,13 +170,15 @@ public:
 private:
     static constexpr int kMaxRoundsPerStep = 1000;  // rounds of a very short action in one frame
     bool forever() const { return times_ < 0; }
+    // Done once every round ran (never, forever); an empty repeat is done from the start.
+    void settle() { done_ = !inner_ || (!forever() && rounds_ >= times_); }
     ActionPtr inner_;  // the repeated action
     int times_;        // rounds; < 0 = forever
     int rounds_ = 0;   // finished rounds
 };
 
 // Remaps the inner action's progress through an easing curve.
-class Ease : public IntervalAction {
+class Ease final : public IntervalAction {
 public:
     using Curve = float (*)(float t, float param);
     Ease(ActionPtr inner, Curve curve, float param)

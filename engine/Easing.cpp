@@ -8,6 +8,9 @@ namespace eng::ease {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kExpSteepness = 10.f;  // the exponential curves double every tenth of the way
+// 2 to the x. exp2 gives the very same float as pow(2, x) for every float x (checked over all of
+// them) without pow's logarithm of the base: the easings call this on every step.
+float twoTo(float x) { return std::exp2(x); }
 }  // namespace
 
 float linear(float t) { return t; }
@@ -17,7 +20,7 @@ float elasticIn(float t, float periodFraction) {
     const float period = periodFraction > 0.f ? periodFraction : kElasticPeriodFraction;
     const float shift = period / 4.f;  // starts the swing at a zero of the sine
     const float u = t - 1.f;
-    return -std::pow(2.f, kExpSteepness * u) * std::sin((u - shift) * 2.f * kPi / period);
+    return -twoTo(kExpSteepness * u) * std::sin((u - shift) * 2.f * kPi / period);
 }
 
 float elasticOut(float t, float periodFraction) {
@@ -29,7 +32,7 @@ float backOut(float t) { return outOf(backIn, t); }
 
 float exponentialIn(float t) {
     if (t <= 0.f) return 0.f;
-    return std::pow(2.f, kExpSteepness * (t - 1.f));
+    return twoTo(kExpSteepness * (t - 1.f));
 }
 float exponentialOut(float t) { return outOf(exponentialIn, t); }
 

@@ -173,19 +173,24 @@ private:
     void markTransformDirty();
     void sortChildrenIfNeeded() const;
 
+    // What each frame's stepping reads and writes comes first, so a node's actions touch one
+    // cache line of it.
+    std::unique_ptr<Internal> internal_;      // actions, timers, listeners
+    bool paused_ = false;                     // own actions, timers and listeners stand still
+    bool running_ = false;                    // attached to a scene the director knows
+    mutable bool transformDirty_ = true;      // toParent_ needs recomputing
+    uint8_t opacity_ = 255;                   // 0-255
+    Vec2 position_;                           // in the parent, points
+    float scaleX_ = 1.f, scaleY_ = 1.f;       // factors
     Node* parent_ = nullptr;                  // owner, or nullptr for an orphan or a scene
     mutable std::vector<Node*> children_;     // owned children, sorted lazily for drawing
     mutable bool childrenDirty_ = false;      // a z-order changed since the last sort
     uint64_t arrival_ = 0;                    // order of arrival among siblings, for equal z
-    Vec2 position_;                           // in the parent, points
     Vec2 anchor_;                             // fraction of content size
     Size contentSize_;                        // points
     bool ignoreAnchor_ = false;               // position is the lower-left corner
-    float scaleX_ = 1.f, scaleY_ = 1.f;       // factors
     float rotationX_ = 0.f, rotationY_ = 0.f; // degrees, clockwise
     mutable Affine toParent_;                 // cached local → parent
-    mutable bool transformDirty_ = true;      // toParent_ needs recomputing
-    uint8_t opacity_ = 255;                   // 0-255
     bool cascadeOpacity_ = false;             // opacity multiplies into children
     Color3B color_;                           // tint
     bool visible_ = true;                     // drawn at all
@@ -193,9 +198,6 @@ private:
     int zOrder_ = 0;                          // local z-order
     std::string name_;                        // free-form name
     std::string className_;                   // the game class for dumps
-    bool paused_ = false;                     // own actions, timers and listeners stand still
-    bool running_ = false;                    // attached to a scene the director knows
-    std::unique_ptr<Internal> internal_;      // actions, timers, listeners
 };
 
 // The root of a screen. The director runs one scene at a time; pushed-over scenes stand still.

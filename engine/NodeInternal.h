@@ -25,6 +25,10 @@ struct Timer {
 };
 
 struct Node::Internal {
+    // The stepping's fields first: one cache line per node.
+    // The scene the node entered, while it runs (the director asks each frame whether a node
+    // belongs to the running scene; walking up to the root every time cost more than the actions).
+    Scene* enteredScene = nullptr;
     std::vector<ActionPtr> actions;    // running, in order of start; null slots compacted after stepping
     std::vector<ActionPtr> incoming;   // started while the frame was being stepped
     std::vector<std::shared_ptr<Timer>> timers;  // scheduled callbacks
@@ -32,9 +36,6 @@ struct Node::Internal {
     bool updateScheduled = false;      // per-frame update() wanted
     bool isScene = false;              // the node is a Scene (root of a screen)
     int activeSlot = -1;               // index in the director's active list, -1 when absent
-    // The scene the node entered, while it runs (the director asks each frame whether a node
-    // belongs to the running scene; walking up to the root every time cost more than the actions).
-    Scene* enteredScene = nullptr;
 
     // True while the node wants stepping at all.
     bool wantsStepping() const {
