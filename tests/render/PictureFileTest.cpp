@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/Renderer.h"
 #include "tests/render/RenderFixture.h"
@@ -47,7 +50,9 @@ class PictureFileTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        dir_ = fs::temp_directory_path() / "vernolia_render_pictures";
+        // One folder per process: ctest runs the cases side by side, and one case's tear-down
+        // must not take away another's pictures.
+        dir_ = fs::temp_directory_path() / ("vernolia_render_pictures-" + std::to_string(getpid()));
         fs::create_directories(dir_);
         eng::TextureCache::get().setSearchPaths({dir_.string(), VERNOLIA_RESOURCE_DIR});
     }
