@@ -6,13 +6,13 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
-#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
+#include "game/app/StarPanel.h"
 #include "game/decoration/DecorationPanelClass.h"
 #include "game/decoration/RoomView.h"
 #include "game/progress/GameHandler.h"
@@ -24,10 +24,6 @@ constexpr int kMarkerZ = 2;
 constexpr int kPanelZ = 100;
 constexpr int kPhotoZ = 1000;
 constexpr float kStarPanelScale = 0.7f;
-constexpr eng::Vec2 kStarLabelAt{175, 56};
-constexpr float kStarFontPt = 60.f;
-// The balance must fit the panel: a wider number is shrunk to this width.
-constexpr float kStarRoomPt = 160.f;
 constexpr float kStarRefreshSec = 0.1f;
 // Touches are ignored this long after the room opens.
 constexpr float kDeafSec = 1.f;
@@ -107,20 +103,14 @@ bool LeavingRoomDecoration::init() {
 
 void LeavingRoomDecoration::createStarDisplay() {
     const eng::Vec2 at = phoneLifted(byOrientation(eng::Vec2{924, 713}, eng::Vec2{668, 969}));
-    starPanel_ = createSprite(this, "StarPanel.png", at, kButtonZ, kStarPanelScale, kStarPanelScale);
-    starLabel_ = eng::Label::createWithTTF("0", "ARLRDBD.ttf", kStarFontPt);
-    starLabel_->enableBold();
-    starLabel_->setPosition(kStarLabelAt);
-    starPanel_->addChild(starLabel_, kButtonZ);
-    refreshStars();
+    const StarPanel panel = createStarPanel(this, at, kButtonZ, GameHandler::get()->getStar());
+    starPanel_ = panel.panel;
+    starPanel_->setScale(kStarPanelScale);
+    starLabel_ = panel.count;
     schedule([this](float) { refreshStars(); }, kStarRefreshSec, "refreshStars");
 }
 
-void LeavingRoomDecoration::refreshStars() {
-    starLabel_->setString(eng::format("%d", GameHandler::get()->getStar()));
-    const float width = starLabel_->getContentSize().width;
-    starLabel_->setScale(width > kStarRoomPt ? kStarRoomPt / width : 1.f);
-}
+void LeavingRoomDecoration::refreshStars() { showStarCount(starLabel_, GameHandler::get()->getStar()); }
 
 void LeavingRoomDecoration::createMarkers() {
     for (int slot = 0; slot < kDecoSlots; ++slot) {

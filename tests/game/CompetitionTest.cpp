@@ -359,10 +359,7 @@ TEST_F(CompetitionTest, TheIntroRunsOnItsTimeline) {
 TEST_F(CompetitionTest, TheCurtainsAndTheirMirroredCopiesLeaveTheStageInEveryWindow) {
     for (const Window& win : kAllWindows) {
         SCOPED_TRACE(win.name);
-        host::Options opts;
-        opts.windowWidthPx = win.w;
-        opts.windowHeightPx = win.h;
-        launch(opts);
+        launch(windowed(win));
         ASSERT_TRUE(waitFor("MainScreen"));
         open(4, 1);
         waitSec(1.3);

@@ -395,10 +395,7 @@ class ControlsTableTest : public GameSession,
 protected:
     void SetUp() override {
         GameSession::SetUp();
-        host::Options opts;
-        opts.windowWidthPx = win().w;
-        opts.windowHeightPx = win().h;
-        launch(opts);
+        launch(windowed(win()));
         ASSERT_TRUE(waitFor("MainScreen"));
     }
     const Window& win() const { return std::get<0>(GetParam()); }

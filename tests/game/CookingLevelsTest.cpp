@@ -127,10 +127,7 @@ TEST_F(CookingLevelsTest, TheBackButtonLeadsToTheActivityMapAndShutsTheLevels) {
 TEST_F(CookingLevelsTest, InEveryWindowThePageLiesClearOfTheTitleTheBackButtonAndTheStarPanel) {
     for (const Window& win : kAllWindows) {
         SCOPED_TRACE(win.name);
-        host::Options opts;
-        opts.windowWidthPx = win.w;
-        opts.windowHeightPx = win.h;
-        launch(opts);
+        launch(windowed(win));
         // Three stars everywhere: each button shows its full height.
         std::string keys;
         for (int level = 1; level <= 20; ++level) keys += "set levelStar_" + std::to_string(level) + " int 3\n";

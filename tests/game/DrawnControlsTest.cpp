@@ -25,10 +25,7 @@ bool headingRed(Rgba p) {
 class DrawnControlsTest : public GameSession {
 protected:
     void launchIn(const Window& win) {
-        host::Options opts;
-        opts.windowWidthPx = win.w;
-        opts.windowHeightPx = win.h;
-        launchFresh(opts);
+        launchFresh(windowed(win));
         ASSERT_TRUE(waitFor("MainScreen"));
     }
 };

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
+#include "host/Options.h"
 
 namespace gametest {
 
@@ -26,6 +27,13 @@ inline constexpr Window kPortraitWindows[] = {{"tablet", 768, 1024}, {"phone", 1
 // The landscape windows: the tablet and the phone whose fit compresses the scenes horizontally.
 inline constexpr Window kLandscapeWindows[] = {{"landscape", 1024, 768}, {"landscapePhone", 1920, 1080}};
 inline constexpr Window kAllWindows[] = {{"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 1080, 1920}};
+// Launch options for a window of that shape.
+inline host::Options windowed(const Window& win) {
+    host::Options opts;
+    opts.windowWidthPx = win.w;
+    opts.windowHeightPx = win.h;
+    return opts;
+}
 
 inline bool isLandscape(const Window& win) { return win.w > win.h; }
 // The design area a window leads to, in design points.

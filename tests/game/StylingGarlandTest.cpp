@@ -252,10 +252,7 @@ TEST_F(OrnamentTest, EveryControlLiesInsideTheScreenAndAnswersATapOnItsMiddle) {
     };
     constexpr std::array<const char*, 3> kButtons = {"setting_Menu.png", "setting_next.png", "CookIcon.png"};
     for (const Window& win : kAllWindows) {
-        host::Options opts;
-        opts.windowWidthPx = win.w;
-        opts.windowHeightPx = win.h;
-        launchFresh(opts);
+        launchFresh(windowed(win));
         openLocks();
         for (const SceneCase& sc : {SceneCase{SCENE_GAJRA, "G_PanelTool"}, SceneCase{SCENE_HAND_ORNAMENT, "HO_PanelTool"},
                                     SceneCase{SCENE_HAND_ORNAMENT_2, "LO_PanelTool"}}) {
