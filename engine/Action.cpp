@@ -69,7 +69,7 @@ public:
         start_ = prev_ = target_->getPosition();
         if (absolute_) delta_ = to_ - start_;
     }
-    void update(float t) override {
+    void apply(float t) override {
         const Vec2 cur = target_->getPosition();
         start_ = start_ + (cur - prev_);
         prev_ = start_ + offset(t);
@@ -113,7 +113,7 @@ public:
         endX_ = relative_ ? fromX_ * toX_ : toX_;
         endY_ = relative_ ? fromY_ * toY_ : toY_;
     }
-    void update(float t) override { target_->setScale(lerp(fromX_, endX_, t), lerp(fromY_, endY_, t)); }
+    void apply(float t) override { target_->setScale(lerp(fromX_, endX_, t), lerp(fromY_, endY_, t)); }
 
 private:
     float toX_, toY_;                  // target scales, or factors when relative
@@ -132,7 +132,7 @@ public:
         diffX_ = shortest(toX_ - fromX_);
         diffY_ = shortest(toY_ - fromY_);
     }
-    void update(float t) override {
+    void apply(float t) override {
         target_->setRotationSkewX(t == 1.f ? toX_ : fromX_ + diffX_ * t);
         target_->setRotationSkewY(t == 1.f ? toY_ : fromY_ + diffY_ * t);
     }
@@ -156,7 +156,7 @@ public:
         fromX_ = target_->getRotationSkewX();
         fromY_ = target_->getRotationSkewY();
     }
-    void update(float t) override {
+    void apply(float t) override {
         target_->setRotationSkewX(fromX_ + deg_ * t);
         target_->setRotationSkewY(fromY_ + deg_ * t);
     }
@@ -170,7 +170,7 @@ class FadeTo final : public IntervalAction {
 public:
     FadeTo(float d, uint8_t to) : IntervalAction(d), to_(to) {}
     void begin() override { from_ = target_->getOpacity(); }
-    void update(float t) override { target_->setOpacity(channel(from_, to_, t)); }
+    void apply(float t) override { target_->setOpacity(channel(from_, to_, t)); }
 
 private:
     uint8_t to_;        // 0-255
@@ -181,7 +181,7 @@ class TintTo final : public IntervalAction {
 public:
     TintTo(float d, Color3B to) : IntervalAction(d), to_(to) {}
     void begin() override { from_ = target_->getColor(); }
-    void update(float t) override {
+    void apply(float t) override {
         target_->setColor({channel(from_.r, to_.r, t), channel(from_.g, to_.g, t), channel(from_.b, to_.b, t)});
     }
 
@@ -194,7 +194,7 @@ class Blink final : public IntervalAction {
 public:
     Blink(float d, int times) : IntervalAction(d), times_(std::max(1, times)) {}
     void begin() override { wasVisible_ = target_->isVisible(); }
-    void update(float t) override {
+    void apply(float t) override {
         if (t >= 1.f) {
             target_->setVisible(wasVisible_);
             return;
@@ -213,7 +213,7 @@ class CardinalSpline final : public IntervalAction {
 public:
     CardinalSpline(float d, std::vector<Vec2> pts, float tension)
         : IntervalAction(d), pts_(std::move(pts)), tension_(tension) {}
-    void update(float t) override {
+    void apply(float t) override {
         if (pts_.empty()) return;
         target_->setPosition(at(std::clamp(t, 0.f, 1.f)));
     }
@@ -241,7 +241,7 @@ private:
 class ProgressFromTo final : public IntervalAction {
 public:
     ProgressFromTo(float d, float from, float to) : IntervalAction(d), from_(from), to_(to) {}
-    void update(float t) override {
+    void apply(float t) override {
         if (auto* p = dynamic_cast<ProgressTimer*>(target_)) p->setPercentage(lerp(from_, to_, t));
     }
 
@@ -252,7 +252,7 @@ private:
 class Delay final : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
-    void update(float) override {}
+    void apply(float) override {}
 };
 
 // ---- instants

@@ -25,6 +25,7 @@ namespace eng {
 
 class Node;
 class Action;
+class IntervalAction;
 using ActionPtr = std::unique_ptr<Action>;
 
 class Action {
@@ -44,6 +45,11 @@ public:
     // sequence whose closure removed its node takes no further step.
     virtual void stop() { stopped_ = true; }
     bool isStopped() const { return stopped_; }
+    // The timed action the next step goes to with its whole time, while nothing else in this one
+    // changes unless that one ends: itself for a running timed action, the running step of a
+    // sequence, the round of a repeat; null where there is none (a spawn, an instant, finished).
+    // The director steps that one directly on the frames where it does not end.
+    virtual IntervalAction* runningLeaf() { return nullptr; }
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }

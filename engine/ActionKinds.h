@@ -1,26 +1,76 @@
 // The building blocks behind the action factories: a timed action and an instant one.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Action.h"
+#include "engine/Easing.h"
 
 namespace eng {
 
+constexpr float kActionEpsilonSec = 1e-4f;  // an action this close to its end has reached it
+
+// The easing curves a timed action can follow.
+enum class Curve : uint8_t { Linear, ElasticIn, ElasticOut, BackIn, BackOut, ExponentialIn, ExponentialOut, SineInOut };
+
+inline float curved(Curve curve, float t, float param) {
+    switch (curve) {
+    case Curve::Linear: return t;
+    case Curve::ElasticIn: return ease::elasticIn(t, param);
+    case Curve::ElasticOut: return ease::elasticOut(t, param);
+    case Curve::BackIn: return ease::backIn(t);
+    case Curve::BackOut: return ease::backOut(t);
+    case Curve::ExponentialIn: return ease::exponentialIn(t);
+    case Curve::ExponentialOut: return ease::exponentialOut(t);
+    case Curve::SineInOut: return ease::sineInOut(t);
+    }
+    return t;
+}
+
 // Runs over durationSec; subclasses say what progress t in [0, 1] (or beyond, under an easing)
 // does to the node. A zero duration finishes in its first step without using time.
+//
+// An easing of a timed action is kept in the action itself, so an eased move is one object and
+// one call a step: its progress goes through the curve before the subclass sees it, exactly as
+// when a wrapper remapped it.
 class IntervalAction : public Action {
 public:
     explicit IntervalAction(float durationSec) : duration_(durationSec > 0.f ? durationSec : 0.f) {}
     void start(Node* target) override;
-    float step(float dtSec) override;
+    float step(float dtSec) final;
+    IntervalAction* runningLeaf() final { return done_ ? nullptr : this; }
+    // True when a step of dtSec leaves it running: the step then only moves it on (the very
+    // comparison step() makes).
+    bool keepsRunningOver(float dtSec) const {
+        return !done_ && elapsedSec_ + dtSec < duration_ - kActionEpsilonSec;
+    }
+    // The step of dtSec when keepsRunningOver(dtSec).
+    void stepWithin(float dtSec) {
+        elapsedSec_ += dtSec;
+        update(elapsedSec_ / duration_);
+    }
+    // Shows progress t (before the curve).
+    void update(float t) final { apply(curve_ == Curve::Linear ? t : curved(curve_, t, curveParam_)); }
     float durationSec() const override { return duration_; }
+    // Takes an easing curve if the action has none yet (false: it has one; wrap it instead).
+    bool takeCurve(Curve curve, float param) {
+        if (curve_ != Curve::Linear) return false;
+        curve_ = curve;
+        curveParam_ = param;
+        return true;
+    }
 
 protected:
     // Captures the node's starting values (called by start).
     virtual void begin() {}
+    // What progress t (after the curve) does to the node.
+    virtual void apply(float t) = 0;
 
 private:
-    float duration_;          // seconds
-    float elapsedSec_ = 0.f;  // since start
+    float duration_;                // seconds
+    float elapsedSec_ = 0.f;        // since start
+    Curve curve_ = Curve::Linear;   // the easing
+    float curveParam_ = 0.f;        // the curve's parameter (the elastic period, a fraction of the duration)
 };
 
 // Happens at once and uses no time.
@@ -34,7 +84,5 @@ public:
 protected:
     virtual void fire() = 0;
 };
-
-constexpr float kActionEpsilonSec = 1e-4f;  // an action this close to its end has reached it
 
 }  // namespace eng

@@ -51,6 +51,7 @@ public:
             advance();
         }
     }
+    IntervalAction* runningLeaf() override { return done_ || stopped_ ? nullptr : running_->runningLeaf(); }
     float durationSec() const override {
         float sum = 0.f;
         for (const auto& s : steps_) sum += s->durationSec();
@@ -158,6 +159,7 @@ public:
         }
         if (rounds_ < times_) inner_->update(at - static_cast<float>(rounds_));
     }
+    IntervalAction* runningLeaf() override { return done_ || stopped_ ? nullptr : inner_->runningLeaf(); }
     float durationSec() const override {
         if (forever()) return std::numeric_limits<float>::infinity();
         return inner_ ? inner_->durationSec() * static_cast<float>(std::max(0, times_)) : 0.f;
@@ -177,14 +179,13 @@ private:
     int rounds_ = 0;   // finished rounds
 };
 
-// Remaps the inner action's progress through an easing curve.
+// Remaps the progress of an action that cannot take a curve itself (a sequence, a spawn, a
+// repeat, an action already eased) through an easing curve.
 class Ease final : public IntervalAction {
 public:
-    using Curve = float (*)(float t, float param);
-    Ease(ActionPtr inner, Curve curve, float param)
-        : IntervalAction(inner->durationSec()), inner_(std::move(inner)), curve_(curve), param_(param) {}
+    explicit Ease(ActionPtr inner) : IntervalAction(inner->durationSec()), inner_(std::move(inner)) {}
     void begin() override { inner_->start(target_); }
-    void update(float t) override { inner_->update(curve_(t, param_)); }
+    void apply(float t) override { inner_->update(t); }
     void stop() override {
         Action::stop();
         inner_->stop();
@@ -192,13 +193,16 @@ public:
 
 private:
     ActionPtr inner_;  // the eased action
-    Curve curve_;      // f(t) on [0, 1]
-    float param_;      // the curve's parameter (the elastic period, a fraction of the duration)
 };
 
-ActionPtr eased(ActionPtr inner, Ease::Curve curve, float param = 0.f) {
+// A timed action without a curve takes it; anything else is wrapped.
+ActionPtr eased(ActionPtr inner, Curve curve, float param = 0.f) {
     if (!inner) return nullptr;
-    return std::make_unique<Ease>(std::move(inner), curve, param);
+    if (auto* timed = dynamic_cast<IntervalAction*>(inner.get()); timed && timed->takeCurve(curve, param))
+        return inner;
+    auto ease = std::make_unique<Ease>(std::move(inner));
+    ease->takeCurve(curve, param);
+    return ease;
 }
 
 }  // namespace
@@ -210,26 +214,14 @@ ActionPtr repeat(ActionPtr action, int times) {
 }
 ActionPtr repeatForever(ActionPtr action) { return std::make_unique<Repeat>(std::move(action), -1); }
 
-ActionPtr easeElasticIn(ActionPtr a, float periodFraction) {
-    return eased(std::move(a), [](float t, float p) { return ease::elasticIn(t, p); }, periodFraction);
-}
+ActionPtr easeElasticIn(ActionPtr a, float periodFraction) { return eased(std::move(a), Curve::ElasticIn, periodFraction); }
 ActionPtr easeElasticOut(ActionPtr a, float periodFraction) {
-    return eased(std::move(a), [](float t, float p) { return ease::elasticOut(t, p); }, periodFraction);
+    return eased(std::move(a), Curve::ElasticOut, periodFraction);
 }
-ActionPtr easeBackIn(ActionPtr a) {
-    return eased(std::move(a), [](float t, float) { return ease::backIn(t); });
-}
-ActionPtr easeBackOut(ActionPtr a) {
-    return eased(std::move(a), [](float t, float) { return ease::backOut(t); });
-}
-ActionPtr easeExponentialIn(ActionPtr a) {
-    return eased(std::move(a), [](float t, float) { return ease::exponentialIn(t); });
-}
-ActionPtr easeExponentialOut(ActionPtr a) {
-    return eased(std::move(a), [](float t, float) { return ease::exponentialOut(t); });
-}
-ActionPtr easeSineInOut(ActionPtr a) {
-    return eased(std::move(a), [](float t, float) { return ease::sineInOut(t); });
-}
+ActionPtr easeBackIn(ActionPtr a) { return eased(std::move(a), Curve::BackIn); }
+ActionPtr easeBackOut(ActionPtr a) { return eased(std::move(a), Curve::BackOut); }
+ActionPtr easeExponentialIn(ActionPtr a) { return eased(std::move(a), Curve::ExponentialIn); }
+ActionPtr easeExponentialOut(ActionPtr a) { return eased(std::move(a), Curve::ExponentialOut); }
+ActionPtr easeSineInOut(ActionPtr a) { return eased(std::move(a), Curve::SineInOut); }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ActionKinds.h"
 #include "engine/DirectorImpl.h"
 #include "engine/EventLog.h"
 #include "engine/Node.h"
@@ -39,14 +40,15 @@ void Director::Impl::activate(Node* n) {
 
 void Director::Impl::mark(Node* n, Kind kind) {
     activate(n);
-    kinds[static_cast<size_t>(n->internal().activeSlot)] |= kind;
+    const auto slot = static_cast<size_t>(n->internal().activeSlot);
+    setKinds(slot, kinds[slot] | kind);
 }
 
 void Director::Impl::deactivate(Node* n) {
     auto& in = n->internal();
     if (in.activeSlot < 0) return;
     active[static_cast<size_t>(in.activeSlot)] = nullptr;
-    kinds[static_cast<size_t>(in.activeSlot)] = 0;
+    setKinds(static_cast<size_t>(in.activeSlot), 0);
     in.activeSlot = -1;
     mayIdle = true;
     std::erase(withIncoming, n);
@@ -82,6 +84,7 @@ void Director::reset() {
     im.graveyard.clear();
     im.active.clear();
     im.kinds.clear();
+    im.updateSlots = im.timerSlots = 0;
     im.mayIdle = false;
     im.withIncoming.clear();
     frameSize_ = {768, 1024};
@@ -221,22 +224,39 @@ void Director::pause() { paused_ = true; }
 void Director::resume() { paused_ = false; }
 
 // A node steps when it belongs to the running scene and is not paused; a covered scene, the
-// outgoing scene of a fade and detached nodes stand still.
-static bool steps(Node* n, const Scene* running) {
-    return !n->isPaused() && n->isRunning() && n->internal().enteredScene == running;
-}
+// outgoing scene of a fade and detached nodes stand still. (running is never null here.)
+static bool steps(const Node* n, const Scene* running) { return n->steppingScene() == running; }
 
 // True when the node's action list ended empty (the settling then drops the node).
 static bool stepActions(Node* n, float dtSec) {
-    auto& acts = n->internal().actions;
+    ActionList& acts = n->actionList();
+    bool holes = false;  // a slot is empty: compact the list (most frames none is)
     for (size_t i = 0; i < acts.size(); ++i) {
         Action* a = acts[i].get();
-        if (!a) continue;
-        a->step(dtSec);
-        // The closure may have stopped this action or every action of the node.
-        if (i < acts.size() && acts[i].get() == a && a->isDone()) acts[i].reset();
+        if (!a) {
+            holes = true;
+            continue;
+        }
+        if (i == 0) {
+            // The first action's running leaf, when this step does not end it, is all that
+            // changes: every level above it would hand it the whole time and return.
+            if (IntervalAction* hot = acts.hot(); hot && hot->keepsRunningOver(dtSec)) {
+                hot->stepWithin(dtSec);
+                continue;
+            }
+            a->step(dtSec);
+            if (!acts.empty() && acts[0].get() == a) acts.setHot(a->runningLeaf());
+        } else {
+            a->step(dtSec);
+        }
+        // The closure may have stopped this action or every action of the node; a slot it
+        // emptied before this one is compacted by the next frame's pass.
+        if (i < acts.size() && acts[i].get() == a && a->isDone()) {
+            acts[i].reset();
+            holes = true;
+        }
     }
-    std::erase(acts, nullptr);
+    if (holes) acts.compact();
     return acts.empty();
 }
 
@@ -279,15 +299,17 @@ void Director::mainLoop(float dtSec) {
         Scene* running = getRunningScene();
         stepping_ = true;
         const size_t count = im.active.size();  // nodes activated by callbacks start next frame
-        for (size_t i = 0; i < count; ++i)
-            if (Node* n = im.active[i]; n && steps(n, running) && stepActions(n, dtSec)) im.mayIdle = true;
+        if (running)
+            for (size_t i = 0; i < count; ++i)
+                if (Node* n = im.active[i]; n && steps(n, running) && stepActions(n, dtSec)) im.mayIdle = true;
         // A node's marks are read as each pass reaches it: an update or timer added by an earlier
-        // callback of this frame is seen, as a full walk would see it.
-        for (size_t i = 0; i < count; ++i)
+        // callback of this frame is seen, as a full walk would see it. A pass with no node marked
+        // for it is skipped.
+        for (size_t i = 0; running && im.updateSlots > 0 && i < count; ++i)
             if (Node* n = im.active[i];
                 (im.kinds[i] & Impl::kUpdates) && n && n->internal().updateScheduled && steps(n, running))
                 n->update(dtSec);
-        for (size_t i = 0; i < count; ++i)
+        for (size_t i = 0; running && im.timerSlots > 0 && i < count; ++i)
             if (Node* n = im.active[i]; (im.kinds[i] & Impl::kTimers) && n && steps(n, running))
                 stepTimers(n, dtSec);
         stepping_ = false;
@@ -318,6 +340,11 @@ static void settleTimers(Node::Internal& in) {
     for (auto& t : in.timers) t->fresh = false;
 }
 
+// True while the node wants stepping at all.
+static bool wantsStepping(Node* n) {
+    return !n->actionList().empty() || n->internal().wantsSteppingBesidesActions();
+}
+
 static uint8_t kindsOf(const Node::Internal& in) {
     return static_cast<uint8_t>((in.updateScheduled ? Director::Impl::kUpdates : 0) |
                                 (in.timers.empty() ? 0 : Director::Impl::kTimers));
@@ -327,34 +354,37 @@ void Director::settleActive() {
     Impl& im = *impl_;
     for (Node* n : im.withIncoming) {
         auto& in = n->internal();
-        for (ActionPtr& a : in.incoming) in.actions.push_back(std::move(a));
+        for (ActionPtr& a : in.incoming) n->actionList().push_back(std::move(a));
         in.incoming.clear();
     }
     im.withIncoming.clear();
     if (!im.mayIdle) {
         // No node lost its actions or update and none left: only timers can have ended, and only
         // nodes with timers need a look. Without a hole the list keeps its order and slots.
-        for (size_t i = 0; i < im.active.size(); ++i) {
+        for (size_t i = 0; im.timerSlots > 0 && i < im.active.size(); ++i) {
             if (!(im.kinds[i] & Impl::kTimers)) continue;
-            auto& in = im.active[i]->internal();
+            Node* n = im.active[i];
+            auto& in = n->internal();
             settleTimers(in);
-            im.kinds[i] = kindsOf(in);
-            if (!in.wantsStepping()) im.mayIdle = true;
+            im.setKinds(i, kindsOf(in));
+            if (!wantsStepping(n)) im.mayIdle = true;
         }
         if (!im.mayIdle) return;
     }
     im.mayIdle = false;
     size_t out = 0;
+    im.updateSlots = im.timerSlots = 0;
     for (Node* n : im.active) {
         if (!n) continue;
         auto& in = n->internal();
         settleTimers(in);
-        if (!in.wantsStepping()) {
+        if (!wantsStepping(n)) {
             in.activeSlot = -1;
             continue;
         }
         in.activeSlot = static_cast<int>(out);
-        im.kinds[out] = kindsOf(in);
+        im.kinds[out] = 0;
+        im.setKinds(out, kindsOf(in));
         im.active[out++] = n;
     }
     im.active.resize(out);

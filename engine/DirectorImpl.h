@@ -36,6 +36,8 @@ struct Director::Impl {
     // What each slot of `active` has besides actions (Kind bits), so the update and timer passes
     // and the settling of timers visit only the nodes that have one, not all of them.
     std::vector<uint8_t> kinds;
+    size_t updateSlots = 0;  // slots of `kinds` with kUpdates: the update pass runs only when some are
+    size_t timerSlots = 0;   // slots with kTimers: the timer pass and their settling likewise
     // Something may have left a node with nothing to step (its actions ended or were stopped, its
     // update or timers dropped, a node gone): the next settling checks every active node.
     bool mayIdle = false;
@@ -46,6 +48,12 @@ struct Director::Impl {
     // Adds node to the active set and marks that it has an update or timers.
     void mark(Node* n, Kind kind);
     void deactivate(Node* n);
+    // Sets a slot's kinds, keeping the counts above.
+    void setKinds(size_t slot, uint8_t k) {
+        updateSlots += ((k & kUpdates) != 0) - ((kinds[slot] & kUpdates) != 0);
+        timerSlots += ((k & kTimers) != 0) - ((kinds[slot] & kTimers) != 0);
+        kinds[slot] = k;
+    }
 };
 
 }  // namespace eng

@@ -34,7 +34,7 @@ CosSin cosSinDeg(float degrees) {
 Director::Impl& dir() { return Director::get().impl(); }
 
 // Moves every action of the list into the director's graveyard, stopped.
-void bury(std::vector<ActionPtr>& list) {
+void bury(ActionList& list) {
     auto& grave = dir().graveyard;
     for (ActionPtr& a : list) {
         if (!a) continue;
@@ -146,13 +146,6 @@ void Node::setLocalZOrder(int z) {
 
 // ---- transform
 
-void Node::markTransformDirty() { transformDirty_ = true; }
-
-void Node::setPosition(Vec2 p) {
-    position_ = p;
-    markTransformDirty();
-}
-
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
     markTransformDirty();
@@ -173,12 +166,6 @@ void Node::setContentSize(Size s) {
 }
 
 void Node::setScale(float s) { setScale(s, s); }
-
-void Node::setScale(float sx, float sy) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    markTransformDirty();
-}
 
 void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
 void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
@@ -253,7 +240,7 @@ Action* Node::runAction(ActionPtr action) {
         if (internal_->incoming.empty()) d.impl().withIncoming.push_back(this);
         internal_->incoming.push_back(std::move(action));
     } else {
-        internal_->actions.push_back(std::move(action));
+        actions_.push_back(std::move(action));
     }
     d.impl().activate(this);
     return raw;
@@ -261,12 +248,12 @@ Action* Node::runAction(ActionPtr action) {
 
 void Node::stopAllActions() {
     dir().mayIdle = true;
-    bury(internal_->actions);
+    bury(actions_);
     bury(internal_->incoming);
 }
 
 void Node::stopAction(Action* action) {
-    for (auto* list : {&internal_->actions, &internal_->incoming}) {
+    for (auto* list : {&actions_, &internal_->incoming}) {
         for (ActionPtr& a : *list) {
             if (a.get() != action) continue;
             a->stop();
@@ -277,7 +264,7 @@ void Node::stopAction(Action* action) {
 }
 
 Action* Node::getActionByTag(int tag) const {
-    for (auto* list : {&internal_->actions, &internal_->incoming})
+    for (const ActionList* list : {&actions_, static_cast<const ActionList*>(&internal_->incoming)})
         for (const ActionPtr& a : *list)
             if (a && a->getTag() == tag && !a->isDone()) return a.get();
     return nullptr;
@@ -289,7 +276,7 @@ void Node::stopActionByTag(int tag) {
 
 int Node::getNumberOfRunningActions() const {
     int n = 0;
-    for (auto* list : {&internal_->actions, &internal_->incoming})
+    for (const ActionList* list : {&actions_, static_cast<const ActionList*>(&internal_->incoming)})
         for (const ActionPtr& a : *list)
             if (a && !a->isDone()) ++n;
     return n;
@@ -345,14 +332,23 @@ void Node::unscheduleUpdate() {
 
 void Node::update(float) {}
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+    settleStepping();
+}
+void Node::resume() {
+    paused_ = false;
+    settleStepping();
+}
+
+void Node::settleStepping() { steppingScene_ = running_ && !paused_ ? internal_->enteredScene : nullptr; }
 
 // ---- life cycle
 
 void Node::onEnter() {
     running_ = true;
     internal().enteredScene = getScene();
+    settleStepping();
     for (Node* c : children_) c->onEnter();
 }
 
@@ -360,6 +356,7 @@ void Node::onExit() {
     for (Node* c : children_) c->onExit();
     running_ = false;
     internal().enteredScene = nullptr;
+    settleStepping();
 }
 
 // ---- drawing

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActionList.h"
 #include "engine/Types.h"
 
 namespace eng {
@@ -54,7 +55,10 @@ public:
 
     // ---- transform
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    void setPosition(Vec2 p);
+    void setPosition(Vec2 p) {
+        position_ = p;
+        markTransformDirty();
+    }
     Vec2 getPosition() const { return position_; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
@@ -69,7 +73,11 @@ public:
     virtual void setContentSize(Size s);
     Size getContentSize() const { return contentSize_; }
     void setScale(float s);
-    void setScale(float sx, float sy);
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        markTransformDirty();
+    }
     void setScaleX(float sx);
     void setScaleY(float sy);
     // The uniform scale; asserts in debug builds that x and y scales are equal.
@@ -165,23 +173,31 @@ public:
     // Engine internals: the node's state for the director (listener priority, update sets).
     struct Internal;
     Internal& internal() const { return *internal_; }
+    // The actions running on this node (those started during a frame's stepping wait apart).
+    ActionList& actionList() { return actions_; }
+    // The scene whose frames step this node's actions and timers: the one it entered while it
+    // runs and is not paused, else null.
+    Scene* steppingScene() const { return steppingScene_; }
 
 protected:
     Node();
 
 private:
-    void markTransformDirty();
+    void markTransformDirty() { transformDirty_ = true; }
+    void settleStepping();
     void sortChildrenIfNeeded() const;
 
-    // What each frame's stepping reads and writes comes first, so a node's actions touch one
-    // cache line of it.
-    std::unique_ptr<Internal> internal_;      // actions, timers, listeners
+    // What each frame's stepping reads and writes comes first, on the node's first cache line
+    // (the node is aligned to one): a node running one action touches that line and the action.
+    Scene* steppingScene_ = nullptr;          // see steppingScene()
+    ActionList actions_;                      // running actions
     bool paused_ = false;                     // own actions, timers and listeners stand still
     bool running_ = false;                    // attached to a scene the director knows
     mutable bool transformDirty_ = true;      // toParent_ needs recomputing
     uint8_t opacity_ = 255;                   // 0-255
     Vec2 position_;                           // in the parent, points
     float scaleX_ = 1.f, scaleY_ = 1.f;       // factors
+    std::unique_ptr<Internal> internal_;      // timers, listeners, actions started while stepping
     Node* parent_ = nullptr;                  // owner, or nullptr for an orphan or a scene
     mutable std::vector<Node*> children_;     // owned children, sorted lazily for drawing
     mutable bool childrenDirty_ = false;      // a z-order changed since the last sort

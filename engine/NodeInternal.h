@@ -25,21 +25,19 @@ struct Timer {
 };
 
 struct Node::Internal {
-    // The stepping's fields first: one cache line per node.
     // The scene the node entered, while it runs (the director asks each frame whether a node
     // belongs to the running scene; walking up to the root every time cost more than the actions).
     Scene* enteredScene = nullptr;
-    std::vector<ActionPtr> actions;    // running, in order of start; null slots compacted after stepping
-    std::vector<ActionPtr> incoming;   // started while the frame was being stepped
+    ActionList incoming;               // started while the frame was being stepped
     std::vector<std::shared_ptr<Timer>> timers;  // scheduled callbacks
     std::vector<std::shared_ptr<EventListener>> listeners;  // attached input listeners
     bool updateScheduled = false;      // per-frame update() wanted
     bool isScene = false;              // the node is a Scene (root of a screen)
     int activeSlot = -1;               // index in the director's active list, -1 when absent
 
-    // True while the node wants stepping at all.
-    bool wantsStepping() const {
-        return !actions.empty() || !incoming.empty() || !timers.empty() || updateScheduled;
+    // True while the node wants stepping for anything besides its running actions.
+    bool wantsSteppingBesidesActions() const {
+        return !incoming.empty() || !timers.empty() || updateScheduled;
     }
 };
 

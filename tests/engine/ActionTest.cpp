@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -278,6 +279,59 @@ TEST_F(ActionTest, InstantsShowHideAndBlinkRestoresVisibility) {
     }
     EXPECT_NE(std::count(seen.begin(), seen.end(), false), 0);
     EXPECT_TRUE(n->isVisible());
+}
+
+
+// A node's first action is stepped through its running leaf on the frames where that leaf does
+// not end; any other slot goes through every level. The two must never differ, also when the
+// first slot is stopped or finishes and another action moves into it.
+TEST_F(ActionTest, FirstActionSteppedThroughItsLeafMatchesTheFullStep) {
+    using Make = std::function<ActionPtr(int* calls)>;
+    const Make trees[] = {
+        [](int* calls) {
+            return repeatForever(sequence(easeBackOut(moveBy(0.21f, {30, 10})),
+                                          easeExponentialIn(scaleTo(0.13f, 1.2f)),
+                                          easeElasticOut(fadeTo(0.3f, 100)), delay(0.05f),
+                                          callFunc([calls] { ++*calls; })));
+        },
+        [](int* calls) {
+            return repeat(sequence(easeSineInOut(sequence(moveBy(0.1f, {5, 0}), rotateBy(0.2f, 40))),
+                                   spawn(moveBy(0.15f, {0, 7}), fadeOut(0.25f)), callFunc([calls] { ++*calls; }),
+                                   easeBackIn(easeBackOut(moveTo(0.4f, {3, 4})))),
+                          4);
+        },
+    };
+    const float dts[] = {1.f / 60.f, 1.f / 30.f, 0.0071f, 0.25f, 1.f / 60.f, 0.f, 0.05f};
+    for (size_t t = 0; t < std::size(trees); ++t) {
+        // alone: its first slot; behind: always its second; freed: moves into the first slot
+        // when the action before it is stopped; after: when the one before it ends.
+        int calls[4] = {};
+        Node* alone = addNode();
+        Node* behind = addNode();
+        Node* freed = addNode();
+        Node* after = addNode();
+        alone->runAction(trees[t](&calls[0]));
+        behind->runAction(delay(1000.f));
+        behind->runAction(trees[t](&calls[1]));
+        freed->runAction(delay(1000.f))->setTag(7);
+        freed->runAction(trees[t](&calls[2]));
+        after->runAction(delay(0.3f));
+        after->runAction(trees[t](&calls[3]));
+        for (int f = 0; f < 400; ++f) {
+            if (f == 40) freed->stopActionByTag(7);
+            eng::Director::get().mainLoop(dts[f % std::size(dts)]);
+            for (int i = 1; i < 4; ++i) {
+                Node* other = std::array<Node*, 4>{alone, behind, freed, after}[static_cast<size_t>(i)];
+                ASSERT_EQ(other->getPosition(), alone->getPosition()) << "tree " << t << " node " << i << " frame " << f;
+                ASSERT_EQ(other->getScaleX(), alone->getScaleX()) << "tree " << t << " node " << i << " frame " << f;
+                ASSERT_EQ(other->getOpacity(), alone->getOpacity()) << "tree " << t << " node " << i << " frame " << f;
+                ASSERT_EQ(other->getRotation(), alone->getRotation()) << "tree " << t << " node " << i << " frame " << f;
+                ASSERT_EQ(calls[i], calls[0]) << "tree " << t << " node " << i << " frame " << f;
+            }
+        }
+        EXPECT_GT(calls[0], 1) << "tree " << t;
+        EXPECT_EQ(behind->getNumberOfRunningActions(), alone->getNumberOfRunningActions() + 1) << "tree " << t;
+    }
 }
 
 }  // namespace
