@@ -49,23 +49,27 @@ def cold_start(tmp, runs):
         "≤ 50 ms", "phone launch target 400 ms; 'excessive' 5 s", ms <= 50)
 
 
-def google_bench(name, filt):
-    out = subprocess.run([str(BENCH / name), "--benchmark_filter=" + filt, "--benchmark_format=json"],
+def google_bench(name, filt, reps):
+    """The median of `reps` runs of one benchmark: one run on a shared machine can read a third high."""
+    out = subprocess.run([str(BENCH / name), "--benchmark_filter=" + filt, "--benchmark_format=json",
+                          "--benchmark_repetitions=%d" % reps, "--benchmark_report_aggregates_only=true"],
                          capture_output=True, text=True, check=True, env=dict(os.environ, SDL_VIDEODRIVER="dummy"))
-    return json.loads(out.stdout)["benchmarks"][0]
+    runs = json.loads(out.stdout)["benchmarks"]
+    return next(b for b in runs if b.get("aggregate_name", "median") == "median")
 
 
-def actions():
-    b = google_bench("bench_actions", "BM_ActionsFrame$")
+def actions(reps):
+    b = google_bench("bench_actions", "BM_ActionsFrame$", reps)
     ms = b["real_time"]
-    row("actions: 10,000 nodes running eased sequences, one frame", "%.3f ms (%.0f ns an action)" %
+    row("actions: 10,000 nodes running eased sequences, one frame (median of %d runs)" % reps,
+        "%.3f ms (%.0f ns an action)" %
         (ms, b["ns_per_action"] * 1e9), "≤ 0.25 ms", "tween libraries: microseconds a tween", ms <= 0.25)
 
 
-def store():
-    b = google_bench("bench_store", "BM_Store300SetFlush")
+def store(reps):
+    b = google_bench("bench_store", "BM_Store300SetFlush", reps)
     ms = b["real_time"]
-    row("store: the first launch's 300 set+flush pairs", "%.2f ms" % ms, "≤ 10 ms",
+    row("store: the first launch's 300 set+flush pairs (median of %d runs)" % reps, "%.2f ms" % ms, "≤ 10 ms",
         "rename-and-sync-per-write store: 70 ms", ms <= 10)
 
 
@@ -188,8 +192,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="vernolia-bench-") as t:
         tmp = Path(t)
         cold_start(tmp, 5 if args.quick else 21)
-        actions()
-        store()
+        actions(1 if args.quick else 5)
+        store(1 if args.quick else 5)
         per_scene(window_prefix())
         playthrough(tmp)
         soak(tmp)

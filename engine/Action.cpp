@@ -26,7 +26,7 @@ void IntervalAction::start(Node* target) {
 float IntervalAction::step(float dtSec) {
     if (done_) return dtSec;
     elapsedSec_ += dtSec;
-    if (elapsedSec_ >= duration_ - kActionEpsilonSec) {
+    if (elapsedSec_ >= endSec_) {
         done_ = true;
         update(1.f);
         return std::max(0.f, elapsedSec_ - duration_);
@@ -60,11 +60,28 @@ uint8_t channel(float from, float to, float t) {
     return static_cast<uint8_t>(std::clamp(lerp(from, to, t), 0.f, 255.f));
 }
 
-// Moves by a delta over time. Moves stack: if something else moves the node meanwhile, that
-// change is kept and this move's delta is added on top.
-class MoveBy : public IntervalAction {
+// The path of a plain move: straight along the delta.
+struct Straight {
+    Vec2 offset(Vec2 delta, float t) const { return delta * t; }
+};
+
+// The path of a jump: arcs of a height, `jumps` times, while moving along the delta.
+struct Arcs {
+    float height;  // points
+    int jumps;     // arcs, at least 1
+    Vec2 offset(Vec2 delta, float t) const {
+        const float frac = t >= 1.f ? 0.f : std::fmod(t * static_cast<float>(jumps), 1.f);
+        return {delta.x * t, delta.y * t + height * 4.f * frac * (1.f - frac)};
+    }
+};
+
+// Moves by a delta over time along a path. Moves stack: if something else moves the node
+// meanwhile, that change is kept and this move's delta is added on top.
+template <class Path>
+class Move final : public IntervalAction {
 public:
-    MoveBy(float d, Vec2 delta, bool absolute) : IntervalAction(d), delta_(delta), to_(delta), absolute_(absolute) {}
+    Move(float d, Vec2 delta, bool absolute, Path path = {})
+        : IntervalAction(d), delta_(delta), path_(path), to_(delta), absolute_(absolute) {}
     void begin() override {
         start_ = prev_ = target_->getPosition();
         if (absolute_) delta_ = to_ - start_;
@@ -72,36 +89,16 @@ public:
     void apply(float t) override {
         const Vec2 cur = target_->getPosition();
         start_ = start_ + (cur - prev_);
-        prev_ = start_ + offset(t);
+        prev_ = start_ + path_.offset(delta_, t);
         target_->setPosition(prev_);
     }
 
-protected:
-    // Where the move has taken the node from its start at progress t, points.
-    virtual Vec2 offset(float t) const { return delta_ * t; }
-
-    Vec2 delta_;            // points
-
 private:
+    Vec2 delta_;            // points
+    Path path_;             // the shape of the way there
+    Vec2 start_, prev_;     // where it began and where it last put the node
     Vec2 to_;               // destination for move-to, points
     bool absolute_;         // a move-to: the delta is found at start
-    Vec2 start_, prev_;     // where it began and where it last put the node
-};
-
-// A jump: arcs of a height, `jumps` times, while moving by the delta (stacks like MoveBy).
-class JumpBy final : public MoveBy {
-public:
-    JumpBy(float d, Vec2 delta, float height, int jumps, bool absolute)
-        : MoveBy(d, delta, absolute), height_(height), jumps_(std::max(1, jumps)) {}
-
-private:
-    Vec2 offset(float t) const override {
-        const float frac = t >= 1.f ? 0.f : std::fmod(t * static_cast<float>(jumps_), 1.f);
-        return {delta_.x * t, delta_.y * t + height_ * 4.f * frac * (1.f - frac)};
-    }
-
-    float height_;  // points
-    int jumps_;     // arcs
 };
 
 class ScaleTo final : public IntervalAction {
@@ -282,8 +279,8 @@ private:
 
 }  // namespace
 
-ActionPtr moveTo(float d, Vec2 to) { return std::make_unique<MoveBy>(d, to, true); }
-ActionPtr moveBy(float d, Vec2 delta) { return std::make_unique<MoveBy>(d, delta, false); }
+ActionPtr moveTo(float d, Vec2 to) { return std::make_unique<Move<Straight>>(d, to, true); }
+ActionPtr moveBy(float d, Vec2 delta) { return std::make_unique<Move<Straight>>(d, delta, false); }
 ActionPtr scaleTo(float d, float s) { return std::make_unique<ScaleTo>(d, s, s, false); }
 ActionPtr scaleTo(float d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy, false); }
 ActionPtr scaleBy(float d, float s) { return std::make_unique<ScaleTo>(d, s, s, true); }
@@ -294,8 +291,12 @@ ActionPtr fadeIn(float d) { return std::make_unique<FadeTo>(d, 255); }
 ActionPtr fadeOut(float d) { return std::make_unique<FadeTo>(d, 0); }
 ActionPtr fadeTo(float d, uint8_t opacity) { return std::make_unique<FadeTo>(d, opacity); }
 ActionPtr tintTo(float d, Color3B to) { return std::make_unique<TintTo>(d, to); }
-ActionPtr jumpTo(float d, Vec2 to, float h, int jumps) { return std::make_unique<JumpBy>(d, to, h, jumps, true); }
-ActionPtr jumpBy(float d, Vec2 delta, float h, int jumps) { return std::make_unique<JumpBy>(d, delta, h, jumps, false); }
+ActionPtr jumpTo(float d, Vec2 to, float h, int jumps) {
+    return std::make_unique<Move<Arcs>>(d, to, true, Arcs{h, std::max(1, jumps)});
+}
+ActionPtr jumpBy(float d, Vec2 delta, float h, int jumps) {
+    return std::make_unique<Move<Arcs>>(d, delta, false, Arcs{h, std::max(1, jumps)});
+}
 ActionPtr blink(float d, int times) { return std::make_unique<Blink>(d, times); }
 ActionPtr cardinalSplineTo(float d, std::vector<Vec2> points, float tension) {
     return std::make_unique<CardinalSpline>(d, std::move(points), tension);

@@ -1,8 +1,6 @@
 // The building blocks behind the action factories: a timed action and an instant one.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/Action.h"
 #include "engine/Easing.h"
 
@@ -10,22 +8,9 @@ namespace eng {
 
 constexpr float kActionEpsilonSec = 1e-4f;  // an action this close to its end has reached it
 
-// The easing curves a timed action can follow.
-enum class Curve : uint8_t { Linear, ElasticIn, ElasticOut, BackIn, BackOut, ExponentialIn, ExponentialOut, SineInOut };
-
-inline float curved(Curve curve, float t, float param) {
-    switch (curve) {
-    case Curve::Linear: return t;
-    case Curve::ElasticIn: return ease::elasticIn(t, param);
-    case Curve::ElasticOut: return ease::elasticOut(t, param);
-    case Curve::BackIn: return ease::backIn(t);
-    case Curve::BackOut: return ease::backOut(t);
-    case Curve::ExponentialIn: return ease::exponentialIn(t);
-    case Curve::ExponentialOut: return ease::exponentialOut(t);
-    case Curve::SineInOut: return ease::sineInOut(t);
-    }
-    return t;
-}
+// An easing curve: progress t in [0, 1] to eased progress, with the curve's parameter (the
+// elastic period, a fraction of the duration; unused by the others).
+using Curve = float (*)(float t, float param);
 
 // Runs over durationSec; subclasses say what progress t in [0, 1] (or beyond, under an easing)
 // does to the node. A zero duration finishes in its first step without using time.
@@ -35,14 +20,15 @@ inline float curved(Curve curve, float t, float param) {
 // when a wrapper remapped it.
 class IntervalAction : public Action {
 public:
-    explicit IntervalAction(float durationSec) : duration_(durationSec > 0.f ? durationSec : 0.f) {}
+    explicit IntervalAction(float durationSec)
+        : duration_(durationSec > 0.f ? durationSec : 0.f), endSec_(duration_ - kActionEpsilonSec) {}
     void start(Node* target) override;
     float step(float dtSec) final;
     IntervalAction* runningLeaf() final { return done_ ? nullptr : this; }
     // True when a step of dtSec leaves it running: the step then only moves it on (the very
     // comparison step() makes).
     bool keepsRunningOver(float dtSec) const {
-        return !done_ && elapsedSec_ + dtSec < duration_ - kActionEpsilonSec;
+        return !done_ && elapsedSec_ + dtSec < endSec_;
     }
     // The step of dtSec when keepsRunningOver(dtSec).
     void stepWithin(float dtSec) {
@@ -50,11 +36,11 @@ public:
         update(elapsedSec_ / duration_);
     }
     // Shows progress t (before the curve).
-    void update(float t) final { apply(curve_ == Curve::Linear ? t : curved(curve_, t, curveParam_)); }
+    void update(float t) final { apply(curve_ ? curve_(t, curveParam_) : t); }
     float durationSec() const override { return duration_; }
     // Takes an easing curve if the action has none yet (false: it has one; wrap it instead).
     bool takeCurve(Curve curve, float param) {
-        if (curve_ != Curve::Linear) return false;
+        if (curve_) return false;
         curve_ = curve;
         curveParam_ = param;
         return true;
@@ -68,8 +54,9 @@ protected:
 
 private:
     float duration_;                // seconds
+    float endSec_;                  // elapsed time from which it has ended (within the epsilon)
     float elapsedSec_ = 0.f;        // since start
-    Curve curve_ = Curve::Linear;   // the easing
+    Curve curve_ = nullptr;         // the easing; none is linear
     float curveParam_ = 0.f;        // the curve's parameter (the elastic period, a fraction of the duration)
 };
 

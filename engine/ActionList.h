@@ -24,6 +24,11 @@ public:
     ActionPtr& operator[](size_t i) { return i == 0 ? first_ : (*more_)[i - 1]; }
     const ActionPtr& operator[](size_t i) const { return i == 0 ? first_ : (*more_)[i - 1]; }
 
+    // Takes the action out of slot i, which stays empty until compact().
+    ActionPtr take(size_t i) {
+        if (i == 0) hot_ = nullptr;
+        return std::move((*this)[i]);
+    }
     void push_back(ActionPtr a) {
         if (count_ == 0) {
             first_ = std::move(a);
@@ -58,7 +63,8 @@ public:
         count_ = static_cast<uint32_t>(out);
     }
 
-    // What slot 0's next step goes to, as the director last found it (null: step it in full).
+    // What slot 0's next step goes to, as the director last found it (null: step it in full;
+    // always null while slot 0 is empty).
     IntervalAction* hot() const { return hot_; }
     void setHot(IntervalAction* leaf) { hot_ = leaf; }
 

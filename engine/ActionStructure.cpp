@@ -214,14 +214,26 @@ ActionPtr repeat(ActionPtr action, int times) {
 }
 ActionPtr repeatForever(ActionPtr action) { return std::make_unique<Repeat>(std::move(action), -1); }
 
-ActionPtr easeElasticIn(ActionPtr a, float periodFraction) { return eased(std::move(a), Curve::ElasticIn, periodFraction); }
-ActionPtr easeElasticOut(ActionPtr a, float periodFraction) {
-    return eased(std::move(a), Curve::ElasticOut, periodFraction);
+ActionPtr easeElasticIn(ActionPtr a, float periodFraction) {
+    return eased(std::move(a), [](float t, float p) { return ease::elasticIn(t, p); }, periodFraction);
 }
-ActionPtr easeBackIn(ActionPtr a) { return eased(std::move(a), Curve::BackIn); }
-ActionPtr easeBackOut(ActionPtr a) { return eased(std::move(a), Curve::BackOut); }
-ActionPtr easeExponentialIn(ActionPtr a) { return eased(std::move(a), Curve::ExponentialIn); }
-ActionPtr easeExponentialOut(ActionPtr a) { return eased(std::move(a), Curve::ExponentialOut); }
-ActionPtr easeSineInOut(ActionPtr a) { return eased(std::move(a), Curve::SineInOut); }
+ActionPtr easeElasticOut(ActionPtr a, float periodFraction) {
+    return eased(std::move(a), [](float t, float p) { return ease::elasticOut(t, p); }, periodFraction);
+}
+ActionPtr easeBackIn(ActionPtr a) {
+    return eased(std::move(a), [](float t, float) { return ease::backIn(t); });
+}
+ActionPtr easeBackOut(ActionPtr a) {
+    return eased(std::move(a), [](float t, float) { return ease::backOut(t); });
+}
+ActionPtr easeExponentialIn(ActionPtr a) {
+    return eased(std::move(a), [](float t, float) { return ease::exponentialIn(t); });
+}
+ActionPtr easeExponentialOut(ActionPtr a) {
+    return eased(std::move(a), [](float t, float) { return ease::exponentialOut(t); });
+}
+ActionPtr easeSineInOut(ActionPtr a) {
+    return eased(std::move(a), [](float t, float) { return ease::sineInOut(t); });
+}
 
 }  // namespace eng

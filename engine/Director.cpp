@@ -252,7 +252,7 @@ static bool stepActions(Node* n, float dtSec) {
         // The closure may have stopped this action or every action of the node; a slot it
         // emptied before this one is compacted by the next frame's pass.
         if (i < acts.size() && acts[i].get() == a && a->isDone()) {
-            acts[i].reset();
+            acts.take(i).reset();
             holes = true;
         }
     }
@@ -300,8 +300,17 @@ void Director::mainLoop(float dtSec) {
         stepping_ = true;
         const size_t count = im.active.size();  // nodes activated by callbacks start next frame
         if (running)
-            for (size_t i = 0; i < count; ++i)
-                if (Node* n = im.active[i]; n && steps(n, running) && stepActions(n, dtSec)) im.mayIdle = true;
+            for (size_t i = 0; i < count; ++i) {
+                Node* n = im.active[i];
+                if (!n || !steps(n, running)) continue;
+                // Most frames of most nodes: one action, whose running leaf goes on.
+                ActionList& acts = n->actionList();
+                if (IntervalAction* hot = acts.hot(); hot && acts.size() == 1 && hot->keepsRunningOver(dtSec)) {
+                    hot->stepWithin(dtSec);
+                    continue;
+                }
+                if (stepActions(n, dtSec)) im.mayIdle = true;
+            }
         // A node's marks are read as each pass reaches it: an update or timer added by an earlier
         // callback of this frame is seen, as a full walk would see it. A pass with no node marked
         // for it is skipped.

@@ -36,10 +36,10 @@ Director::Impl& dir() { return Director::get().impl(); }
 // Moves every action of the list into the director's graveyard, stopped.
 void bury(ActionList& list) {
     auto& grave = dir().graveyard;
-    for (ActionPtr& a : list) {
-        if (!a) continue;
-        a->stop();
-        grave.push_back(std::move(a));
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        list[i]->stop();
+        grave.push_back(list.take(i));
     }
     list.clear();
 }
@@ -254,10 +254,10 @@ void Node::stopAllActions() {
 
 void Node::stopAction(Action* action) {
     for (auto* list : {&actions_, &internal_->incoming}) {
-        for (ActionPtr& a : *list) {
-            if (a.get() != action) continue;
-            a->stop();
-            dir().graveyard.push_back(std::move(a));  // the slot stays null until compaction
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i].get() != action) continue;
+            action->stop();
+            dir().graveyard.push_back(list->take(i));  // the slot stays null until compaction
             return;
         }
     }
