@@ -227,6 +227,15 @@ void Director::resume() { paused_ = false; }
 // outgoing scene of a fade and detached nodes stand still. (running is never null here.)
 static bool steps(const Node* n, const Scene* running) { return n->steppingScene() == running; }
 
+// Steps slot 0's remembered leaf alone when this step does not end it (true): every level above
+// it would only hand it the whole time and return. Otherwise does nothing (false).
+static bool stepHotLeaf(ActionList& acts, float dtSec) {
+    IntervalAction* hot = acts.hot();
+    if (!hot || !hot->keepsRunningOver(dtSec)) return false;
+    hot->stepWithin(dtSec);
+    return true;
+}
+
 // True when the node's action list ended empty (the settling then drops the node).
 static bool stepActions(Node* n, float dtSec) {
     ActionList& acts = n->actionList();
@@ -238,12 +247,7 @@ static bool stepActions(Node* n, float dtSec) {
             continue;
         }
         if (i == 0) {
-            // The first action's running leaf, when this step does not end it, is all that
-            // changes: every level above it would hand it the whole time and return.
-            if (IntervalAction* hot = acts.hot(); hot && hot->keepsRunningOver(dtSec)) {
-                hot->stepWithin(dtSec);
-                continue;
-            }
+            if (stepHotLeaf(acts, dtSec)) continue;
             a->step(dtSec);
             if (!acts.empty() && acts[0].get() == a) acts.setHot(a->runningLeaf());
         } else {
@@ -304,11 +308,7 @@ void Director::mainLoop(float dtSec) {
                 Node* n = im.active[i];
                 if (!n || !steps(n, running)) continue;
                 // Most frames of most nodes: one action, whose running leaf goes on.
-                ActionList& acts = n->actionList();
-                if (IntervalAction* hot = acts.hot(); hot && acts.size() == 1 && hot->keepsRunningOver(dtSec)) {
-                    hot->stepWithin(dtSec);
-                    continue;
-                }
+                if (ActionList& acts = n->actionList(); acts.size() == 1 && stepHotLeaf(acts, dtSec)) continue;
                 if (stepActions(n, dtSec)) im.mayIdle = true;
             }
         // A node's marks are read as each pass reaches it: an update or timer added by an earlier

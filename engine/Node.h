@@ -187,8 +187,8 @@ private:
     void settleStepping();
     void sortChildrenIfNeeded() const;
 
-    // What each frame's stepping reads and writes comes first, on the node's first cache line
-    // (the node is aligned to one): a node running one action touches that line and the action.
+    // What each frame's stepping reads and writes comes first, within the node's first 64 bytes:
+    // a node running one action touches little more than that and the action.
     Scene* steppingScene_ = nullptr;          // see steppingScene()
     ActionList actions_;                      // running actions
     bool paused_ = false;                     // own actions, timers and listeners stand still

@@ -245,21 +245,7 @@ TEST_F(DressupTest, TheCompetitionButtonShowsOnceEveryToolIsDoneAndOpensThePopup
 }
 
 TEST_F(DressupTest, MenuAndBackKeyLeaveOnceForTheMap) {
-    for (bool viaBack : {false, true}) {
-        SCOPED_TRACE(viaBack ? "back key" : "menu");
-        enter(SCENE_DRESSUP);
-        const double start = now();
-        for (int i = 0; i < 2; ++i) {
-            if (viaBack) {
-                ok("back");
-            } else {
-                tapNode(dv()->menuButton());
-            }
-        }
-        waitSec(0.5);
-        EXPECT_EQ(events("scene", "replace", start).size(), 1u);
-        ASSERT_TRUE(waitFor("LevelScreen", 6.0));
-    }
+    expectMenuAndBackLeaveOnce([&] { enter(SCENE_DRESSUP); }, [&] { return dv()->menuButton(); });
 }
 
 // Every control of the dress-up lies inside a portrait screen, and a tap on its middle acts.

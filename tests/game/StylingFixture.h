@@ -2,6 +2,7 @@
 // state cleared): a scene entered directly, and taps aimed at the scene's own nodes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Director.h"
@@ -79,6 +80,26 @@ protected:
     }
     // Particle emitters of the file in the running scene.
     int emitters(const std::string& file) const { return static_cast<int>(findEvery("file", file).size()); }
+    // Enters the scene twice and asks twice in a row to leave, first by its menu button, then by
+    // the Back key: each time the scene changes once and the activity map comes up.
+    void expectMenuAndBackLeaveOnce(const std::function<void()>& enterScene,
+                                    const std::function<const eng::Node*()>& menuButton) {
+        for (bool viaBack : {false, true}) {
+            SCOPED_TRACE(viaBack ? "back key" : "menu");
+            enterScene();
+            const double start = now();
+            for (int i = 0; i < 2; ++i) {
+                if (viaBack) {
+                    ok("back");
+                } else {
+                    tapNode(menuButton());
+                }
+            }
+            waitSec(0.5);
+            EXPECT_EQ(events("scene", "replace", start).size(), 1u);
+            ASSERT_TRUE(waitFor("LevelScreen", 6.0));
+        }
+    }
 };
 
 // A launched game with a plain node in the running scene, standing in for a scene that builds a

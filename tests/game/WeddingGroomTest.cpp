@@ -204,21 +204,7 @@ TEST_F(GroomTest, BothToolsUsedThisVisitBringTheCompetitionOfTheBalanceAndEveryL
 }
 
 TEST_F(GroomTest, MenuAndBackKeyLeaveOnceForTheMap) {
-    for (bool viaBack : {false, true}) {
-        SCOPED_TRACE(viaBack ? "back key" : "menu");
-        enter(SCENE_MEN_DRESSUP);
-        const double start = now();
-        for (int i = 0; i < 2; ++i) {
-            if (viaBack) {
-                ok("back");
-            } else {
-                tapNode(md()->menuButton());
-            }
-        }
-        waitSec(0.5);
-        EXPECT_EQ(events("scene", "replace", start).size(), 1u);
-        ASSERT_TRUE(waitFor("LevelScreen", 6.0));
-    }
+    expectMenuAndBackLeaveOnce([&] { enter(SCENE_MEN_DRESSUP); }, [&] { return md()->menuButton(); });
 }
 
 }  // namespace

@@ -185,21 +185,7 @@ TEST_F(PhotoShootTest, TheCompetitionOpensThePopupOfTheBalanceAtThreeStars) {
 }
 
 TEST_F(PhotoShootTest, MenuAndBackKeyLeaveOnceForTheMap) {
-    for (bool viaBack : {false, true}) {
-        SCOPED_TRACE(viaBack ? "back key" : "menu");
-        enterShoot();
-        const double start = now();
-        for (int i = 0; i < 2; ++i) {
-            if (viaBack) {
-                ok("back");
-            } else {
-                tapNode(ps()->menuButton());
-            }
-        }
-        waitSec(0.5);
-        EXPECT_EQ(events("scene", "replace", start).size(), 1u);
-        ASSERT_TRUE(waitFor("LevelScreen", 6.0));
-    }
+    expectMenuAndBackLeaveOnce([&] { enterShoot(); }, [&] { return ps()->menuButton(); });
 }
 
 }  // namespace
