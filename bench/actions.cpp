@@ -24,10 +24,9 @@ void BM_ActionsFrame(benchmark::State& state) {
         layer->addChild(n);
         // Different lengths so the steps of different nodes end on different frames.
         const float len = 0.2f + 0.001f * static_cast<float>(i % 300);
-        n->runAction(eng::repeatForever(eng::sequence(
-            eng::easeBackOut(eng::moveBy(len, {30, 10})),
-            eng::easeExponentialIn(eng::scaleTo(len, 1.2f)),
-            eng::easeElasticOut(eng::fadeTo(len, 100)))));
+        n->runAction(eng::repeatForever(eng::sequence(eng::easeBackOut(eng::moveBy(len, {30, 10})),
+                                                      eng::easeExponentialIn(eng::scaleTo(len, 1.2f)),
+                                                      eng::easeElasticOut(eng::fadeTo(len, 100)))));
     }
     d.mainLoop(kFrameSec);  // the adds and the orphan pool settle
     for (auto _ : state) d.mainLoop(kFrameSec);

@@ -42,7 +42,9 @@ eng::Scene* buildScene(int n) {
                 sp->setRotationSkewX(a(rng));
                 sp->setRotationSkewY(a(rng));
                 break;
-            case 1: sp->setScale(s(rng), s(rng)); break;
+            case 1:
+                sp->setScale(s(rng), s(rng));
+                break;
             default:
                 sp->setFlippedX(true);
                 sp->setRotation(a(rng));

@@ -10,7 +10,6 @@
 // runs do; `window` opens a 768 × 1024 window with the desktop program's accelerated renderer
 // (run it under a display, e.g. xvfb-run) and presents every frame without waiting for vsync.
 #include <SDL.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -19,11 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
@@ -217,7 +215,9 @@ int main(int argc, char** argv) {
         }
         if (!bench.run(scene.busy, error)) return fail(path + ": " + error);
         const Figures& f = bench.figures();
-        out = {{"scene", fs::path(path).stem().string()}, {"mode", mode}, {"renderer", rendererName},
+        out = {{"scene", fs::path(path).stem().string()},
+               {"mode", mode},
+               {"renderer", rendererName},
                {"logic", f.logic.json()}};
         if (mode != "logic") {
             out["draw"] = f.draw.json();

@@ -94,11 +94,11 @@ public:
     }
 
 private:
-    Vec2 delta_;            // points
-    Path path_;             // the shape of the way there
-    Vec2 start_, prev_;     // where it began and where it last put the node
-    Vec2 to_;               // destination for move-to, points
-    bool absolute_;         // a move-to: the delta is found at start
+    Vec2 delta_;         // points
+    Path path_;          // the shape of the way there
+    Vec2 start_, prev_;  // where it began and where it last put the node
+    Vec2 to_;            // destination for move-to, points
+    bool absolute_;      // a move-to: the delta is found at start
 };
 
 class ScaleTo final : public IntervalAction {
@@ -113,10 +113,10 @@ public:
     void apply(float t) override { target_->setScale(lerp(fromX_, endX_, t), lerp(fromY_, endY_, t)); }
 
 private:
-    float toX_, toY_;                  // target scales, or factors when relative
-    bool relative_;                    // a scale-by
-    float fromX_ = 1, fromY_ = 1;      // at start
-    float endX_ = 1, endY_ = 1;        // at the end
+    float toX_, toY_;              // target scales, or factors when relative
+    bool relative_;                // a scale-by
+    float fromX_ = 1, fromY_ = 1;  // at start
+    float endX_ = 1, endY_ = 1;    // at the end
 };
 
 // Rotation skews to angles the short way round; lands exactly on the angles asked for.
@@ -141,7 +141,7 @@ private:
         if (deg < -180.f) deg += 360.f;
         return deg;
     }
-    float toX_, toY_;          // degrees
+    float toX_, toY_;              // degrees
     float fromX_ = 0, fromY_ = 0;  // degrees at start
     float diffX_ = 0, diffY_ = 0;  // degrees to turn
 };
@@ -316,11 +316,17 @@ ActionPtr hide() {
 }
 ActionPtr flipX(bool flipped) {
     return std::make_unique<NodeInstant>(
-        [](Node* n, bool f) { if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedX(f); }, flipped);
+        [](Node* n, bool f) {
+            if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedX(f);
+        },
+        flipped);
 }
 ActionPtr flipY(bool flipped) {
     return std::make_unique<NodeInstant>(
-        [](Node* n, bool f) { if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedY(f); }, flipped);
+        [](Node* n, bool f) {
+            if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedY(f);
+        },
+        flipped);
 }
 
 }  // namespace eng

@@ -91,7 +91,7 @@ ActionPtr delay(float durationSec);
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr spawn(std::vector<ActionPtr> parts);  // all together; as long as the longest
 ActionPtr repeat(ActionPtr action, int times);
-ActionPtr repeatForever(ActionPtr action);      // never done
+ActionPtr repeatForever(ActionPtr action);  // never done
 
 template <class... A>
 ActionPtr sequence(ActionPtr first, A&&... rest) {

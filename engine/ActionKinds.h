@@ -27,9 +27,7 @@ public:
     IntervalAction* runningLeaf() final { return done_ ? nullptr : this; }
     // True when a step of dtSec leaves it running: the step then only moves it on (the very
     // comparison step() makes).
-    bool keepsRunningOver(float dtSec) const {
-        return !done_ && elapsedSec_ + dtSec < endSec_;
-    }
+    bool keepsRunningOver(float dtSec) const { return !done_ && elapsedSec_ + dtSec < endSec_; }
     // The step of dtSec when keepsRunningOver(dtSec).
     void stepWithin(float dtSec) {
         elapsedSec_ += dtSec;
@@ -53,11 +51,11 @@ protected:
     virtual void apply(float t) = 0;
 
 private:
-    float duration_;                // seconds
-    float endSec_;                  // elapsed time from which it has ended (within the epsilon)
-    float elapsedSec_ = 0.f;        // since start
-    Curve curve_ = nullptr;         // the easing; none is linear
-    float curveParam_ = 0.f;        // the curve's parameter (the elastic period, a fraction of the duration)
+    float duration_;          // seconds
+    float endSec_;            // elapsed time from which it has ended (within the epsilon)
+    float elapsedSec_ = 0.f;  // since start
+    Curve curve_ = nullptr;   // the easing; none is linear
+    float curveParam_ = 0.f;  // the curve's parameter (the elastic period, a fraction of the duration)
 };
 
 // Happens at once and uses no time.

@@ -90,10 +90,10 @@ public:
     Iter<const ActionList, const ActionPtr> end() const { return {this, count_}; }
 
 private:
-    ActionPtr first_;                                // slot 0
-    IntervalAction* hot_ = nullptr;                  // see hot()
-    std::unique_ptr<std::vector<ActionPtr>> more_;   // slots 1 and on, once a node ran two at once
-    uint32_t count_ = 0;                             // slots in all
+    ActionPtr first_;                               // slot 0
+    IntervalAction* hot_ = nullptr;                 // see hot()
+    std::unique_ptr<std::vector<ActionPtr>> more_;  // slots 1 and on, once a node ran two at once
+    uint32_t count_ = 0;                            // slots in all
 };
 
 }  // namespace eng

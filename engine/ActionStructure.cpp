@@ -78,9 +78,7 @@ private:
 // Parts run together; as long as the longest.
 class Spawn final : public Action {
 public:
-    explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {
-        std::erase(parts_, nullptr);
-    }
+    explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) { std::erase(parts_, nullptr); }
     void start(Node* target) override {
         Action::start(target);
         done_ = parts_.empty();
@@ -94,8 +92,10 @@ public:
             if (p->isDone()) continue;
             const float r = p->step(dtSec);
             if (stopped_) return 0.f;
-            if (p->isDone()) rest = std::min(rest, r);
-            else running = true;
+            if (p->isDone())
+                rest = std::min(rest, r);
+            else
+                running = true;
         }
         done_ = !running;
         return running ? 0.f : rest;
@@ -198,8 +198,7 @@ private:
 // A timed action without a curve takes it; anything else is wrapped.
 ActionPtr eased(ActionPtr inner, Curve curve, float param = 0.f) {
     if (!inner) return nullptr;
-    if (auto* timed = dynamic_cast<IntervalAction*>(inner.get()); timed && timed->takeCurve(curve, param))
-        return inner;
+    if (auto* timed = dynamic_cast<IntervalAction*>(inner.get()); timed && timed->takeCurve(curve, param)) return inner;
     auto ease = std::make_unique<Ease>(std::move(inner));
     ease->takeCurve(curve, param);
     return ease;
@@ -215,10 +214,12 @@ ActionPtr repeat(ActionPtr action, int times) {
 ActionPtr repeatForever(ActionPtr action) { return std::make_unique<Repeat>(std::move(action), -1); }
 
 ActionPtr easeElasticIn(ActionPtr a, float periodFraction) {
-    return eased(std::move(a), [](float t, float p) { return ease::elasticIn(t, p); }, periodFraction);
+    return eased(
+        std::move(a), [](float t, float p) { return ease::elasticIn(t, p); }, periodFraction);
 }
 ActionPtr easeElasticOut(ActionPtr a, float periodFraction) {
-    return eased(std::move(a), [](float t, float p) { return ease::elasticOut(t, p); }, periodFraction);
+    return eased(
+        std::move(a), [](float t, float p) { return ease::elasticOut(t, p); }, periodFraction);
 }
 ActionPtr easeBackIn(ActionPtr a) {
     return eased(std::move(a), [](float t, float) { return ease::backIn(t); });

@@ -148,9 +148,7 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() { impl_->pending.push_back({Impl::Op::Pop, nullptr, 0.f}); }
 
-Scene* Director::getRunningScene() const {
-    return impl_->stack.empty() ? nullptr : impl_->stack.back();
-}
+Scene* Director::getRunningScene() const { return impl_->stack.empty() ? nullptr : impl_->stack.back(); }
 
 Scene* Director::getOutgoingScene() const { return impl_->fade.outgoing; }
 
@@ -184,8 +182,8 @@ static void finishFade(Director::Impl& im) {
 }
 
 static void applyChange(Director& d, Director::Impl& im, const Director::Impl::Pending& p) {
-    if (p.scene && (std::find(im.stack.begin(), im.stack.end(), p.scene) != im.stack.end() ||
-                    p.scene == im.fade.outgoing)) {
+    if (p.scene &&
+        (std::find(im.stack.begin(), im.stack.end(), p.scene) != im.stack.end() || p.scene == im.fade.outgoing)) {
         logWarning("engine: a scene that is already shown cannot be shown again; change ignored");
         return;
     }
@@ -193,28 +191,30 @@ static void applyChange(Director& d, Director::Impl& im, const Director::Impl::P
     d.getEventDispatcher().cancelAllTouches();
     using Op = Director::Impl::Op;
     switch (p.op) {
-    case Op::Replace: {
-        Scene* old = im.stack.empty() ? nullptr : im.stack.back();
-        if (old) im.stack.pop_back();
-        im.stack.push_back(p.scene);
-        p.scene->onEnter();
-        if (p.fadeSec > 0.f && old) im.fade = {old, 0.f, p.fadeSec};
-        else retire(im, old);
-        recordScene("replace", p.scene, p.fadeSec);
-        break;
-    }
-    case Op::Push:
-        im.stack.push_back(p.scene);
-        p.scene->onEnter();
-        recordScene("push", p.scene, 0.f);
-        break;
-    case Op::Pop:
-        if (im.stack.empty()) break;
-        recordScene("pop", im.stack.back(), 0.f);
-        retire(im, im.stack.back());
-        im.stack.pop_back();
-        if (im.stack.empty()) d.end();  // popping the last scene ends the game
-        break;
+        case Op::Replace: {
+            Scene* old = im.stack.empty() ? nullptr : im.stack.back();
+            if (old) im.stack.pop_back();
+            im.stack.push_back(p.scene);
+            p.scene->onEnter();
+            if (p.fadeSec > 0.f && old)
+                im.fade = {old, 0.f, p.fadeSec};
+            else
+                retire(im, old);
+            recordScene("replace", p.scene, p.fadeSec);
+            break;
+        }
+        case Op::Push:
+            im.stack.push_back(p.scene);
+            p.scene->onEnter();
+            recordScene("push", p.scene, 0.f);
+            break;
+        case Op::Pop:
+            if (im.stack.empty()) break;
+            recordScene("pop", im.stack.back(), 0.f);
+            retire(im, im.stack.back());
+            im.stack.pop_back();
+            if (im.stack.empty()) d.end();  // popping the last scene ends the game
+            break;
     }
 }
 
@@ -266,8 +266,10 @@ static bool stepActions(Node* n, float dtSec) {
 
 // Counts one call of the timer against its repeats; the last one cancels it.
 static void countCall(Timer& t) {
-    if (t.repeatsLeft == 0) t.cancelled = true;
-    else if (t.repeatsLeft > 0) --t.repeatsLeft;
+    if (t.repeatsLeft == 0)
+        t.cancelled = true;
+    else if (t.repeatsLeft > 0)
+        --t.repeatsLeft;
 }
 
 static void stepTimers(Node* n, float dtSec) {
@@ -319,8 +321,7 @@ void Director::mainLoop(float dtSec) {
                 (im.kinds[i] & Impl::kUpdates) && n && n->internal().updateScheduled && steps(n, running))
                 n->update(dtSec);
         for (size_t i = 0; running && im.timerSlots > 0 && i < count; ++i)
-            if (Node* n = im.active[i]; (im.kinds[i] & Impl::kTimers) && n && steps(n, running))
-                stepTimers(n, dtSec);
+            if (Node* n = im.active[i]; (im.kinds[i] & Impl::kTimers) && n && steps(n, running)) stepTimers(n, dtSec);
         stepping_ = false;
         advanceFade(dtSec);
     }
@@ -350,9 +351,7 @@ static void settleTimers(Node::Internal& in) {
 }
 
 // True while the node wants stepping at all.
-static bool wantsStepping(Node* n) {
-    return !n->actionList().empty() || n->internal().wantsSteppingBesidesActions();
-}
+static bool wantsStepping(Node* n) { return !n->actionList().empty() || n->internal().wantsSteppingBesidesActions(); }
 
 static uint8_t kindsOf(const Node::Internal& in) {
     return static_cast<uint8_t>((in.updateScheduled ? Director::Impl::kUpdates : 0) |

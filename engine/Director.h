@@ -72,7 +72,7 @@ public:
     int getSceneStackDepth() const;
 
     // ---- running
-    void pause();   // timers and actions stop; drawing goes on
+    void pause();  // timers and actions stop; drawing goes on
     void resume();
     bool isPaused() const { return paused_; }
     // Ends the game at the end of the frame (the host then leaves its loop).
@@ -100,23 +100,23 @@ public:
     ~Director();
 
 private:
-    void advanceFade(float dtSec);   // moves the fade on; the old scene leaves at its middle
-    void settleActive();             // joins actions started this frame, drops idle nodes
-    void collectGarbage();           // deletes stopped actions, retired scenes and orphans
+    void advanceFade(float dtSec);  // moves the fade on; the old scene leaves at its middle
+    void settleActive();            // joins actions started this frame, drops idle nodes
+    void collectGarbage();          // deletes stopped actions, retired scenes and orphans
 
-    Size frameSize_{768, 1024};             // window pixels
-    Size designSize_{768, 1024};            // design points
-    std::string title_;                     // window title
-    Color4B clearColor_{0, 0, 0, 255};      // background
+    Size frameSize_{768, 1024};                 // window pixels
+    Size designSize_{768, 1024};                // design points
+    std::string title_;                         // window title
+    Color4B clearColor_{0, 0, 0, 255};          // background
     double animationIntervalSec_ = 1.0 / 60.0;  // wanted frame time
-    bool paused_ = false;                   // timers and actions stopped
-    bool ended_ = false;                    // end() was called
-    bool stepping_ = false;                 // inside the action/timer phase
-    double totalTimeSec_ = 0.0;             // virtual clock
-    uint64_t frames_ = 0;                   // frames run
-    EventDispatcher dispatcher_;            // input
-    Renderer* renderer_ = nullptr;          // not owned
-    std::unique_ptr<Impl> impl_;            // scene stack, transition, pools
+    bool paused_ = false;                       // timers and actions stopped
+    bool ended_ = false;                        // end() was called
+    bool stepping_ = false;                     // inside the action/timer phase
+    double totalTimeSec_ = 0.0;                 // virtual clock
+    uint64_t frames_ = 0;                       // frames run
+    EventDispatcher dispatcher_;                // input
+    Renderer* renderer_ = nullptr;              // not owned
+    std::unique_ptr<Impl> impl_;                // scene stack, transition, pools
 };
 
 }  // namespace eng

@@ -25,14 +25,14 @@ struct Director::Impl {
         float durationSec = 0.f;    // in all
     };
 
-    std::vector<Scene*> stack;             // bottom → top; the top is the running scene
-    std::vector<Pending> pending;          // scene changes waiting for the end of the frame
-    Fade fade;                             // active while durationSec > 0
-    std::unordered_set<Node*> orphans;     // parentless nodes deleted at the end of the frame
-    std::vector<Node*> doomed;             // scenes that left the stack, deleted at the end of the frame
-    std::vector<ActionPtr> graveyard;      // stopped actions, destroyed at the end of the frame
-    std::vector<Node*> active;             // nodes with actions, timers or update; null = hole
-    std::vector<Node*> withIncoming;       // nodes that started actions during stepping
+    std::vector<Scene*> stack;          // bottom → top; the top is the running scene
+    std::vector<Pending> pending;       // scene changes waiting for the end of the frame
+    Fade fade;                          // active while durationSec > 0
+    std::unordered_set<Node*> orphans;  // parentless nodes deleted at the end of the frame
+    std::vector<Node*> doomed;          // scenes that left the stack, deleted at the end of the frame
+    std::vector<ActionPtr> graveyard;   // stopped actions, destroyed at the end of the frame
+    std::vector<Node*> active;          // nodes with actions, timers or update; null = hole
+    std::vector<Node*> withIncoming;    // nodes that started actions during stepping
     // What each slot of `active` has besides actions (Kind bits), so the update and timer passes
     // and the settling of timers visit only the nodes that have one, not all of them.
     std::vector<uint8_t> kinds;

@@ -16,7 +16,9 @@ constexpr float kExpSteepness = 10.f;  // the exponential curves double every te
 
 // Derives the "out" curve of an "in" curve: 1 - f(1 - t).
 template <class F>
-float outOf(F in, float t) { return 1.f - in(1.f - t); }
+float outOf(F in, float t) {
+    return 1.f - in(1.f - t);
+}
 
 inline float linear(float t) { return t; }
 

@@ -2,10 +2,9 @@
 // changes, sounds, store flushes, host calls), one JSON object each.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 

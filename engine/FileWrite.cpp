@@ -40,8 +40,7 @@ bool writeAll(int fd, const std::string& bytes, std::string& why) {
     return true;
 }
 
-bool createInFolder(int dirFd, const std::string& name, const std::string& bytes, std::string& why,
-                    bool& taken) {
+bool createInFolder(int dirFd, const std::string& name, const std::string& bytes, std::string& why, bool& taken) {
     // O_EXCL also refuses a link at the name, even one that points nowhere.
     const int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     taken = fd < 0 && errno == EEXIST;

@@ -12,8 +12,7 @@ namespace eng {
 bool replaceInFolder(int dirFd, const std::string& name, const std::string& bytes, std::string& why);
 // Makes `name` in the open folder with the bytes; fails when the name is taken by anything, a
 // link included (then `taken` is set).
-bool createInFolder(int dirFd, const std::string& name, const std::string& bytes, std::string& why,
-                    bool& taken);
+bool createInFolder(int dirFd, const std::string& name, const std::string& bytes, std::string& why, bool& taken);
 // replaceInFolder for a path: its folder is opened as the path names it.
 bool replaceFile(const std::string& path, const std::string& bytes, std::string& why);
 // Opens a folder that must not itself be a link, making it when missing: its descriptor, or -1

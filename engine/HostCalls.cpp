@@ -5,13 +5,10 @@
 namespace eng {
 
 namespace {
-void recordCall(const std::string& cls, const std::string& name, const std::string& sig,
-                const HostArgs& args, bool found) {
-    EventLog::get().record("host", {{"class", cls},
-                                    {"method", name},
-                                    {"signature", sig},
-                                    {"args", args},
-                                    {"found", found}});
+void recordCall(const std::string& cls, const std::string& name, const std::string& sig, const HostArgs& args,
+                bool found) {
+    EventLog::get().record("host",
+                           {{"class", cls}, {"method", name}, {"signature", sig}, {"args", args}, {"found", found}});
 }
 }  // namespace
 
@@ -20,13 +17,13 @@ HostCalls& HostCalls::get() {
     return calls;
 }
 
-void HostCalls::registerVoid(const std::string& classPath, const std::string& name,
-                             const std::string& signature, VoidMethod fn) {
+void HostCalls::registerVoid(const std::string& classPath, const std::string& name, const std::string& signature,
+                             VoidMethod fn) {
     methods_[{classPath, name, signature}] = Entry{std::move(fn), nullptr};
 }
 
-void HostCalls::registerBool(const std::string& classPath, const std::string& name,
-                             const std::string& signature, BoolMethod fn) {
+void HostCalls::registerBool(const std::string& classPath, const std::string& name, const std::string& signature,
+                             BoolMethod fn) {
     methods_[{classPath, name, signature}] = Entry{nullptr, std::move(fn)};
 }
 
@@ -36,8 +33,8 @@ void HostCalls::removeClass(const std::string& classPath) {
 
 void HostCalls::clear() { methods_.clear(); }
 
-bool HostCalls::getStaticMethodInfo(HostMethodInfo& info, const std::string& classPath,
-                                    const std::string& name, const std::string& signature) {
+bool HostCalls::getStaticMethodInfo(HostMethodInfo& info, const std::string& classPath, const std::string& name,
+                                    const std::string& signature) {
     info.classPath = classPath;
     info.name = name;
     info.signature = signature;
@@ -56,8 +53,10 @@ void HostCalls::callStaticVoidMethod(const HostMethodInfo& info, const HostArgs&
     if (!found) return;
     // Copies: the host method may register or remove methods while it runs.
     const Entry entry = it->second;
-    if (entry.voidFn) entry.voidFn(args);
-    else if (entry.boolFn) entry.boolFn(args);
+    if (entry.voidFn)
+        entry.voidFn(args);
+    else if (entry.boolFn)
+        entry.boolFn(args);
 }
 
 bool HostCalls::callStaticBooleanMethod(const HostMethodInfo& info, const HostArgs& args) {

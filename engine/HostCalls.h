@@ -28,17 +28,17 @@ public:
 
     using VoidMethod = std::function<void(const HostArgs&)>;
     using BoolMethod = std::function<bool(const HostArgs&)>;
-    void registerVoid(const std::string& classPath, const std::string& name,
-                      const std::string& signature, VoidMethod fn);
-    void registerBool(const std::string& classPath, const std::string& name,
-                      const std::string& signature, BoolMethod fn);
+    void registerVoid(const std::string& classPath, const std::string& name, const std::string& signature,
+                      VoidMethod fn);
+    void registerBool(const std::string& classPath, const std::string& name, const std::string& signature,
+                      BoolMethod fn);
     // Removes every method of the class (the `--no-host` case removes all).
     void removeClass(const std::string& classPath);
     void clear();
 
     // True when found; a failed lookup is logged as a host event with found = false.
-    bool getStaticMethodInfo(HostMethodInfo& info, const std::string& classPath,
-                             const std::string& name, const std::string& signature);
+    bool getStaticMethodInfo(HostMethodInfo& info, const std::string& classPath, const std::string& name,
+                             const std::string& signature);
     void callStaticVoidMethod(const HostMethodInfo& info, const HostArgs& args = {});
     // False when the method is not a bool method.
     bool callStaticBooleanMethod(const HostMethodInfo& info, const HostArgs& args = {});

@@ -27,8 +27,7 @@ struct EventDispatcher::Impl {
 EventDispatcher::EventDispatcher() : impl_(std::make_unique<Impl>()) {}
 EventDispatcher::~EventDispatcher() = default;
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(std::shared_ptr<EventListener> listener,
-                                                             Node* node) {
+void EventDispatcher::addEventListenerWithSceneGraphPriority(std::shared_ptr<EventListener> listener, Node* node) {
     if (!listener || !node) return;
     if (listener->node_) removeEventListener(listener.get());
     listener->node_ = node;
@@ -104,9 +103,12 @@ enum class Phase { Moved, Ended, Cancelled };
 
 std::function<void(Touch*)>& callbackFor(TouchListener& l, Phase p) {
     switch (p) {
-    case Phase::Moved: return l.onTouchMoved;
-    case Phase::Ended: return l.onTouchEnded;
-    case Phase::Cancelled: break;
+        case Phase::Moved:
+            return l.onTouchMoved;
+        case Phase::Ended:
+            return l.onTouchEnded;
+        case Phase::Cancelled:
+            break;
     }
     return l.onTouchCancelled;
 }

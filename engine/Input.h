@@ -29,8 +29,8 @@ public:
     Vec2 getLocation() const;
 
 private:
-    int id_;      // finger id
-    Vec2 view_;   // window pixels
+    int id_;     // finger id
+    Vec2 view_;  // window pixels
 };
 
 // Android's Back key code (Escape and Backspace arrive as it on the desktop).
@@ -65,9 +65,7 @@ private:
 
 class KeyboardListener : public EventListener {
 public:
-    static std::shared_ptr<KeyboardListener> create() {
-        return std::make_shared<KeyboardListener>();
-    }
+    static std::shared_ptr<KeyboardListener> create() { return std::make_shared<KeyboardListener>(); }
     std::function<void(int keyCode)> onKeyReleased;
     std::function<void(int keyCode)> onKeyPressed;
 };

@@ -174,8 +174,8 @@ void Label::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
         shifted.ty += world.b * shadowOffset_.x + world.d * shadowOffset_.y;
         Texture* pic = shadowPicture_ ? shadowPicture_.get() : rendered_.get();
         renderer.drawQuad(pic, shifted, size,
-                          {shadowColor_.r, shadowColor_.g, shadowColor_.b, mul255(shadowColor_.a, opacity)},
-                          false, false);
+                          {shadowColor_.r, shadowColor_.g, shadowColor_.b, mul255(shadowColor_.a, opacity)}, false,
+                          false);
     }
     const Color3B tint = getColor();
     renderer.drawQuad(rendered_.get(), world, size,

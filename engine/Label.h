@@ -20,8 +20,7 @@ public:
     // fontFile names a .ttf among the resources ("ARLRDBD.ttf").
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float sizePt);
     // fontName is a system font name ("arial"); the engine maps it to a bundled font.
-    static Label* createWithSystemFont(const std::string& text, const std::string& fontName,
-                                       float sizePt);
+    static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float sizePt);
     ~Label() override;
 
     void setString(const std::string& text);
@@ -58,22 +57,22 @@ private:
     // Rebuilds the pictures when the target shows a point as a different number of pixels.
     void matchScale(float targetScale);
 
-    std::string text_;                      // UTF-8
-    std::string font_;                      // file or system name as given
-    bool systemFont_ = false;               // font_ is a system name
-    float sizePt_ = 12.f;                   // points
-    Color4B textColor_{255, 255, 255, 255}; // fill
-    bool shadow_ = false;                   // shadow on
-    Color4B shadowColor_{0, 0, 0, 255};     // shadow fill
-    Vec2 shadowOffset_;                     // points
-    float shadowBlurPt_ = 0.f;              // points
-    bool bold_ = false;                     // synthetic bold
-    TextHAlign hAlign_ = TextHAlign::Left;  // inside the box
-    TextVAlign vAlign_ = TextVAlign::Top;   // inside the box
-    Size box_;                              // 0 × 0 = fit the text
-    std::unique_ptr<Texture> rendered_;     // text picture, rebuilt by every change of the text or layout
+    std::string text_;                        // UTF-8
+    std::string font_;                        // file or system name as given
+    bool systemFont_ = false;                 // font_ is a system name
+    float sizePt_ = 12.f;                     // points
+    Color4B textColor_{255, 255, 255, 255};   // fill
+    bool shadow_ = false;                     // shadow on
+    Color4B shadowColor_{0, 0, 0, 255};       // shadow fill
+    Vec2 shadowOffset_;                       // points
+    float shadowBlurPt_ = 0.f;                // points
+    bool bold_ = false;                       // synthetic bold
+    TextHAlign hAlign_ = TextHAlign::Left;    // inside the box
+    TextVAlign vAlign_ = TextVAlign::Top;     // inside the box
+    Size box_;                                // 0 × 0 = fit the text
+    std::unique_ptr<Texture> rendered_;       // text picture, rebuilt by every change of the text or layout
     std::unique_ptr<Texture> shadowPicture_;  // blurred shadow picture, when the blur is above 0
-    float pictureScale_ = 1.f;              // pixels per point of both pictures
+    float pictureScale_ = 1.f;                // pixels per point of both pictures
 };
 
 }  // namespace eng

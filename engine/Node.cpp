@@ -151,9 +151,7 @@ void Node::setAnchorPoint(Vec2 a) {
     markTransformDirty();
 }
 
-Vec2 Node::getAnchorPointInPoints() const {
-    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
-}
+Vec2 Node::getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
@@ -214,13 +212,9 @@ Affine Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
-    return getNodeToWorldTransform().inverse().apply(worldPoint);
-}
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getNodeToWorldTransform().inverse().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
-    return getNodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));
@@ -288,8 +282,7 @@ void Node::scheduleOnce(TimerFn fn, float delaySec, const std::string& key) {
     schedule(std::move(fn), 0.f, key, 0, delaySec);
 }
 
-void Node::schedule(TimerFn fn, float intervalSec, const std::string& key, int repeat,
-                    float delaySec) {
+void Node::schedule(TimerFn fn, float intervalSec, const std::string& key, int repeat, float delaySec) {
     unschedule(key);
     auto t = std::make_shared<Timer>();
     t->key = key;
@@ -370,8 +363,7 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, uint8_t parentOp
     const uint8_t toChildren = cascadeOpacity_ ? shown : 255;
     sortChildrenIfNeeded();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        children_[i]->visit(renderer, world, toChildren);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, world, toChildren);
     draw(renderer, world, shown);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, toChildren);
 }

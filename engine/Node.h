@@ -140,8 +140,7 @@ public:
     void scheduleOnce(TimerFn fn, float delaySec, const std::string& key);
     // Calls fn every intervalSec (0 = every frame), forever or `repeat`+1 times when repeat >= 0,
     // first after delaySec.
-    void schedule(TimerFn fn, float intervalSec, const std::string& key, int repeat = -1,
-                  float delaySec = 0.f);
+    void schedule(TimerFn fn, float intervalSec, const std::string& key, int repeat = -1, float delaySec = 0.f);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
@@ -189,31 +188,31 @@ private:
 
     // What each frame's stepping reads and writes comes first, within the node's first 64 bytes:
     // a node running one action touches little more than that and the action.
-    Scene* steppingScene_ = nullptr;          // see steppingScene()
-    ActionList actions_;                      // running actions
-    bool paused_ = false;                     // own actions, timers and listeners stand still
-    bool running_ = false;                    // attached to a scene the director knows
-    mutable bool transformDirty_ = true;      // toParent_ needs recomputing
-    uint8_t opacity_ = 255;                   // 0-255
-    Vec2 position_;                           // in the parent, points
-    float scaleX_ = 1.f, scaleY_ = 1.f;       // factors
-    std::unique_ptr<Internal> internal_;      // timers, listeners, actions started while stepping
-    Node* parent_ = nullptr;                  // owner, or nullptr for an orphan or a scene
-    mutable std::vector<Node*> children_;     // owned children, sorted lazily for drawing
-    mutable bool childrenDirty_ = false;      // a z-order changed since the last sort
-    uint64_t arrival_ = 0;                    // order of arrival among siblings, for equal z
-    Vec2 anchor_;                             // fraction of content size
-    Size contentSize_;                        // points
-    bool ignoreAnchor_ = false;               // position is the lower-left corner
-    float rotationX_ = 0.f, rotationY_ = 0.f; // degrees, clockwise
-    mutable Affine toParent_;                 // cached local → parent
-    bool cascadeOpacity_ = false;             // opacity multiplies into children
-    Color3B color_;                           // tint
-    bool visible_ = true;                     // drawn at all
-    int tag_ = -1;                            // game-defined small integer
-    int zOrder_ = 0;                          // local z-order
-    std::string name_;                        // free-form name
-    std::string className_;                   // the game class for dumps
+    Scene* steppingScene_ = nullptr;           // see steppingScene()
+    ActionList actions_;                       // running actions
+    bool paused_ = false;                      // own actions, timers and listeners stand still
+    bool running_ = false;                     // attached to a scene the director knows
+    mutable bool transformDirty_ = true;       // toParent_ needs recomputing
+    uint8_t opacity_ = 255;                    // 0-255
+    Vec2 position_;                            // in the parent, points
+    float scaleX_ = 1.f, scaleY_ = 1.f;        // factors
+    std::unique_ptr<Internal> internal_;       // timers, listeners, actions started while stepping
+    Node* parent_ = nullptr;                   // owner, or nullptr for an orphan or a scene
+    mutable std::vector<Node*> children_;      // owned children, sorted lazily for drawing
+    mutable bool childrenDirty_ = false;       // a z-order changed since the last sort
+    uint64_t arrival_ = 0;                     // order of arrival among siblings, for equal z
+    Vec2 anchor_;                              // fraction of content size
+    Size contentSize_;                         // points
+    bool ignoreAnchor_ = false;                // position is the lower-left corner
+    float rotationX_ = 0.f, rotationY_ = 0.f;  // degrees, clockwise
+    mutable Affine toParent_;                  // cached local → parent
+    bool cascadeOpacity_ = false;              // opacity multiplies into children
+    Color3B color_;                            // tint
+    bool visible_ = true;                      // drawn at all
+    int tag_ = -1;                             // game-defined small integer
+    int zOrder_ = 0;                           // local z-order
+    std::string name_;                         // free-form name
+    std::string className_;                    // the game class for dumps
 };
 
 // The root of a screen. The director runs one scene at a time; pushed-over scenes stand still.

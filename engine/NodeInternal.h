@@ -28,17 +28,15 @@ struct Node::Internal {
     // The scene the node entered, while it runs (the director asks each frame whether a node
     // belongs to the running scene; walking up to the root every time cost more than the actions).
     Scene* enteredScene = nullptr;
-    ActionList incoming;               // started while the frame was being stepped
-    std::vector<std::shared_ptr<Timer>> timers;  // scheduled callbacks
+    ActionList incoming;                                    // started while the frame was being stepped
+    std::vector<std::shared_ptr<Timer>> timers;             // scheduled callbacks
     std::vector<std::shared_ptr<EventListener>> listeners;  // attached input listeners
-    bool updateScheduled = false;      // per-frame update() wanted
-    bool isScene = false;              // the node is a Scene (root of a screen)
-    int activeSlot = -1;               // index in the director's active list, -1 when absent
+    bool updateScheduled = false;                           // per-frame update() wanted
+    bool isScene = false;                                   // the node is a Scene (root of a screen)
+    int activeSlot = -1;                                    // index in the director's active list, -1 when absent
 
     // True while the node wants stepping for anything besides its running actions.
-    bool wantsSteppingBesidesActions() const {
-        return !incoming.empty() || !timers.empty() || updateScheduled;
-    }
+    bool wantsSteppingBesidesActions() const { return !incoming.empty() || !timers.empty() || updateScheduled; }
 };
 
 }  // namespace eng

@@ -1,12 +1,11 @@
 #include "engine/Particles.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -40,11 +39,11 @@ enum class Kind { Real, Int, Bool, Color, String };
 struct KeySpec {
     const char* name;
     Kind kind;
-    double lo, hi;      // Real and Int: the range values are cut to
-    bool minusOneBelow;  // a value below lo means -1 ("forever", "the start size")
-    void (*setReal)(EmitterConfig&, float);       // Real and Int
-    void (*setBool)(EmitterConfig&, bool);        // Bool
-    void (*setColor)(EmitterConfig&, Color4F);    // Color
+    double lo, hi;                                          // Real and Int: the range values are cut to
+    bool minusOneBelow;                                     // a value below lo means -1 ("forever", "the start size")
+    void (*setReal)(EmitterConfig&, float);                 // Real and Int
+    void (*setBool)(EmitterConfig&, bool);                  // Bool
+    void (*setColor)(EmitterConfig&, Color4F);              // Color
     void (*setString)(EmitterConfig&, const std::string&);  // String
 };
 
@@ -91,8 +90,7 @@ constexpr KeySpec kKeys[] = {
     color("startColorVar", [](EmitterConfig& c, Color4F v) { c.startColorVar = v; }),
     color("endColor", [](EmitterConfig& c, Color4F v) { c.endColor = v; }),
     color("endColorVar", [](EmitterConfig& c, Color4F v) { c.endColorVar = v; }),
-    {"additive", Kind::Bool, 0, 0, false, nullptr, [](EmitterConfig& c, bool v) { c.additive = v; }, nullptr,
-     nullptr},
+    {"additive", Kind::Bool, 0, 0, false, nullptr, [](EmitterConfig& c, bool v) { c.additive = v; }, nullptr, nullptr},
     {"texture", Kind::String, 0, 0, false, nullptr, nullptr, nullptr,
      [](EmitterConfig& c, const std::string& v) { c.textureFile = v; }},
 };
@@ -222,8 +220,7 @@ bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::str
         }
         // Unknown keys are skipped, so a newer file still loads in an older build.
         if (const KeySpec* k = findKey(name); k && !applyValue(*k, value, out, cuts)) {
-            error = format("key \"%s\" has a bad <%s> value", printable(name).c_str(),
-                           printable(value.name()).c_str());
+            error = format("key \"%s\" has a bad <%s> value", printable(name).c_str(), printable(value.name()).c_str());
             return false;
         }
         n = value;

@@ -16,9 +16,9 @@ class Texture;
 
 // What a particle description file says.
 struct EmitterConfig {
-    float emissionRate = 0.f;     // particles per second (0 = totalParticles / life)
-    int totalParticles = 0;       // most particles alive at once
-    float durationSec = -1.f;     // emission time; -1 = forever
+    float emissionRate = 0.f;                         // particles per second (0 = totalParticles / life)
+    int totalParticles = 0;                           // most particles alive at once
+    float durationSec = -1.f;                         // emission time; -1 = forever
     float lifeSec = 1.f, lifeVarSec = 0.f;            // particle life
     float speed = 0.f, speedVar = 0.f;                // points per second
     float angleDeg = 90.f, angleVarDeg = 0.f;         // direction, counter-clockwise from +x
@@ -36,8 +36,7 @@ struct EmitterConfig {
 
 // Parses a description file's text. Returns false (and leaves cfg as it was) when malformed. A
 // number beyond its key's range is cut to it and noted in `cut` ("startSize 5e+07 to 2048, …").
-bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::string& error,
-                        std::string* cut = nullptr);
+bool parseEmitterConfig(const std::string& xmlText, EmitterConfig& cfg, std::string& error, std::string* cut = nullptr);
 
 class ParticleSystem : public Node {
 public:
@@ -70,12 +69,12 @@ protected:
 
 private:
     struct Particle {
-        Vec2 pos, dir;           // points and points/s, in the emitter's own space
-        Vec2 birthPlace;         // the emitter's position in its parent when it was born
-        float sizePt, deltaSize;  // points, points/s
-        float rotDeg, deltaRot;   // degrees, degrees/s
+        Vec2 pos, dir;              // points and points/s, in the emitter's own space
+        Vec2 birthPlace;            // the emitter's position in its parent when it was born
+        float sizePt, deltaSize;    // points, points/s
+        float rotDeg, deltaRot;     // degrees, degrees/s
         Color4F color, deltaColor;  // 0-1, per second
-        float timeToLiveSec;      // seconds left
+        float timeToLiveSec;        // seconds left
     };
     void emitOne();
     void stepParticles(float dtSec);

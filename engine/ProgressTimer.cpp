@@ -15,9 +15,7 @@ namespace {
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 
 // The direction of a sweep angle: 0 is straight up, growing clockwise (or counter-clockwise).
-Vec2 sweepDir(float angle, bool reverse) {
-    return {reverse ? -std::sin(angle) : std::sin(angle), std::cos(angle)};
-}
+Vec2 sweepDir(float angle, bool reverse) { return {reverse ? -std::sin(angle) : std::sin(angle), std::cos(angle)}; }
 
 // The sweep angle (0..2π) of the direction d.
 float sweepAngle(Vec2 d, bool reverse) {

@@ -42,12 +42,12 @@ private:
     std::vector<Vec2> barTriangles(Size s) const;
     std::vector<Vec2> radialTriangles(Size s) const;
 
-    Sprite* sprite_ = nullptr;           // the picture source (owned as a hidden child)
-    Type type_ = Type::Radial;           // how the part is cut
-    float percent_ = 0.f;                // 0-100
-    Vec2 midpoint_{0.5f, 0.5f};          // fraction of content size
-    Vec2 barChangeRate_{1.f, 1.f};       // bar growth axes
-    bool reverse_ = false;               // radial direction
+    Sprite* sprite_ = nullptr;      // the picture source (owned as a hidden child)
+    Type type_ = Type::Radial;      // how the part is cut
+    float percent_ = 0.f;           // 0-100
+    Vec2 midpoint_{0.5f, 0.5f};     // fraction of content size
+    Vec2 barChangeRate_{1.f, 1.f};  // bar growth axes
+    bool reverse_ = false;          // radial direction
 };
 
 }  // namespace eng

@@ -17,8 +17,8 @@ class Texture;
 
 // One vertex: design-point position, texture coordinate (0..1), straight RGBA colour.
 struct Vertex {
-    float x, y;   // design points, y up
-    float u, v;   // texture coordinates, v down
+    float x, y;  // design points, y up
+    float u, v;  // texture coordinates, v down
     uint8_t r, g, b, a;
 };
 
@@ -36,8 +36,8 @@ public:
     virtual void drawTriangles(Texture* texture, const Vertex* vertices, int count,
                                BlendMode blend = BlendMode::Normal) = 0;
     // A textured quad: the texture's full picture, corners given in design points, tinted.
-    void drawQuad(Texture* texture, const Affine& world, Size size, Color4B tint, bool flipX,
-                  bool flipY, BlendMode blend = BlendMode::Normal);
+    void drawQuad(Texture* texture, const Affine& world, Size size, Color4B tint, bool flipX, bool flipY,
+                  BlendMode blend = BlendMode::Normal);
 
     // Draws the director's current frame (running scene, transition veil, host overlays) to the
     // target and presents it.
@@ -51,7 +51,10 @@ public:
 
     // Host overlays (banner strip, cards, dialogs) drawn after the scene each frame, in window pixels.
     using OverlayFn = void (*)(Renderer&, void* user);
-    void setOverlay(OverlayFn fn, void* user) { overlay_ = fn; overlayUser_ = user; }
+    void setOverlay(OverlayFn fn, void* user) {
+        overlay_ = fn;
+        overlayUser_ = user;
+    }
 
     // Makes the target's own copy of the picture now (a GPU texture), so that its first draw
     // does not have to (nothing to make by default).
@@ -87,8 +90,8 @@ public:
     bool saveToFile(const std::string& path) const;
 
 private:
-    int width_, height_;          // points = pixels
-    std::vector<uint8_t> rgba_;   // straight RGBA8, top row first
+    int width_, height_;         // points = pixels
+    std::vector<uint8_t> rgba_;  // straight RGBA8, top row first
 };
 
 }  // namespace eng

@@ -52,25 +52,33 @@ std::optional<T> parseNumber(const std::string& s) {
 // Honest conversions between stored types.
 double asDouble(const SettingsStore::Value& v, double def) {
     switch (v.index()) {
-    case 0: return std::get<bool>(v) ? 1.0 : 0.0;
-    case 1: return std::get<int>(v);
-    case 2: return std::get<float>(v);
-    case 3: return std::get<double>(v);
-    default: return parseNumber<double>(std::get<std::string>(v)).value_or(def);
+        case 0:
+            return std::get<bool>(v) ? 1.0 : 0.0;
+        case 1:
+            return std::get<int>(v);
+        case 2:
+            return std::get<float>(v);
+        case 3:
+            return std::get<double>(v);
+        default:
+            return parseNumber<double>(std::get<std::string>(v)).value_or(def);
     }
 }
 
 std::string asString(const SettingsStore::Value& v) {
     switch (v.index()) {
-    case 0: return std::get<bool>(v) ? "true" : "false";
-    case 1: return std::to_string(std::get<int>(v));
-    default: {
-        char buf[64];
-        auto r = v.index() == 2 ? std::to_chars(buf, buf + sizeof buf, std::get<float>(v))
-                                : std::to_chars(buf, buf + sizeof buf, std::get<double>(v));
-        return std::string(buf, r.ptr);
-    }
-    case 4: return std::get<std::string>(v);
+        case 0:
+            return std::get<bool>(v) ? "true" : "false";
+        case 1:
+            return std::to_string(std::get<int>(v));
+        default: {
+            char buf[64];
+            auto r = v.index() == 2 ? std::to_chars(buf, buf + sizeof buf, std::get<float>(v))
+                                    : std::to_chars(buf, buf + sizeof buf, std::get<double>(v));
+            return std::string(buf, r.ptr);
+        }
+        case 4:
+            return std::get<std::string>(v);
     }
 }
 }  // namespace
@@ -95,8 +103,10 @@ bool SettingsStore::open(const std::string& path) {
 
 void SettingsStore::close() {
     if (!path_.empty()) {
-        if (file_->isOpen()) writePending();
-        else connect(true);
+        if (file_->isOpen())
+            writePending();
+        else
+            connect(true);
         if (!pending_.empty())
             logWarning("engine: settings store %s closes with %zu settings unsaved", path_.c_str(), pending_.size());
     }
@@ -135,8 +145,8 @@ FileOutcome SettingsStore::setAsideAndStartAgain(const std::string& why) {
     const FileOutcome moved = setStoreFileAside(path_, aside);
     if (!moved.ok())
         return {moved.kind, moved.trouble, "it is unusable (" + why + ") and cannot be set aside: " + moved.why};
-    logWarning("engine: settings store %s is unusable (%s); set aside as %s, a new one starts from %s",
-               path_.c_str(), why.c_str(), aside.c_str(), values_.empty() ? "defaults" : "what the game holds");
+    logWarning("engine: settings store %s is unusable (%s); set aside as %s, a new one starts from %s", path_.c_str(),
+               why.c_str(), aside.c_str(), values_.empty() ? "defaults" : "what the game holds");
     // Nothing of the old file can be read, and everything the game holds belongs in the new one.
     fileRead_ = true;
     for (const auto& [key, v] : values_) pending_.insert(key);
@@ -202,8 +212,7 @@ int SettingsStore::getIntegerForKey(const std::string& key, int def) const {
     if (it->second.index() == 1) return std::get<int>(it->second);
     const double d = asDouble(it->second, def);
     // Out-of-range or not-a-number values cannot be an int: the default is the honest answer.
-    if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-        return def;
+    if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return def;
     return static_cast<int>(d);
 }
 
@@ -242,8 +251,10 @@ void SettingsStore::write(const std::string& key, const Value& v) {
 void SettingsStore::flush() {
     EventLog::get().record("store", {{"op", "flush"}});
     if (!path_.empty()) {
-        if (!file_->isOpen()) connect(true);
-        else if (writePending()) troublePassed();
+        if (!file_->isOpen())
+            connect(true);
+        else if (writePending())
+            troublePassed();
     }
     if (flushListener_) flushListener_();
 }

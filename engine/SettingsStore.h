@@ -89,14 +89,14 @@ private:
     void reportTrouble(StoreTrouble t, const std::string& why);
     void troublePassed();
 
-    std::string path_;                     // file, "" when closed
-    std::unique_ptr<StoreFile> file_;      // open for writing, or closed while in trouble
-    std::map<std::string, Value> values_;  // every key, typed: what the game reads
-    std::set<std::string> pending_;        // keys set since the file last took a write
-    bool fileRead_ = false;                // values_ started from the file (or it was new)
+    std::string path_;                           // file, "" when closed
+    std::unique_ptr<StoreFile> file_;            // open for writing, or closed while in trouble
+    std::map<std::string, Value> values_;        // every key, typed: what the game reads
+    std::set<std::string> pending_;              // keys set since the file last took a write
+    bool fileRead_ = false;                      // values_ started from the file (or it was new)
     StoreTrouble trouble_ = StoreTrouble::None;  // the current passing failure
-    bool playerTold_ = false;              // the message box was shown for this file
-    std::function<void()> flushListener_;  // after each flush
+    bool playerTold_ = false;                    // the message box was shown for this file
+    std::function<void()> flushListener_;        // after each flush
 };
 
 }  // namespace eng

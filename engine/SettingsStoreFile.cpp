@@ -37,18 +37,23 @@ constexpr PassingCode kPassingCodes[] = {
 
 // The same for a failed rename (errno).
 constexpr PassingCode kPassingErrnos[] = {
-    {EACCES, StoreTrouble::ReadOnly}, {EPERM, StoreTrouble::ReadOnly}, {EROFS, StoreTrouble::ReadOnly},
+    {EACCES, StoreTrouble::ReadOnly}, {EPERM, StoreTrouble::ReadOnly},  {EROFS, StoreTrouble::ReadOnly},
     {ENOSPC, StoreTrouble::DiskFull}, {EDQUOT, StoreTrouble::DiskFull}, {EBUSY, StoreTrouble::Locked},
 };
 
 // What a simulated failure says.
 const char* simulatedReason(StoreTrouble t) {
     switch (t) {
-    case StoreTrouble::Locked: return "simulated: database is locked";
-    case StoreTrouble::DiskFull: return "simulated: database or disk is full";
-    case StoreTrouble::IoError: return "simulated: disk I/O error";
-    case StoreTrouble::ReadOnly: return "simulated: attempt to write a readonly database";
-    case StoreTrouble::None: break;
+        case StoreTrouble::Locked:
+            return "simulated: database is locked";
+        case StoreTrouble::DiskFull:
+            return "simulated: database or disk is full";
+        case StoreTrouble::IoError:
+            return "simulated: disk I/O error";
+        case StoreTrouble::ReadOnly:
+            return "simulated: attempt to write a readonly database";
+        case StoreTrouble::None:
+            break;
     }
     return "";
 }
@@ -104,23 +109,29 @@ FileOutcome checkMark(sqlite3* d, bool& isNew) {
 bool rowValue(sqlite3_stmt* s, const std::string& key, SettingsStore::Value& out, int& unusable) {
     const sqlite3_int64 n = sqlite3_column_int64(s, 2);
     switch (sqlite3_column_int(s, 1)) {
-    case 0: out = n != 0; return true;
-    case 1:
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
-            out = static_cast<int>(n);
+        case 0:
+            out = n != 0;
+            return true;
+        case 1:
+            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+                out = static_cast<int>(n);
+                return true;
+            }
+            if (++unusable <= kMostRowsLogged)
+                logWarning("engine: settings key %s holds %lld, outside 32 bits; it reads as its default",
+                           printable(key).c_str(), static_cast<long long>(n));
+            return false;
+        case 2:
+            out = static_cast<float>(sqlite3_column_double(s, 2));
+            return true;
+        case 3:
+            out = sqlite3_column_double(s, 2);
+            return true;
+        case 4: {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+            out = std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
             return true;
         }
-        if (++unusable <= kMostRowsLogged)
-            logWarning("engine: settings key %s holds %lld, outside 32 bits; it reads as its default",
-                       printable(key).c_str(), static_cast<long long>(n));
-        return false;
-    case 2: out = static_cast<float>(sqlite3_column_double(s, 2)); return true;
-    case 3: out = sqlite3_column_double(s, 2); return true;
-    case 4: {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-        out = std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
-        return true;
-    }
     }
     if (++unusable <= kMostRowsLogged)
         logWarning("engine: settings key %s has an unknown type; it reads as its default", printable(key).c_str());
@@ -146,14 +157,22 @@ FileOutcome readAllRows(sqlite3* d, StoreRows& rows) {
 void bindValue(sqlite3_stmt* s, const SettingsStore::Value& v) {
     sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
     switch (v.index()) {
-    case 0: sqlite3_bind_int(s, 3, std::get<bool>(v) ? 1 : 0); break;
-    case 1: sqlite3_bind_int(s, 3, std::get<int>(v)); break;
-    case 2: sqlite3_bind_double(s, 3, std::get<float>(v)); break;
-    case 3: sqlite3_bind_double(s, 3, std::get<double>(v)); break;
-    default: {
-        const std::string& t = std::get<std::string>(v);
-        sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-    }
+        case 0:
+            sqlite3_bind_int(s, 3, std::get<bool>(v) ? 1 : 0);
+            break;
+        case 1:
+            sqlite3_bind_int(s, 3, std::get<int>(v));
+            break;
+        case 2:
+            sqlite3_bind_double(s, 3, std::get<float>(v));
+            break;
+        case 3:
+            sqlite3_bind_double(s, 3, std::get<double>(v));
+            break;
+        default: {
+            const std::string& t = std::get<std::string>(v);
+            sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
     }
 }
 
@@ -218,7 +237,8 @@ FileOutcome StoreFile::prepare() {
     if (o.ok() && isNew) {
         const std::string create =
             "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-            "WITHOUT ROWID; PRAGMA application_id=" + std::to_string(kApplicationId) + ";";
+            "WITHOUT ROWID; PRAGMA application_id=" +
+            std::to_string(kApplicationId) + ";";
         o = exec(d, create.c_str());
     }
     if (o.ok()) o = exec(d, "COMMIT");
@@ -227,8 +247,9 @@ FileOutcome StoreFile::prepare() {
         return o;
     }
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(d, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    if (sqlite3_prepare_v2(d,
+                           "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                            -1, &s, nullptr) != SQLITE_OK)
         return lastError(d);
     upsert_ = s;

@@ -17,8 +17,7 @@ public:
     virtual void resumeMusic() = 0;
     virtual void setMusicVolume(float v) = 0;
     // Returns a backend id, 0 when the effect could not be played.
-    virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan,
-                                float gain) = 0;
+    virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
@@ -46,8 +45,8 @@ public:
     bool isBackgroundMusicPlaying() const { return musicPlaying_; }
 
     // Starts an effect; returns its id (ids count up from 1 and are never reused).
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f,
-                        float pan = 0.f, float gain = 1.f);
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f,
+                        float gain = 1.f);
     void stopEffect(unsigned id);
     void pauseAllEffects();
     void resumeAllEffects();

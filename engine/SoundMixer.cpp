@@ -15,8 +15,8 @@ namespace eng {
 
 namespace {
 constexpr int kSampleRateHz = 44100;
-constexpr int kChunkFrames = 1024;   // mixing buffer, sample frames
-constexpr int kMixChannels = 32;     // effects that may sound together
+constexpr int kChunkFrames = 1024;  // mixing buffer, sample frames
+constexpr int kMixChannels = 32;    // effects that may sound together
 
 class MixerSoundBackend : public SoundBackend {
 public:
@@ -49,7 +49,9 @@ public:
     void setMusicVolume(float v) override { Mix_VolumeMusic(toMix(v)); }
 
     unsigned playEffect(const std::string& file, bool loop, float /*pitch: the mixer has no pitch
-                        shift; effects play at their own pitch*/, float pan, float gain) override {
+                        shift; effects play at their own pitch*/
+                        ,
+                        float pan, float gain) override {
         Mix_Chunk* chunk = load(file);
         if (!chunk) return 0;
         const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -83,8 +85,8 @@ public:
 
 private:
     struct Playing {
-        int channel;        // mixer channel
-        Mix_Chunk* chunk;   // what it plays
+        int channel;       // mixer channel
+        Mix_Chunk* chunk;  // what it plays
     };
     static int toMix(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
     std::string resolve(const std::string& file) {
@@ -106,12 +108,12 @@ private:
         return chunk;
     }
 
-    Mix_Music* music_ = nullptr;               // the current music
-    std::map<std::string, Mix_Chunk*> chunks_; // decoded effects by file name
-    std::map<std::string, bool> missing_;      // files already reported missing
-    std::map<unsigned, Playing> playing_;      // effects started, by backend id
-    unsigned nextId_ = 0;                      // ids handed out
-    float effectsVolume_ = 1.f;                // 0-1
+    Mix_Music* music_ = nullptr;                // the current music
+    std::map<std::string, Mix_Chunk*> chunks_;  // decoded effects by file name
+    std::map<std::string, bool> missing_;       // files already reported missing
+    std::map<unsigned, Playing> playing_;       // effects started, by backend id
+    unsigned nextId_ = 0;                       // ids handed out
+    float effectsVolume_ = 1.f;                 // 0-1
 };
 }  // namespace
 

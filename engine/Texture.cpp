@@ -46,8 +46,7 @@ bool isFile(const std::filesystem::path& p) {
 }  // namespace
 
 Texture::Texture(std::string fileName, int w, int h, std::vector<uint8_t> rgba, bool placeholder)
-    : fileName_(std::move(fileName)), width_(w), height_(h), rgba_(std::move(rgba)),
-      placeholder_(placeholder) {}
+    : fileName_(std::move(fileName)), width_(w), height_(h), rgba_(std::move(rgba)), placeholder_(placeholder) {}
 
 Texture::Texture(std::string fileName, int w, int h, std::string path)
     : fileName_(std::move(fileName)), width_(w), height_(h), pendingPath_(std::move(path)) {}
@@ -106,8 +105,7 @@ Texture* TextureCache::load(const std::string& fileName) {
     return slot.get();
 }
 
-Texture* TextureCache::addImage(const std::string& name, const std::vector<uint8_t>& rgba, int width,
-                                int height) {
+Texture* TextureCache::addImage(const std::string& name, const std::vector<uint8_t>& rgba, int width, int height) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         logWarning("texture: picture \"%s\" has %zu bytes for %dx%d", name.c_str(), rgba.size(), width, height);
         return nullptr;

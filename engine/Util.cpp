@@ -11,11 +11,11 @@ namespace eng {
 
 namespace {
 struct UtilState {
-    bool quiet = false;                // the log does not go to stderr
-    MessageBoxHandler messageBox;      // installed by the host
-    VibrateHandler vibrate;            // installed by the host
-    std::mt19937 random{5489u};        // the one uniform 32-bit source; fixed until seeded
-    std::string writablePath = "./";   // ends with '/'
+    bool quiet = false;               // the log does not go to stderr
+    MessageBoxHandler messageBox;     // installed by the host
+    VibrateHandler vibrate;           // installed by the host
+    std::mt19937 random{5489u};       // the one uniform 32-bit source; fixed until seeded
+    std::string writablePath = "./";  // ends with '/'
 };
 
 UtilState& state() {
@@ -50,11 +50,7 @@ namespace {
 size_t utf8Sequence(std::string_view s, uint32_t& cp) {
     const auto b = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
     const uint8_t lead = b(0);
-    const size_t n = lead < 0x80            ? 1
-                     : (lead >> 5) == 0x6   ? 2
-                     : (lead >> 4) == 0xE   ? 3
-                     : (lead >> 3) == 0x1E  ? 4
-                                            : 0;
+    const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (n == 0 || s.size() < n) return 0;
     cp = n == 1 ? lead : lead & (0x7F >> n);
     for (size_t i = 1; i < n; ++i) {
@@ -93,9 +89,12 @@ std::string printable(std::string_view text) {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -105,11 +104,11 @@ void logAt(LogLevel level, const std::string& line) {
     EventLog::get().record("log", {{"text", line}, {"level", logLevelName(level)}});
 }
 
-#define VERNOLIA_LOG_AT(level)                          \
-    va_list args;                                       \
-    va_start(args, fmt);                                \
-    const std::string line = vformat(fmt, args);        \
-    va_end(args);                                       \
+#define VERNOLIA_LOG_AT(level)                   \
+    va_list args;                                \
+    va_start(args, fmt);                         \
+    const std::string line = vformat(fmt, args); \
+    va_end(args);                                \
     logAt(level, line)
 
 void log(const char* fmt, ...) { VERNOLIA_LOG_AT(LogLevel::Info); }
@@ -121,8 +120,10 @@ void setLogQuiet(bool quiet) { state().quiet = quiet; }
 
 void messageBox(const std::string& text, const std::string& title) {
     EventLog::get().record("messagebox", {{"title", title}, {"text", text}});
-    if (state().messageBox) state().messageBox(text, title);
-    else std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
+    if (state().messageBox)
+        state().messageBox(text, title);
+    else
+        std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
 }
 
 void setMessageBoxHandler(MessageBoxHandler handler) { state().messageBox = std::move(handler); }

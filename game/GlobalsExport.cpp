@@ -14,12 +14,8 @@ std::vector<int> elements(const int* first, int count) { return {first, first + 
 
 std::vector<GlobalValue> exportGlobals() {
     std::vector<GlobalValue> out = {
-        {"", "whichLevel", whichLevel},
-        {"", "Music", Music},
-        {"", "keyBackPopupAction", keyBackPopupAction},
-        {"", "isPhone", isPhone},
-        {"", "phoneScale", phoneScale},
-        {"", "phonePosChange", phonePosChange},
+        {"", "whichLevel", whichLevel}, {"", "Music", Music},           {"", "keyBackPopupAction", keyBackPopupAction},
+        {"", "isPhone", isPhone},       {"", "phoneScale", phoneScale}, {"", "phonePosChange", phonePosChange},
     };
     for (const LookEntry& e : brideLook()) out.push_back({kLook, e.name, *e.value});
     const int groomItems = static_cast<int>(std::size(WhichMenDressTouch));

@@ -23,8 +23,8 @@ namespace {
 struct SceneRow {
     SceneId id;
     const char* className;
-    FrameKind kind;                // decides the placeholder's Back key
-    eng::Scene* (*create)();       // nullptr: not built yet
+    FrameKind kind;           // decides the placeholder's Back key
+    eng::Scene* (*create)();  // nullptr: not built yet
 };
 
 constexpr std::array<SceneRow, 13> kScenes = {{

@@ -103,8 +103,8 @@ bool AppRunner::prepareWritableDir(std::string& error) {
     std::error_code ec;
     fs::create_directories(writableDir_, ec);
     if (ec || !fs::is_directory(writableDir_)) {
-        error = "cannot use '" + eng::printable(writableDir_) + "' as the save directory" +
-                (ec ? ": " + ec.message() : "");
+        error =
+            "cannot use '" + eng::printable(writableDir_) + "' as the save directory" + (ec ? ": " + ec.message() : "");
         return false;
     }
     return lock_.acquire(writableDir_, error);
@@ -155,7 +155,8 @@ void AppRunner::prepareEngine() {
 bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& error) {
     if (!prepareWritableDir(error)) return false;
     prepareEngine();
-    renderer_ = renderer ? std::move(renderer) : eng::Renderer::createHeadless(opts_.windowWidthPx, opts_.windowHeightPx);
+    renderer_ =
+        renderer ? std::move(renderer) : eng::Renderer::createHeadless(opts_.windowWidthPx, opts_.windowHeightPx);
     if (!renderer_) {
         error = "cannot make a renderer";
         return false;
@@ -169,9 +170,8 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
     hooks.entries = opts_.demo ? demoNativeEntries() : gameNativeEntries();
     host_ = std::make_unique<HostActivity>(hostConfig(), hooks);
     if (!opts_.noHost) host_->registerMethods();
-    eng::setMessageBoxHandler([this](const std::string& text, const std::string& title) {
-        host_->showMessageBox(text, title);
-    });
+    eng::setMessageBoxHandler(
+        [this](const std::string& text, const std::string& title) { host_->showMessageBox(text, title); });
     // After the message box handler: a store that cannot be written tells the player so.
     openStore();
     if (interactive_) {

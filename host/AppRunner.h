@@ -62,9 +62,9 @@ private:
     HostConfig hostConfig() const;
 
     Options opts_;
-    bool interactive_;                      // desktop rather than headless
-    std::string writableDir_;               // ends with '/'
-    SaveDirLock lock_;                      // held while the run lasts
+    bool interactive_;         // desktop rather than headless
+    std::string writableDir_;  // ends with '/'
+    SaveDirLock lock_;         // held while the run lasts
     std::unique_ptr<eng::Renderer> renderer_;
     std::unique_ptr<HostActivity> host_;
     std::unique_ptr<HostOverlay> overlay_;  // desktop only

@@ -45,10 +45,8 @@ struct DemoButton {
     float x, y;  // fractions of the design area
 };
 constexpr DemoButton kButtons[] = {
-    {kDemoTapButton, "Tap me", 0.5f, 0.52f},
-    {kDemoVideoButton, "Watch video", 0.5f, 0.42f},
-    {kDemoShareButton, "Share", 0.28f, 0.32f},
-    {kDemoGalleryButton, "Gallery", 0.72f, 0.32f},
+    {kDemoTapButton, "Tap me", 0.5f, 0.52f},      {kDemoVideoButton, "Watch video", 0.5f, 0.42f},
+    {kDemoShareButton, "Share", 0.28f, 0.32f},    {kDemoGalleryButton, "Gallery", 0.72f, 0.32f},
     {kDemoMessageButton, "Message", 0.5f, 0.22f},
 };
 
@@ -189,19 +187,25 @@ private:
     void act(int tag) {
         eng::SoundPlayer::get().playEffect("demo_tap.wav");
         switch (tag) {
-            case kDemoTapButton: countTap(); break;
-            case kDemoVideoButton: askForVideo(); break;
+            case kDemoTapButton:
+                countTap();
+                break;
+            case kDemoVideoButton:
+                askForVideo();
+                break;
             case kDemoShareButton:
                 if (writePicture()) callHost("shareImage", "(Ljava/lang/String;)V", {kSharedPictureName});
                 break;
             case kDemoGalleryButton:
                 if (writePicture()) {
-                    callHost("saveToGallery", "(Ljava/lang/String;)V",
-                             {eng::getWritablePath() + kSharedPictureName});
+                    callHost("saveToGallery", "(Ljava/lang/String;)V", {eng::getWritablePath() + kSharedPictureName});
                 }
                 break;
-            case kDemoMessageButton: eng::messageBox("Hello from the demo", "Demo"); break;
-            default: break;
+            case kDemoMessageButton:
+                eng::messageBox("Hello from the demo", "Demo");
+                break;
+            default:
+                break;
         }
     }
 

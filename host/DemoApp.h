@@ -9,15 +9,15 @@ namespace host {
 
 // The demo layer's tags of its buttons and moving parts.
 enum DemoTag : int {
-    kDemoTapButton = 10,     // counts taps into the stored int "demoTaps"
-    kDemoVideoButton = 11,   // asks the host for a rewarded video
-    kDemoShareButton = 12,   // writes the picture and shares it
-    kDemoGalleryButton = 13, // writes the picture and saves it to the gallery
-    kDemoMessageButton = 14, // shows a message box
-    kDemoMover = 20,         // the sprite that moves to and fro
-    kDemoTapLabel = 30,      // "Taps: N"
-    kDemoRewardLabel = 31,   // "Reward: yes/no", from "isVideoCompleted"
-    kDemoBackLabel = 32,     // "Back: N", Back presses seen
+    kDemoTapButton = 10,      // counts taps into the stored int "demoTaps"
+    kDemoVideoButton = 11,    // asks the host for a rewarded video
+    kDemoShareButton = 12,    // writes the picture and shares it
+    kDemoGalleryButton = 13,  // writes the picture and saves it to the gallery
+    kDemoMessageButton = 14,  // shows a message box
+    kDemoMover = 20,          // the sprite that moves to and fro
+    kDemoTapLabel = 30,       // "Taps: N"
+    kDemoRewardLabel = 31,    // "Reward: yes/no", from "isVideoCompleted"
+    kDemoBackLabel = 32,      // "Back: N", Back presses seen
 };
 
 eng::Application* createDemoApplication();

@@ -86,12 +86,17 @@ private:
     void handle(const SDL_Event& e) {
         pointer_.handle(e);
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_WINDOWEVENT: window(e.window); break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                window(e.window);
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) keyDown(e.key.keysym.sym);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -101,12 +106,15 @@ private:
                 eng::Director::get().setFrameSize(float(w.data1), float(w.data2));
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_FOCUS_LOST: app_.enterBackground(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                app_.enterBackground();
+                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 if (!app_.hostActivity().holdsBackground()) app_.enterForeground();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -125,7 +133,7 @@ private:
     AppRunner& app_;
     SDL_Window* window_;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();  // the last frame's start
-    bool quit_ = false;            // the window was closed
+    bool quit_ = false;                                                              // the window was closed
     PointerRouter pointer_{app_, window_};  // the mouse, the first finger and the Back key
 };
 
@@ -154,9 +162,8 @@ int runDesktop(Options opts, std::istream* script) {
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) eng::log("host: no audio (%s); playing silently", SDL_GetError());
     if (opts.windowWidthPx <= 0) fitToDisplay(opts.windowWidthPx, opts.windowHeightPx);
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          opts.windowWidthPx, opts.windowHeightPx,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.windowWidthPx,
+                                          opts.windowHeightPx, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "vernolia: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();

@@ -39,7 +39,10 @@ FrameStats::Summary FrameStats::summary() const {
 }
 nlohmann::json FrameStats::json() const {
     const Summary s = summary();
-    return {{"frames", s.frames}, {"mean_ms", s.meanMs}, {"median_ms", s.medianMs}, {"p99_ms", s.p99Ms},
+    return {{"frames", s.frames},
+            {"mean_ms", s.meanMs},
+            {"median_ms", s.medianMs},
+            {"p99_ms", s.p99Ms},
             {"max_ms", s.maxMs}};
 }
 

@@ -7,20 +7,19 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace host {
 
 class FrameStats {
 public:
     struct Summary {
-        int frames = 0;        // frames counted
-        double meanMs = 0;     // milliseconds, each
+        int frames = 0;     // frames counted
+        double meanMs = 0;  // milliseconds, each
         double medianMs = 0;
-        double p99Ms = 0;      // 99th percentile (nearest rank)
-        double maxMs = 0;      // the longest frame
+        double p99Ms = 0;  // 99th percentile (nearest rank)
+        double maxMs = 0;  // the longest frame
     };
 
     // Counts one frame that took `sec` seconds.

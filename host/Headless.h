@@ -6,11 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "host/Options.h"
 
@@ -58,10 +57,10 @@ public:
     const std::string& launchError() const { return launchError_; }
 
 private:
-    std::ostringstream echo_;              // where `echo` writes
-    std::string launchError_;              // "" after a good launch
-    std::unique_ptr<AppRunner> app_;       // engine, host and application
-    std::unique_ptr<ScriptRunner> script_; // command interpreter
+    std::ostringstream echo_;               // where `echo` writes
+    std::string launchError_;               // "" after a good launch
+    std::unique_ptr<AppRunner> app_;        // engine, host and application
+    std::unique_ptr<ScriptRunner> script_;  // command interpreter
 };
 
 }  // namespace host

@@ -1,11 +1,11 @@
 #include "host/HostActivity.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,15 +50,17 @@ const std::vector<HostMethodTable::Row>& HostMethodTable::rows() {
         {"requestFullScreenAd", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.adLoaded_ = true; }},
         {"requestRewardedVideo", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.videoLoaded_ = true; }},
         {"ShowRewardedVideo", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.showRewardedVideo(); }},
-        {"shareImage", kStringVoid,
-         [](HostActivity& h, const eng::HostArgs& a) { h.sharePicture(firstArg(a)); }},
+        {"shareImage", kStringVoid, [](HostActivity& h, const eng::HostArgs& a) { h.sharePicture(firstArg(a)); }},
         {"openShare", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.sharePicture(kSharedPictureName); }},
-        {"saveToGallery", kStringVoid,
-         [](HostActivity& h, const eng::HostArgs& a) { h.saveToGallery(firstArg(a)); }},
+        {"saveToGallery", kStringVoid, [](HostActivity& h, const eng::HostArgs& a) { h.saveToGallery(firstArg(a)); }},
         {"moreApps", kVoid,
-         [](HostActivity& h, const eng::HostArgs&) { h.notify("More games would open in the store (no network here)"); }},
+         [](HostActivity& h, const eng::HostArgs&) {
+             h.notify("More games would open in the store (no network here)");
+         }},
         {"rateUs", kVoid,
-         [](HostActivity& h, const eng::HostArgs&) { h.notify("The store's rating page would open here (no network here)"); }},
+         [](HostActivity& h, const eng::HostArgs&) {
+             h.notify("The store's rating page would open here (no network here)");
+         }},
         {"exitGameAdPopup", kVoid, [](HostActivity& h, const eng::HostArgs&) { h.showExitDialog(); }},
     };
     return table;
@@ -156,8 +158,8 @@ void HostActivity::update(float dtSec) {
 }
 
 bool HostActivity::holdsBackground() const {
-    return videoShowing_ || std::any_of(cards_.begin(), cards_.end(),
-                                        [](const Card& c) { return c.kind == CardKind::FullScreenAd; });
+    return videoShowing_ ||
+           std::any_of(cards_.begin(), cards_.end(), [](const Card& c) { return c.kind == CardKind::FullScreenAd; });
 }
 
 bool HostActivity::touchBegan(eng::Vec2 px, eng::Size windowPx) {
@@ -186,9 +188,15 @@ bool HostActivity::backKey() {
         case CardKind::FullScreenAd:
             if (adIsClosable(cards_.back())) press(CardButton::Close);
             break;
-        case CardKind::RewardedVideo: press(CardButton::Close); break;
-        case CardKind::ExitDialog: press(CardButton::No); break;
-        case CardKind::MessageBox: press(CardButton::Ok); break;
+        case CardKind::RewardedVideo:
+            press(CardButton::Close);
+            break;
+        case CardKind::ExitDialog:
+            press(CardButton::No);
+            break;
+        case CardKind::MessageBox:
+            press(CardButton::Ok);
+            break;
     }
     return true;
 }
@@ -224,12 +232,16 @@ CardLayout layoutCard(const Card& card, eng::Size windowPx) {
             centred(mid, CardButton::Close, open ? "Close" : "Close in " + std::to_string(left) + " s", open);
             break;
         }
-        case CardKind::RewardedVideo: centred(mid, CardButton::Close, "Close (no reward)", true); break;
+        case CardKind::RewardedVideo:
+            centred(mid, CardButton::Close, "Close (no reward)", true);
+            break;
         case CardKind::ExitDialog:
             centred(mid - pw * 0.25f, CardButton::Yes, "Yes", true);
             centred(mid + pw * 0.25f, CardButton::No, "No", true);
             break;
-        case CardKind::MessageBox: centred(mid, CardButton::Ok, "OK", true); break;
+        case CardKind::MessageBox:
+            centred(mid, CardButton::Ok, "OK", true);
+            break;
     }
     return l;
 }
@@ -276,7 +288,8 @@ std::string HostActivity::sharePicture(const std::string& name) {
     const std::string source = plainName ? fileInWritableDir(name) : std::string();
     std::string bytes, why;
     if (source.empty() || !readWhole(source, bytes)) {
-        notify("Nothing to share: '" + eng::printable(name) + "' is not a picture in the game's folder", eng::LogLevel::Error);
+        notify("Nothing to share: '" + eng::printable(name) + "' is not a picture in the game's folder",
+               eng::LogLevel::Error);
         return "";
     }
     const int dir = openPictureFolder(config_.shareDir, why);
@@ -302,7 +315,8 @@ std::string HostActivity::saveToGallery(const std::string& path) {
     const std::string source = fileInWritableDir(path);
     std::string bytes, why;
     if (source.empty() || !readWhole(source, bytes)) {
-        notify("Nothing to save: '" + eng::printable(path) + "' is not a picture in the game's folder", eng::LogLevel::Error);
+        notify("Nothing to save: '" + eng::printable(path) + "' is not a picture in the game's folder",
+               eng::LogLevel::Error);
         return "";
     }
     const int dir = openPictureFolder(config_.galleryDir, why);

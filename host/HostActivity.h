@@ -57,9 +57,9 @@ enum class CardButton { Close, Yes, No, Ok };
 // A host card or dialog over the game (desktop only).
 struct Card {
     CardKind kind;
-    std::string title;     // heading
-    std::string text;      // body
-    float ageSec = 0.f;    // how long it has been up
+    std::string title;   // heading
+    std::string text;    // body
+    float ageSec = 0.f;  // how long it has been up
 };
 
 // A short notice at the top of the window (desktop only).
@@ -132,7 +132,9 @@ public:
     std::string saveToGallery(const std::string& path);
     // Told the path of every shared or gallery copy once it is written (the web page offers it
     // as a download).
-    void setPictureListener(std::function<void(const std::string&)> listener) { pictureListener_ = std::move(listener); }
+    void setPictureListener(std::function<void(const std::string&)> listener) {
+        pictureListener_ = std::move(listener);
+    }
 
 private:
     friend struct HostMethodTable;  // the table of host methods calls the handlers below
@@ -149,14 +151,14 @@ private:
 
     HostConfig config_;
     HostHooks hooks_;
-    bool online_ = true;          // connectivity answer
-    bool banner_ = false;         // banner strip shown
-    bool adLoaded_ = false;       // a full-screen advertisement was requested
-    bool videoLoaded_ = false;    // a rewarded video was requested
-    bool videoShowing_ = false;   // the game is in the background for a video
-    std::vector<Card> cards_;     // shown cards, top last
-    std::vector<Notice> notices_; // shown notices, oldest first
-    int pressed_ = -1;            // index of the button a touch began on, -1 none
+    bool online_ = true;                                       // connectivity answer
+    bool banner_ = false;                                      // banner strip shown
+    bool adLoaded_ = false;                                    // a full-screen advertisement was requested
+    bool videoLoaded_ = false;                                 // a rewarded video was requested
+    bool videoShowing_ = false;                                // the game is in the background for a video
+    std::vector<Card> cards_;                                  // shown cards, top last
+    std::vector<Notice> notices_;                              // shown notices, oldest first
+    int pressed_ = -1;                                         // index of the button a touch began on, -1 none
     std::function<void(const std::string&)> pictureListener_;  // told of each copy, may be empty
 };
 

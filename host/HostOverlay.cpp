@@ -74,11 +74,13 @@ void HostOverlay::drawCards(eng::Renderer& r, eng::Size px) {
         fillRect(r, bar, kButtonOff);
         fillRect(r, eng::Rect(bar.origin.x, bar.origin.y, bar.size.width * done, bar.size.height), kProgress);
         const int left = static_cast<int>(std::ceil(kVideoLengthSec - card.ageSec));
-        text(r, std::to_string(std::max(0, left)) + " s", unit * 0.07f, bar.getMidX(), bar.getMinY() - unit * 0.1f, kInk);
+        text(r, std::to_string(std::max(0, left)) + " s", unit * 0.07f, bar.getMidX(), bar.getMinY() - unit * 0.1f,
+             kInk);
     }
     for (const CardLayout::Button& b : l.buttons) {
         fillRect(r, b.rect, b.enabled ? kButton : kButtonOff);
-        text(r, b.label, b.rect.size.height * 0.42f, b.rect.getMidX(), b.rect.getMidY(), kWhite, b.rect.size.width - 8.f);
+        text(r, b.label, b.rect.size.height * 0.42f, b.rect.getMidX(), b.rect.getMidY(), kWhite,
+             b.rect.size.width - 8.f);
     }
 }
 

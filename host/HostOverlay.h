@@ -38,10 +38,10 @@ private:
               float maxWidth = 0.f);
 
     const HostActivity& activity_;
-    eng::Renderer* renderer_ = nullptr;   // attached to, not owned
-    eng::Node* labelRoot_ = nullptr;      // owns the labels (kept out of the orphan pool)
-    std::vector<eng::Label*> labels_;     // pool, children of labelRoot_
-    size_t nextLabel_ = 0;                // labels used this frame
+    eng::Renderer* renderer_ = nullptr;  // attached to, not owned
+    eng::Node* labelRoot_ = nullptr;     // owns the labels (kept out of the orphan pool)
+    std::vector<eng::Label*> labels_;    // pool, children of labelRoot_
+    size_t nextLabel_ = 0;               // labels used this frame
 };
 
 }  // namespace host

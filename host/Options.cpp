@@ -10,8 +10,8 @@ namespace host {
 namespace {
 
 struct Flag {
-    const char* name;    // as typed
-    bool takesValue;     // the next argument is its value
+    const char* name;  // as typed
+    bool takesValue;   // the next argument is its value
     // Applies the flag; false with error set when the value is bad.
     std::function<bool(Options&, const std::string& value, std::string& error)> apply;
 };
@@ -44,8 +44,8 @@ const std::vector<Flag>& flags() {
         {"--window", true,
          [](Options& o, const std::string& v, std::string& e) {
              if (parseWindowSize(v, o.windowWidthPx, o.windowHeightPx)) return true;
-             e = "--window wants WxH with whole numbers from 1 to " + std::to_string(kMaxWindowSidePx) +
-                 ", not '" + eng::printable(v) + "'";
+             e = "--window wants WxH with whole numbers from 1 to " + std::to_string(kMaxWindowSidePx) + ", not '" +
+                 eng::printable(v) + "'";
              return false;
          }},
         {"--kill-at-flush", true,

@@ -10,17 +10,17 @@
 namespace host {
 
 struct Options {
-    bool headless = false;             // no window, no audio device, virtual clock
-    std::string scriptPath;            // commands to run ("-" = standard input), "" = none
-    std::string saveDir;               // writable directory, "" = the per-user data directory
-    int windowWidthPx = 0;             // window size the game sees at launch; 0 = default
+    bool headless = false;   // no window, no audio device, virtual clock
+    std::string scriptPath;  // commands to run ("-" = standard input), "" = none
+    std::string saveDir;     // writable directory, "" = the per-user data directory
+    int windowWidthPx = 0;   // window size the game sees at launch; 0 = default
     int windowHeightPx = 0;
-    std::optional<uint64_t> seed;      // random seed; none = one from the clock
-    bool offline = false;              // the connectivity query answers false
-    bool noHost = false;               // the host activity classes are missing
-    bool demo = false;                 // the engine-only demo instead of the game
-    bool help = false;                 // print the usage and exit 0
-    bool stats = false;                // print the frame-time figures when the program ends
+    std::optional<uint64_t> seed;  // random seed; none = one from the clock
+    bool offline = false;          // the connectivity query answers false
+    bool noHost = false;           // the host activity classes are missing
+    bool demo = false;             // the engine-only demo instead of the game
+    bool help = false;             // print the usage and exit 0
+    bool stats = false;            // print the frame-time figures when the program ends
     // Durability tests: the process kills itself (SIGKILL) right after this store flush returns,
     // counting from 1 at launch; none = never.
     std::optional<int> killAtFlush;

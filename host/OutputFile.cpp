@@ -91,12 +91,22 @@ bool writeOutputFile(const std::string& path, const std::string& bytes, std::str
         why = "too many links";
     } else {
         switch (fs::symlink_status(target, ec).type()) {
-            case fs::file_type::not_found: ok = writeWhole(target, bytes, !isLink, why); break;
-            case fs::file_type::regular: ok = writeWhole(target, bytes, false, why); break;
+            case fs::file_type::not_found:
+                ok = writeWhole(target, bytes, !isLink, why);
+                break;
+            case fs::file_type::regular:
+                ok = writeWhole(target, bytes, false, why);
+                break;
             case fs::file_type::character:
-            case fs::file_type::fifo: ok = writeInPlace(target, bytes, why); break;
-            case fs::file_type::directory: why = "it is a folder"; break;
-            default: why = "it is not a file, a character device or a pipe"; break;
+            case fs::file_type::fifo:
+                ok = writeInPlace(target, bytes, why);
+                break;
+            case fs::file_type::directory:
+                why = "it is a folder";
+                break;
+            default:
+                why = "it is not a file, a character device or a pipe";
+                break;
         }
     }
     if (!ok) error = "cannot write '" + eng::printable(path) + "': " + why;

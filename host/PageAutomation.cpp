@@ -1,8 +1,7 @@
 #include "host/PageAutomation.h"
 
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Renderer.h"
 #include "host/AppRunner.h"
@@ -65,17 +64,30 @@ bool execute(AppRunner& app, ScriptRunner& script, const Command& c, std::vector
              std::string& error) {
     std::string out;
     switch (c.op) {
-        case Op::Wait: error = "wait is refused in the page: its own clock runs, so wait for it from outside"; return false;
-        case Op::Kill: error = "kill is refused in the page"; return false;
-        case Op::Echo: outputs.push_back(c.text); return true;
-        case Op::Dump: outputs.push_back(jsonText(dumpScene())); return true;
-        case Op::Settings: outputs.push_back(jsonText(dumpSettings())); return true;
-        case Op::Log: outputs.push_back(eventLines()); return true;
+        case Op::Wait:
+            error = "wait is refused in the page: its own clock runs, so wait for it from outside";
+            return false;
+        case Op::Kill:
+            error = "kill is refused in the page";
+            return false;
+        case Op::Echo:
+            outputs.push_back(c.text);
+            return true;
+        case Op::Dump:
+            outputs.push_back(jsonText(dumpScene()));
+            return true;
+        case Op::Settings:
+            outputs.push_back(jsonText(dumpSettings()));
+            return true;
+        case Op::Log:
+            outputs.push_back(eventLines());
+            return true;
         case Op::Screenshot:
             if (!screenshotUrl(app, out, error)) return false;
             outputs.push_back(out);
             return true;
-        default: return script.execute(c, error);
+        default:
+            return script.execute(c, error);
     }
 }
 

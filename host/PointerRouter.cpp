@@ -30,24 +30,30 @@ eng::Vec2 overlayPoint(eng::Vec2 pt, eng::Size windowPt, eng::Size overlayPx) {
 void PointerRouter::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) down({float(e.button.x), float(e.button.y)});
+            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which))
+                down({float(e.button.x), float(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) && isMouse(e.motion.which)) move({float(e.motion.x), float(e.motion.y)});
+            if ((e.motion.state & SDL_BUTTON_LMASK) && isMouse(e.motion.which))
+                move({float(e.motion.x), float(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which)) up({float(e.button.x), float(e.button.y)});
+            if (e.button.button == SDL_BUTTON_LEFT && isMouse(e.button.which))
+                up({float(e.button.x), float(e.button.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: finger(e.type, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}); break;
+        case SDL_FINGERUP:
+            finger(e.type, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y});
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && isBack(e.key.keysym.sym)) backDown();
             break;
         case SDL_KEYUP:
             if (isBack(e.key.keysym.sym)) backUp();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -18,8 +18,8 @@ bool SaveDirLock::acquire(const std::string& dir, std::string& error) {
     // A read-only directory still holds the lock file an earlier launch made: a lock works on it.
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        eng::logWarning("host: cannot make the lock file %s (%s); the save directory is used unlocked",
-                        path.c_str(), std::strerror(errno));
+        eng::logWarning("host: cannot make the lock file %s (%s); the save directory is used unlocked", path.c_str(),
+                        std::strerror(errno));
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -33,8 +33,7 @@ bool SaveDirLock::acquire(const std::string& dir, std::string& error) {
                 "'; one save directory takes one running game";
         return false;
     }
-    eng::logWarning("host: cannot lock %s (%s); the save directory is used unlocked", path.c_str(),
-                    std::strerror(err));
+    eng::logWarning("host: cannot lock %s (%s); the save directory is used unlocked", path.c_str(), std::strerror(err));
     return true;
 }
 

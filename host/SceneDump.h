@@ -2,9 +2,8 @@
 // the event log.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace eng {
 class Node;

@@ -1,8 +1,7 @@
 #include "host/ScriptExpect.h"
 
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Util.h"
 #include "host/SceneDump.h"

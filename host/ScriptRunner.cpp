@@ -69,8 +69,10 @@ struct TypeRow {
     const char* name;
     ValueType type;
 };
-constexpr TypeRow kTypes[] = {{"bool", ValueType::Bool},     {"int", ValueType::Int},
-                              {"float", ValueType::Float},   {"double", ValueType::Double},
+constexpr TypeRow kTypes[] = {{"bool", ValueType::Bool},
+                              {"int", ValueType::Int},
+                              {"float", ValueType::Float},
+                              {"double", ValueType::Double},
                               {"string", ValueType::String}};
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -142,7 +144,9 @@ bool parseNumbers(const CommandRow& row, const std::vector<std::string>& ws, Com
 bool parseValue(const std::string& valueText, Command& cmd, std::string& error) {
     const std::string v = trimmed(valueText);
     switch (cmd.type) {
-        case ValueType::String: cmd.text = valueText; return true;
+        case ValueType::String:
+            cmd.text = valueText;
+            return true;
         case ValueType::Bool:
             if (v == "true" || v == "1") return cmd.boolValue = true, true;
             if (v == "false" || v == "0") return cmd.boolValue = false, true;
@@ -191,7 +195,8 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
             if (ws.empty()) return true;
             error = std::string(row.name) + " takes no arguments";
             return false;
-        case Args::Numbers: return parseNumbers(row, ws, cmd, error);
+        case Args::Numbers:
+            return parseNumbers(row, ws, cmd, error);
         case Args::OnOff:
             if (ws.size() == 1 && (ws[0] == "on" || ws[0] == "off")) return cmd.on = ws[0] == "on", true;
             error = std::string("usage: ") + row.usage;
@@ -200,14 +205,18 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
             if (ws.size() == 1 && parseAnyWhole(ws[0], cmd.seed)) return true;
             error = "seed wants one non-negative whole number: seed N";
             return false;
-        case Args::Set: return parseSet(rest, cmd, error);
-        case Args::Text: cmd.text = rest; return true;
+        case Args::Set:
+            return parseSet(rest, cmd, error);
+        case Args::Text:
+            cmd.text = rest;
+            return true;
         case Args::File:
             cmd.text = trimmed(rest);
             if (!cmd.text.empty()) return true;
             error = std::string(row.name) + " wants a file name: " + row.usage;
             return false;
-        case Args::Expect: return parseExpect(rest, cmd, error);
+        case Args::Expect:
+            return parseExpect(rest, cmd, error);
     }
     return false;
 }
@@ -280,11 +289,21 @@ void ScriptRunner::drag(const Command& c) {
 void ScriptRunner::setValue(const Command& c) {
     eng::SettingsStore& s = eng::SettingsStore::get();
     switch (c.type) {
-        case ValueType::Bool: s.setBoolForKey(c.key, c.boolValue); break;
-        case ValueType::Int: s.setIntegerForKey(c.key, c.intValue); break;
-        case ValueType::Float: s.setFloatForKey(c.key, static_cast<float>(c.realValue)); break;
-        case ValueType::Double: s.setDoubleForKey(c.key, c.realValue); break;
-        case ValueType::String: s.setStringForKey(c.key, c.text); break;
+        case ValueType::Bool:
+            s.setBoolForKey(c.key, c.boolValue);
+            break;
+        case ValueType::Int:
+            s.setIntegerForKey(c.key, c.intValue);
+            break;
+        case ValueType::Float:
+            s.setFloatForKey(c.key, static_cast<float>(c.realValue));
+            break;
+        case ValueType::Double:
+            s.setDoubleForKey(c.key, c.realValue);
+            break;
+        case ValueType::String:
+            s.setStringForKey(c.key, c.text);
+            break;
     }
     s.flush();
 }
@@ -306,7 +325,8 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
         return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     };
     switch (c.op) {
-        case Op::None: return true;
+        case Op::None:
+            return true;
         case Op::Tap:
             touch(Op::Down, c.numbers[0], c.numbers[1]);
             frames(1);
@@ -314,29 +334,60 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
             return true;
         case Op::Down:
         case Op::Move:
-        case Op::Up: touch(c.op, c.numbers[0], c.numbers[1]); return true;
-        case Op::Drag: drag(c); return true;
-        case Op::Wait: frames(static_cast<int>(std::lround(c.numbers[0] * 60.f))); return true;
-        case Op::Back: eng::Director::get().getEventDispatcher().keyReleased(6); return true;
-        case Op::HostBack: app_.hostActivity().hostBack(); return true;
-        case Op::VideoComplete: app_.hostActivity().videoComplete(); return true;
-        case Op::VideoClose: app_.hostActivity().videoClose(); return true;
-        case Op::Online: app_.hostActivity().setOnline(c.on); return true;
-        case Op::Background: app_.enterBackground(); return true;
-        case Op::Foreground: app_.enterForeground(); return true;
-        case Op::Seed: eng::seedRandom(c.seed); return true;
-        case Op::Set: setValue(c); return true;
-        case Op::Echo: out_ << c.text << '\n' << std::flush; return true;
-        case Op::Dump: return writeOutputFile(c.text, json(dumpScene()), error);
-        case Op::Screenshot: return screenshot(c.text, error);
-        case Op::Settings: return writeOutputFile(c.text, json(dumpSettings()), error);
-        case Op::Log: return writeOutputFile(c.text, eventLines(), error);
+        case Op::Up:
+            touch(c.op, c.numbers[0], c.numbers[1]);
+            return true;
+        case Op::Drag:
+            drag(c);
+            return true;
+        case Op::Wait:
+            frames(static_cast<int>(std::lround(c.numbers[0] * 60.f)));
+            return true;
+        case Op::Back:
+            eng::Director::get().getEventDispatcher().keyReleased(6);
+            return true;
+        case Op::HostBack:
+            app_.hostActivity().hostBack();
+            return true;
+        case Op::VideoComplete:
+            app_.hostActivity().videoComplete();
+            return true;
+        case Op::VideoClose:
+            app_.hostActivity().videoClose();
+            return true;
+        case Op::Online:
+            app_.hostActivity().setOnline(c.on);
+            return true;
+        case Op::Background:
+            app_.enterBackground();
+            return true;
+        case Op::Foreground:
+            app_.enterForeground();
+            return true;
+        case Op::Seed:
+            eng::seedRandom(c.seed);
+            return true;
+        case Op::Set:
+            setValue(c);
+            return true;
+        case Op::Echo:
+            out_ << c.text << '\n' << std::flush;
+            return true;
+        case Op::Dump:
+            return writeOutputFile(c.text, json(dumpScene()), error);
+        case Op::Screenshot:
+            return screenshot(c.text, error);
+        case Op::Settings:
+            return writeOutputFile(c.text, json(dumpSettings()), error);
+        case Op::Log:
+            return writeOutputFile(c.text, eventLines(), error);
         case Op::Stats: {
             const nlohmann::json figures = app_.scriptStats().json();
             app_.scriptStats().clear();
             return writeOutputFile(c.text, json(figures), error);
         }
-        case Op::Expect: return checkExpect(c, error);
+        case Op::Expect:
+            return checkExpect(c, error);
         case Op::Kill:
             out_ << std::flush;
             std::raise(SIGKILL);

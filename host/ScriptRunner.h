@@ -14,8 +14,29 @@ class AppRunner;
 
 enum class Op {
     None,  // blank line or comment
-    Tap, Down, Move, Up, Drag, Wait, Back, HostBack, VideoComplete, VideoClose, Online,
-    Background, Foreground, Seed, Set, Echo, Dump, Screenshot, Settings, Log, Kill, Stats, Expect,
+    Tap,
+    Down,
+    Move,
+    Up,
+    Drag,
+    Wait,
+    Back,
+    HostBack,
+    VideoComplete,
+    VideoClose,
+    Online,
+    Background,
+    Foreground,
+    Seed,
+    Set,
+    Echo,
+    Dump,
+    Screenshot,
+    Settings,
+    Log,
+    Kill,
+    Stats,
+    Expect,
 };
 
 enum class ValueType { Bool, Int, Float, Double, String };
@@ -23,16 +44,16 @@ enum class ValueType { Bool, Int, Float, Double, String };
 // One checked script line.
 struct Command {
     Op op = Op::None;
-    std::vector<float> numbers;   // coordinates and seconds
-    bool on = false;              // online on/off
-    uint64_t seed = 0;            // seed N
-    std::string key;              // set: the key; expect: what is checked (running, setting, node, no-node)
+    std::vector<float> numbers;  // coordinates and seconds
+    bool on = false;             // online on/off
+    uint64_t seed = 0;           // seed N
+    std::string key;             // set: the key; expect: what is checked (running, setting, node, no-node)
     ValueType type = ValueType::Int;
     bool boolValue = false;
     int intValue = 0;
-    double realValue = 0.0;       // float and double values
-    std::string text;             // echo text, string values, file names; expect: class, key or field
-    std::string expected;         // expect: the wanted value as JSON text (empty for running)
+    double realValue = 0.0;  // float and double values
+    std::string text;        // echo text, string values, file names; expect: class, key or field
+    std::string expected;    // expect: the wanted value as JSON text (empty for running)
 };
 
 // Parses one line; false with a message (without the line number) when it is bad.

@@ -16,8 +16,10 @@ namespace web_charconv {
 
 template <typename T>
 T readBack(const char* text) {
-    if constexpr (sizeof(T) == sizeof(float)) return std::strtof(text, nullptr);
-    else return std::strtod(text, nullptr);
+    if constexpr (sizeof(T) == sizeof(float))
+        return std::strtof(text, nullptr);
+    else
+        return std::strtod(text, nullptr);
 }
 
 template <typename T>
@@ -39,7 +41,8 @@ from_chars_result parse(const char* first, const char* last, T& value) {
         return {first, errc::invalid_argument};
     }
     char buf[128];
-    const size_t n = static_cast<size_t>(last - first) < sizeof buf - 1 ? static_cast<size_t>(last - first) : sizeof buf - 1;
+    const size_t n =
+        static_cast<size_t>(last - first) < sizeof buf - 1 ? static_cast<size_t>(last - first) : sizeof buf - 1;
     for (size_t i = 0; i < n; ++i) buf[i] = first[i];
     buf[n] = '\0';
     char* end = nullptr;
@@ -58,8 +61,12 @@ from_chars_result parse(const char* first, const char* last, T& value) {
 
 }  // namespace web_charconv
 
-inline to_chars_result to_chars(char* first, char* last, float value) { return web_charconv::shortest(first, last, value); }
-inline to_chars_result to_chars(char* first, char* last, double value) { return web_charconv::shortest(first, last, value); }
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    return web_charconv::shortest(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    return web_charconv::shortest(first, last, value);
+}
 inline from_chars_result from_chars(const char* first, const char* last, float& value,
                                     chars_format = chars_format::general) {
     return web_charconv::parse(first, last, value);

@@ -2,9 +2,8 @@
 // by the browser's animation frames. The page (web/page.js) letterboxes the canvas to 3:4, mounts
 // the save folder on IndexedDB, passes the query string's flags, and calls the entry points below
 // when the page is resized, hidden or shown, or goes on- or offline.
-#include <emscripten.h>
-
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,7 +36,7 @@ struct WebGame {
     SDL_Window* window = nullptr;
     std::unique_ptr<AppRunner> app;
     std::unique_ptr<PointerRouter> pointer;
-    double lastMs = 0.0;           // when the previous frame began, page milliseconds
+    double lastMs = 0.0;  // when the previous frame began, page milliseconds
 };
 
 WebGame* game = nullptr;  // lives as long as the page
@@ -56,12 +55,10 @@ void frame() {
 }
 
 // Every flush is carried to IndexedDB; the page queues a sync that is already under way.
-void syncStore() {
-    EM_ASM(Module.vernoliaSync && Module.vernoliaSync());
-}
+void syncStore() { EM_ASM(Module.vernoliaSync && Module.vernoliaSync()); }
 
 void offerDownload(const std::string& path) {
-    EM_ASM({ Module.vernoliaDownload && Module.vernoliaDownload(UTF8ToString($0)); }, path.c_str());
+    EM_ASM({ Module.vernoliaDownload&& Module.vernoliaDownload(UTF8ToString($0)); }, path.c_str());
 }
 
 // The program's flags, less the page's own; false with a message for a flag a page cannot use.
@@ -86,7 +83,7 @@ bool pageOptions(int argc, char** argv, Options& opts, bool& automation, std::st
 
 void failed(const std::string& why) {
     std::fprintf(stderr, "vernolia: %s\n", why.c_str());
-    EM_ASM({ Module.vernoliaFailed && Module.vernoliaFailed(UTF8ToString($0)); }, why.c_str());
+    EM_ASM({ Module.vernoliaFailed&& Module.vernoliaFailed(UTF8ToString($0)); }, why.c_str());
 }
 
 int start(int argc, char** argv) {
@@ -102,8 +99,10 @@ int start(int argc, char** argv) {
         failed(std::string("cannot use the canvas: ") + SDL_GetError());
         return 1;
     }
-    if (!automation && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) std::fprintf(stderr, "vernolia: no audio (%s)\n", SDL_GetError());
-    if (opts.windowWidthPx <= 0) opts.windowWidthPx = kDefaultWindowWidthPx, opts.windowHeightPx = kDefaultWindowHeightPx;
+    if (!automation && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        std::fprintf(stderr, "vernolia: no audio (%s)\n", SDL_GetError());
+    if (opts.windowWidthPx <= 0)
+        opts.windowWidthPx = kDefaultWindowWidthPx, opts.windowHeightPx = kDefaultWindowHeightPx;
     game = new WebGame;
     game->window = SDL_CreateWindow(kTitle, 0, 0, opts.windowWidthPx, opts.windowHeightPx, SDL_WINDOW_SHOWN);
     game->app = std::make_unique<AppRunner>(opts, !automation);

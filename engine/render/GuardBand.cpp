@@ -53,8 +53,8 @@ Fit fitToTarget(const SDL_Vertex* corners, int n, float widthPx, float heightPx)
         yb = std::max(yb, p.y);
     }
     if (xb < 0.f || ya > heightPx || yb < 0.f || xa > widthPx) return Fit::Drop;
-    const bool inBand = xa >= -kGuardBandPx && xb <= widthPx + kGuardBandPx && ya >= -kGuardBandPx &&
-                        yb <= heightPx + kGuardBandPx;
+    const bool inBand =
+        xa >= -kGuardBandPx && xb <= widthPx + kGuardBandPx && ya >= -kGuardBandPx && yb <= heightPx + kGuardBandPx;
     return inBand ? Fit::Keep : Fit::Clip;
 }
 

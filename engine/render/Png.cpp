@@ -43,11 +43,12 @@ bool encodePng(const std::vector<uint8_t>& rgba, int width, int height, std::str
         logWarning("render: cannot encode a %dx%d picture with %zu bytes", width, height, rgba.size());
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
-                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
     SDL_RWops* rw = s ? appendingStream(png) : nullptr;
     const bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
-    if (!ok) logWarning("render: cannot encode a %dx%d picture: %s", width, height, s ? IMG_GetError() : SDL_GetError());
+    if (!ok)
+        logWarning("render: cannot encode a %dx%d picture: %s", width, height, s ? IMG_GetError() : SDL_GetError());
     if (s) SDL_FreeSurface(s);
     return ok;
 }

@@ -18,8 +18,8 @@ bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint
 
 // Straight RGBA8 text picture (white glyphs with alpha), top row first.
 struct TextPicture {
-    int w = 0, h = 0;            // pixels
-    std::vector<uint8_t> rgba;   // w*h*4 bytes
+    int w = 0, h = 0;           // pixels
+    std::vector<uint8_t> rgba;  // w*h*4 bytes
 };
 
 // The text in a font file among the resources, or a system font name mapped to a bundled font

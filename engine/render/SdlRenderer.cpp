@@ -137,13 +137,10 @@ bool clipRectangle(SDL_Vertex* q, float widthPx, float heightPx) {
 }
 
 bool sameCorner(const Vertex& a, const Vertex& b) {
-    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
-           a.a == b.a;
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-SDL_BlendMode sdlBlend(BlendMode b) {
-    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
+SDL_BlendMode sdlBlend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 }  // namespace
 
@@ -160,8 +157,7 @@ SdlRenderer::~SdlRenderer() {
         for (const auto& e : es) {
             if (e.owner == this) SDL_DestroyTexture(e.tex);
         }
-        es.erase(std::remove_if(es.begin(), es.end(), [this](const auto& e) { return e.owner == this; }),
-                 es.end());
+        es.erase(std::remove_if(es.begin(), es.end(), [this](const auto& e) { return e.owner == this; }), es.end());
     }
     SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -187,7 +183,7 @@ SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture, bool* opaque) {
     SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) {
         logWarning("render: cannot make a %dx%d texture for \"%s\": %s", w, h, texture->fileName().c_str(),
-            SDL_GetError());
+                   SDL_GetError());
         return nullptr;
     }
     const std::vector<uint8_t>& rgba = texture->rgba();
@@ -228,8 +224,8 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     for (int i = 0; i < count;) {
         // Two triangles sharing a diagonal (a quad, as drawQuad makes them) go as 4 corners and 6
         // indices: SDL's software renderer then copies axis-aligned ones as rectangles.
-        const bool quad = i + 6 <= count && sameCorner(vertices[i], vertices[i + 3]) &&
-                          sameCorner(vertices[i + 2], vertices[i + 4]);
+        const bool quad =
+            i + 6 <= count && sameCorner(vertices[i], vertices[i + 3]) && sameCorner(vertices[i + 2], vertices[i + 4]);
         SDL_Vertex corners[4];
         const int n = quad ? 4 : 3;
         for (int k = 0; k < n; ++k) corners[k] = toSdl(vertices[i + (k == 3 ? 5 : k)]);
@@ -237,9 +233,13 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         if (quad && tex && !clipRectangle(corners, v.widthPx, v.heightPx)) continue;
         if (clearPending_) settleClear(corners, quad ? 4 : 0, opaque, blend);
         switch (fitToTarget(corners, n, v.widthPx, v.heightPx)) {
-            case Fit::Drop: continue;
-            case Fit::Clip: addClipped(corners, quad); continue;
-            case Fit::Keep: break;
+            case Fit::Drop:
+                continue;
+            case Fit::Clip:
+                addClipped(corners, quad);
+                continue;
+            case Fit::Keep:
+                break;
         }
         if (quad) {
             addQuad(corners);
@@ -254,8 +254,7 @@ bool SdlRenderer::tooLargeToBlit(const SDL_Vertex& a, const SDL_Vertex& b, const
 }
 
 void SdlRenderer::addQuad(const SDL_Vertex* corners) {
-    if (tooLargeToBlit(corners[0], corners[1], corners[2]) &&
-        (turnsAQuarter(corners) || !axisAligned(corners))) {
+    if (tooLargeToBlit(corners[0], corners[1], corners[2]) && (turnsAQuarter(corners) || !axisAligned(corners))) {
         // Strips across the longer side, each a quad like the whole: their shared edges run along
         // the picture's own sides, where the blitter leaves no seam (a cut along a diagonal does).
         const double pieces = doubledArea(corners[0], corners[1], corners[2]) * batchTexelSpan_ / kLargestBlitProduct;
@@ -430,15 +429,13 @@ bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heigh
     return readTarget(widthPx, heightPx, rgba);
 }
 
-bool SdlRenderer::captureNode(Node* node, int width, int height, const Affine& transform,
-                              std::vector<uint8_t>& rgba) {
+bool SdlRenderer::captureNode(Node* node, int width, int height, const Affine& transform, std::vector<uint8_t>& rgba) {
     if (!node || width <= 0 || height <= 0 || width > kMaxCaptureSide || height > kMaxCaptureSide) {
         logWarning("render: cannot capture a %dx%d picture", width, height);
         return false;
     }
     flush();
-    SDL_Texture* target =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {
         logWarning("render: cannot make a %dx%d off-screen picture: %s", width, height, SDL_GetError());
         return false;

@@ -19,7 +19,7 @@ struct RecordedBatch {
     SDL_Texture* texture = nullptr;  // owned by the renderer; nullptr = plain colour
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> corners;
-    std::vector<int> indices;        // 3 a triangle
+    std::vector<int> indices;  // 3 a triangle
 };
 
 class SdlRenderer : public Renderer {
@@ -30,12 +30,10 @@ public:
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* surface, bool presents);
     ~SdlRenderer() override;
 
-    void drawTriangles(Texture* texture, const Vertex* vertices, int count,
-                       BlendMode blend) override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendMode blend) override;
     void renderFrame() override;
     bool readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) override;
-    bool captureNode(Node* node, int width, int height, const Affine& transform,
-                     std::vector<uint8_t>& rgba) override;
+    bool captureNode(Node* node, int width, int height, const Affine& transform, std::vector<uint8_t>& rgba) override;
     Size targetSizePx() const override;
     void prepare(Texture* texture) override { gpuTextureFor(texture); }
     float textScale() const override { return textScale_; }
@@ -70,21 +68,21 @@ private:
     SDL_Texture* gpuTextureFor(Texture* texture, bool* opaque = nullptr);
     bool readTarget(int w, int h, std::vector<uint8_t>& rgba);
 
-    SDL_Renderer* sdl_ = nullptr;          // owned
-    SDL_Surface* surface_ = nullptr;       // owned software target, or nullptr for a window
-    bool presents_ = false;                // a window: present each frame
-    View view_;                            // design points → target pixels
-    std::vector<SDL_Vertex> batch_;        // corners waiting for one SDL call
-    std::vector<int> indices_;             // their triangles, 3 indices each
-    SDL_Texture* batchTexture_ = nullptr;  // their texture (nullptr = plain colour)
-    BlendMode batchBlend_ = BlendMode::Normal;  // their blending
-    int batchTexelSpan_ = 0;               // their texture's longer side, in texels
-    bool software_ = false;                // SDL's software renderer, which blits turned triangles itself
-    std::unordered_set<GpuSlot*> slots_;   // pictures holding a GPU copy made by this renderer
-    float textScale_ = 1.f;                // target pixels per design point while the scene draws
+    SDL_Renderer* sdl_ = nullptr;                      // owned
+    SDL_Surface* surface_ = nullptr;                   // owned software target, or nullptr for a window
+    bool presents_ = false;                            // a window: present each frame
+    View view_;                                        // design points → target pixels
+    std::vector<SDL_Vertex> batch_;                    // corners waiting for one SDL call
+    std::vector<int> indices_;                         // their triangles, 3 indices each
+    SDL_Texture* batchTexture_ = nullptr;              // their texture (nullptr = plain colour)
+    BlendMode batchBlend_ = BlendMode::Normal;         // their blending
+    int batchTexelSpan_ = 0;                           // their texture's longer side, in texels
+    bool software_ = false;                            // SDL's software renderer, which blits turned triangles itself
+    std::unordered_set<GpuSlot*> slots_;               // pictures holding a GPU copy made by this renderer
+    float textScale_ = 1.f;                            // target pixels per design point while the scene draws
     std::vector<RecordedBatch>* recording_ = nullptr;  // benchmarks' copy of the batches, or none
-    bool clearPending_ = false;            // the frame's clear is not done yet
-    Color4B clearColor_;                   // its colour (opaque)
+    bool clearPending_ = false;                        // the frame's clear is not done yet
+    Color4B clearColor_;                               // its colour (opaque)
 };
 
 }  // namespace eng

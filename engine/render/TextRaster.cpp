@@ -62,9 +62,12 @@ TTF_Font* openFont(const std::string& path, int sizePt) {
 
 int wrappedAlign(TextHAlign h) {
     switch (h) {
-        case TextHAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextHAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextHAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextHAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 

@@ -68,10 +68,10 @@ void LoadingLayout::finishThen(void (*then)(LoadingLayout*)) {
         for (eng::Node* child : getChildren()) child->setVisible(false);
     }
     runAction(eng::sequence(eng::delay(withAd_ ? kAdWaitSec : kPlainWaitSec), eng::callFunc([this, then] {
-        if (withAd_) {
-            BridgeClass::showBannerAd();
-            requestNextAd();
-        }
-        then(this);
-    })));
+                                if (withAd_) {
+                                    BridgeClass::showBannerAd();
+                                    requestNextAd();
+                                }
+                                then(this);
+                            })));
 }

@@ -13,7 +13,7 @@ constexpr float kTitleFontPt = 44.f;
 // Where the activity map keeps its home button (before the phone lift), so the way back sits in
 // the same place.
 constexpr eng::Vec2 kHomeLandscape{55, 713}, kHomePortrait{55, 969};
-}
+}  // namespace
 
 eng::Scene* PlaceholderScreen::createScene(const char* className, FrameKind kind) {
     return sceneWith(new PlaceholderScreen(className, kind));

@@ -9,7 +9,7 @@
 namespace eng {
 class Scene;
 class Sprite;
-}
+}  // namespace eng
 
 class PlaceholderScreen : public SceneFrame {
 public:

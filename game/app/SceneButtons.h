@@ -44,16 +44,16 @@ inline constexpr int kSceneButtonZ = 100;
 
 // One scene button.
 struct SceneButtonRow {
-    const char* picture;                // the button's picture
-    eng::Vec2 landscape;                // design points when wider than tall, before the lift
-    eng::Vec2 portrait;                 // design points when taller than wide, before the lift
+    const char* picture;  // the button's picture
+    eng::Vec2 landscape;  // design points when wider than tall, before the lift
+    eng::Vec2 portrait;   // design points when taller than wide, before the lift
     ButtonRole role = ButtonRole::Other;
-    SceneId target = SCENE_LEVELS;      // where the press leads
-    Press press = Press::Squeeze;       // the animation before the press acts
-    Shown shown = Shown::FromStart;     // when the button can be touched
-    Advert advert = Advert::Show;       // the loading screen on the way shows an advertisement
-    float gateSec = kGateShutForGood;   // how long a press keeps the busy gate shut
-    void (*sound)() = &TapButton;       // heard on the press
+    SceneId target = SCENE_LEVELS;                // where the press leads
+    Press press = Press::Squeeze;                 // the animation before the press acts
+    Shown shown = Shown::FromStart;               // when the button can be touched
+    Advert advert = Advert::Show;                 // the loading screen on the way shows an advertisement
+    float gateSec = kGateShutForGood;             // how long a press keeps the busy gate shut
+    void (*sound)() = &TapButton;                 // heard on the press
     void (*action)(SceneFrame* scene) = nullptr;  // instead of the target (a popup, a target of its own)
 };
 

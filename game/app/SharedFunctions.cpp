@@ -25,12 +25,11 @@ constexpr std::array<SparkleSound, 4> kSparkleSounds = {{
     {"Sparkle73.mp3", "Sparkle77.mp3"},
 }};
 
-constexpr std::array<const char*, 11> kGirlNames = {"Aadarshini", "Aadhya", "Adhira",   "Babita",
-                                                    "Bhagyashri", "Chandni", "Himani",  "Indira",
+constexpr std::array<const char*, 11> kGirlNames = {"Aadarshini", "Aadhya",  "Adhira", "Babita",
+                                                    "Bhagyashri", "Chandni", "Himani", "Indira",
                                                     "Jayshree",   "Madhavi", "Minaxi"};
-constexpr std::array<const char*, 11> kBoyNames = {"Aadesh",  "Aaditya",  "Aamir",    "Balbir",
-                                                   "Chandran", "Chirag",  "Dharmesh", "Dipesh",
-                                                   "Jayanand", "Karthik", "Nalin"};
+constexpr std::array<const char*, 11> kBoyNames = {"Aadesh",   "Aaditya", "Aamir",    "Balbir",  "Chandran", "Chirag",
+                                                   "Dharmesh", "Dipesh",  "Jayanand", "Karthik", "Nalin"};
 
 constexpr const char* kTrailFile = "ToolCompletion.plist";
 constexpr int kTrailParticles = 150;
@@ -60,8 +59,8 @@ void addBandCopy(eng::Sprite* main, const std::string& fileName, eng::Vec2 at, b
 
 }  // namespace
 
-eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
-                          unsigned int zOrder, float scaleX, float scaleY) {
+eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::Vec2 position, unsigned int zOrder,
+                          float scaleX, float scaleY) {
     eng::Sprite* sprite = fileName.empty() ? eng::Sprite::create() : eng::Sprite::create(fileName);
     parent->addChild(sprite, static_cast<int>(zOrder));
     sprite->setPosition(position);
@@ -69,8 +68,8 @@ eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::V
     return sprite;
 }
 
-eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
-                            unsigned int zOrder, float scaleX, float scaleY) {
+eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position, unsigned int zOrder,
+                            float scaleX, float scaleY) {
     eng::Sprite* main = createSprite(parent, fileName, position, zOrder, scaleX, scaleY);
     const eng::Size s = main->getContentSize();
     const float w = s.width, h = s.height;
@@ -120,8 +119,8 @@ void TapEffect(eng::Node* node) {
 
 void jellyEffect(eng::Node* node) {
     const float sx = node->getScaleX(), sy = node->getScaleY();
-    node->runAction(eng::sequence(eng::scaleTo(0.15f, sx - 0.1f, sy + 0.1f),
-                                  eng::scaleTo(0.15f, sx + 0.1f, sy - 0.1f), eng::scaleTo(0.15f, sx, sy)));
+    node->runAction(eng::sequence(eng::scaleTo(0.15f, sx - 0.1f, sy + 0.1f), eng::scaleTo(0.15f, sx + 0.1f, sy - 0.1f),
+                                  eng::scaleTo(0.15f, sx, sy)));
 }
 
 void pressThen(eng::Node* button, std::function<void()> then) {
@@ -131,7 +130,8 @@ void pressThen(eng::Node* button, std::function<void()> then) {
 
 void pulseForever(eng::Node* button, float stepSec) {
     button->stopAllActions();
-    button->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(stepSec, kPressScale), eng::scaleTo(stepSec, 1.f))));
+    button->runAction(
+        eng::repeatForever(eng::sequence(eng::scaleTo(stepSec, kPressScale), eng::scaleTo(stepSec, 1.f))));
 }
 
 void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to) {
@@ -139,8 +139,8 @@ void coinParticleEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to) {
     parent->addChild(coins, kParticleZ);
     coins->setPosition(from);
     coins->resetSystem();
-    coins->runAction(eng::sequence(eng::moveTo(0.5f, to), eng::callFunc([] { playOnce("Coin.mp3"); }),
-                                   eng::removeSelf()));
+    coins->runAction(
+        eng::sequence(eng::moveTo(0.5f, to), eng::callFunc([] { playOnce("Coin.mp3"); }), eng::removeSelf()));
 }
 
 eng::ParticleSystem* createSparkleTrail(eng::Node* parent, eng::Vec2 at, int z, float durationSec, float scale) {

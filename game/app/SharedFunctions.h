@@ -12,15 +12,15 @@ namespace eng {
 class Node;
 class ParticleSystem;
 class Sprite;
-}
+}  // namespace eng
 
 // ---- sprites
 // A sprite of the picture (an empty one for ""), added to parent at z with position and scales.
-eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
-                          unsigned int zOrder, float scaleX = 1.f, float scaleY = 1.f);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& fileName, eng::Vec2 position, unsigned int zOrder,
+                          float scaleX = 1.f, float scaleY = 1.f);
 // A full-screen background with two mirrored copies of its picture in the phone-fit bands.
-eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position,
-                            unsigned int zOrder, float scaleX = 1.f, float scaleY = 1.f);
+eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng::Vec2 position, unsigned int zOrder,
+                            float scaleX = 1.f, float scaleY = 1.f);
 // Gives a background of createSpriteBG and both its band copies another picture.
 void setSpriteBGPicture(eng::Sprite* background, const std::string& fileName);
 // Where an element that keeps to the top edge stands in a phone-fitted scene: lifted by `share`

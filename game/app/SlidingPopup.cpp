@@ -41,8 +41,9 @@ bool SlidingPopup::ready() const {
 void SlidingPopup::squashThen(eng::Sprite* button, std::function<void()> then) {
     TapButton();
     dim_->runAction(eng::delay(kGuardSec));
-    button->runAction(eng::sequence(eng::scaleTo(kSquashStepSec, 0.98f, 1.05f), eng::scaleTo(kSquashStepSec, 1.05f, 0.98f),
-                                    eng::scaleTo(kSquashStepSec, 1.f, 1.f), eng::callFunc(std::move(then))));
+    button->runAction(eng::sequence(eng::scaleTo(kSquashStepSec, 0.98f, 1.05f),
+                                    eng::scaleTo(kSquashStepSec, 1.05f, 0.98f), eng::scaleTo(kSquashStepSec, 1.f, 1.f),
+                                    eng::callFunc(std::move(then))));
 }
 
 void SlidingPopup::closePopup() {

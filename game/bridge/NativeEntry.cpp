@@ -70,12 +70,18 @@ void Java_org_mirvane_cpp_AppActivity_callSetRewardedVideoCompleted(void*, void*
 
 void Java_org_mirvane_cpp_AppActivity_callBackOnKeyBack(void*, void*) {
     switch (keyBackPopupAction) {
-        case 0: hostBackToMainScreen(); break;
+        case 0:
+            hostBackToMainScreen();
+            break;
         // The host leaves its loop once the director has ended and exits with status 0.
-        case -1: eng::Director::get().end(); break;
+        case -1:
+            eng::Director::get().end();
+            break;
         // A level was started (or a scene set its own state): the running scene answers it as
         // it answers the Back key, so styling scenes go back to the map and popups ignore it.
-        default: eng::Director::get().getEventDispatcher().keyReleased(static_cast<int>(eng::KeyCode::Back)); break;
+        default:
+            eng::Director::get().getEventDispatcher().keyReleased(static_cast<int>(eng::KeyCode::Back));
+            break;
     }
 }
 

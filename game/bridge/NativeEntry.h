@@ -8,12 +8,10 @@ void forgetHostBackPresses();
 
 extern "C" {
 // The player watched a rewarded video to the end: "isVideoCompleted" becomes true (flushed).
-__attribute__((visibility("default"))) void
-Java_org_mirvane_cpp_AppActivity_callSetRewardedVideoCompleted(void* env, void* thiz);
+__attribute__((visibility("default"))) void Java_org_mirvane_cpp_AppActivity_callSetRewardedVideoCompleted(void* env,
+                                                                                                           void* thiz);
 // The host's Back key.
-__attribute__((visibility("default"))) void
-Java_org_mirvane_cpp_AppActivity_callBackOnKeyBack(void* env, void* thiz);
+__attribute__((visibility("default"))) void Java_org_mirvane_cpp_AppActivity_callBackOnKeyBack(void* env, void* thiz);
 // Does nothing; the host calls it.
-__attribute__((visibility("default"))) void
-Java_org_mirvane_cpp_AppActivity_callScaleMyView(void* env, void* thiz);
+__attribute__((visibility("default"))) void Java_org_mirvane_cpp_AppActivity_callScaleMyView(void* env, void* thiz);
 }

@@ -8,8 +8,8 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
-#include "game/cooking/CookingServing.h"
 #include "game/app/SharedFunctions.h"
+#include "game/cooking/CookingServing.h"
 #include "game/cooking/WellDonePopup.h"
 
 using namespace kitchen;
@@ -98,8 +98,8 @@ void CookingServing::dressCustomer(CustomerSeat& seat) {
 // The board pops up and patience starts; with a seat free the next customer walks in at once.
 void CookingServing::arrive(int s) {
     CustomerSeat& seat = seats_[static_cast<size_t>(s)];
-    seat.board->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(kBoardPopSec, 1.f)),
-                                        eng::callFunc([this, s] { runPatience(s); })));
+    seat.board->runAction(
+        eng::sequence(eng::easeBackOut(eng::scaleTo(kBoardPopSec, 1.f)), eng::callFunc([this, s] { runPatience(s); })));
     if (tutorialActive_) return;
     ++lookIndex_;
     if (seats_[0].taken == 0 || seats_[1].taken == 0) enterCustomer();
@@ -170,30 +170,30 @@ void CookingServing::servePlatToCustomer(int plateIndex, int s) {
     plate->setTag(kNoDish);
     const eng::Vec2 to = seat.board->getPosition() - kServeBelowBoard;
     const eng::Vec2 home = plate->getPosition();
-    plate->runAction(eng::sequence(
-        eng::jumpTo(kServeJumpSec, to, kServeJumpPt, 1), eng::scaleTo(kPlateShrinkSec, 0.f),
-        eng::callFunc([this, plateIndex, s, to] {
-            eng::ParticleSystem* stars = eng::ParticleSystem::create("CookPopupStarPart.plist");
-            addChild(stars, kParticleZ);
-            stars->setPosition(to);
-            stars->setAutoRemoveOnFinish(true);
-            stars->resetSystem();
-            setParticle(this, to, false);
-            for (eng::Sprite* slot : plateSlots_[static_cast<size_t>(plateIndex)]) slot->setVisible(false);
-            for (eng::Sprite* icon : seats_[static_cast<size_t>(s)].icons) {
-                if (icon->getTag() == kCoconutCode) continue;
-                icon->runAction(eng::sequence(eng::scaleTo(kIconShrinkSec, 0.f), eng::fadeTo(0.f, 0)));
-            }
-        }),
-        eng::moveTo(0.f, home), eng::easeBackOut(eng::scaleTo(kPlateBackSec, 1.f)),
-        eng::callFunc([this, s] { checkServeAllFood(s); })));
+    plate->runAction(
+        eng::sequence(eng::jumpTo(kServeJumpSec, to, kServeJumpPt, 1), eng::scaleTo(kPlateShrinkSec, 0.f),
+                      eng::callFunc([this, plateIndex, s, to] {
+                          eng::ParticleSystem* stars = eng::ParticleSystem::create("CookPopupStarPart.plist");
+                          addChild(stars, kParticleZ);
+                          stars->setPosition(to);
+                          stars->setAutoRemoveOnFinish(true);
+                          stars->resetSystem();
+                          setParticle(this, to, false);
+                          for (eng::Sprite* slot : plateSlots_[static_cast<size_t>(plateIndex)])
+                              slot->setVisible(false);
+                          for (eng::Sprite* icon : seats_[static_cast<size_t>(s)].icons) {
+                              if (icon->getTag() == kCoconutCode) continue;
+                              icon->runAction(eng::sequence(eng::scaleTo(kIconShrinkSec, 0.f), eng::fadeTo(0.f, 0)));
+                          }
+                      }),
+                      eng::moveTo(0.f, home), eng::easeBackOut(eng::scaleTo(kPlateBackSec, 1.f)),
+                      eng::callFunc([this, s] { checkServeAllFood(s); })));
 }
 
 // The chutney has landed on its icon: the icon shrinks and fades, then the order is checked.
 void CookingServing::landChutney(int s, eng::Sprite* icon) {
-    icon->runAction(eng::sequence(
-        eng::spawn(eng::scaleTo(kChutneyFadeSec, 0.f), eng::fadeTo(kChutneyFadeSec, 0)),
-        eng::callFunc([this, s] { checkServeAllFood(s); }), eng::hide()));
+    icon->runAction(eng::sequence(eng::spawn(eng::scaleTo(kChutneyFadeSec, 0.f), eng::fadeTo(kChutneyFadeSec, 0)),
+                                  eng::callFunc([this, s] { checkServeAllFood(s); }), eng::hide()));
 }
 
 // The board's opacity makes a customer count once, whichever of the plate and the chutney comes last.
@@ -220,13 +220,14 @@ void CookingServing::exitCustomer(int s) {
     seat.board->runAction(eng::easeBackIn(eng::scaleTo(kBoardShrinkSec, 0.f)));
     seat.patienceBar->stopAllActions();
     seat.customer->stopAllActions();
-    seat.customer->runAction(eng::sequence(eng::moveTo(kWalkSec, seat.at + eng::Vec2(kWalkPt, 0)), eng::callFunc([this, s] {
-        CustomerSeat& left = seats_[static_cast<size_t>(s)];
-        left.taken = 0;
-        left.customer->setTag(0);
-        if (tutorialActive_ || isScheduled(kNextCustomerTimer)) return;
-        scheduleOnce([this](float) { enterCustomer(); }, kNextCustomerSec, kNextCustomerTimer);
-    })));
+    seat.customer->runAction(
+        eng::sequence(eng::moveTo(kWalkSec, seat.at + eng::Vec2(kWalkPt, 0)), eng::callFunc([this, s] {
+                          CustomerSeat& left = seats_[static_cast<size_t>(s)];
+                          left.taken = 0;
+                          left.customer->setTag(0);
+                          if (tutorialActive_ || isScheduled(kNextCustomerTimer)) return;
+                          scheduleOnce([this](float) { enterCustomer(); }, kNextCustomerSec, kNextCustomerTimer);
+                      })));
 }
 
 // m:00 is never shown for m ≥ 1: the tick after m:01 shows (m − 1):59.
@@ -254,7 +255,8 @@ void CookingServing::gameOver(bool won) {
         seat.customer->stopAllActions();
         seat.board->stopAllActions();
         seat.board->runAction(eng::scaleTo(kBoardShrinkSec, 0.f));
-        seat.customer->runAction(eng::sequence(eng::moveTo(kWalkSec, seat.at + eng::Vec2(kWalkPt, 0)), eng::scaleTo(0.f, 0.f)));
+        seat.customer->runAction(
+            eng::sequence(eng::moveTo(kWalkSec, seat.at + eng::Vec2(kWalkPt, 0)), eng::scaleTo(0.f, 0.f)));
     }
     unschedule(kClockTimer);
     addResultPopup(won, std::max(starsLeft_, 0));

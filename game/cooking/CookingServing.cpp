@@ -74,7 +74,8 @@ bool CookingServing::init() {
     addFrontCounter();
     addStations();
     addPlates();
-    backButton_ = createSprite(this, "settingBackBtn.png", phoneLifted(byOrientation(kBackLandscape, kBackPortrait)), 100);
+    backButton_ =
+        createSprite(this, "settingBackBtn.png", phoneLifted(byOrientation(kBackLandscape, kBackPortrait)), 100);
     addTutorialElements();
     demoPositionSet();
     registerTouch();
@@ -90,7 +91,8 @@ void CookingServing::drawLevel() {
 }
 
 void CookingServing::addTopPanel() {
-    topPanel_ = createSprite(this, "CookingTopPanel.png", phoneLifted(byOrientation(kTopPanelLandscape, kTopPanelPortrait)), 100);
+    topPanel_ = createSprite(this, "CookingTopPanel.png",
+                             phoneLifted(byOrientation(kTopPanelLandscape, kTopPanelPortrait)), 100);
     servedLabel_ = addLabel(topPanel_, eng::format("0/%d", targetCount_), kServedFontPt, {116, 49});
     servedLabel_->schedule([this](float) { refreshServed(); }, kServedCheckSec, kServedTimer);
     clockLabel_ = addLabel(topPanel_, "", kClockFontPt, {221, 47});
@@ -122,20 +124,21 @@ void CookingServing::addSeat(int s) {
     seat.customer = createSprite(this, "Customer_9.png", seat.at + eng::Vec2(kWalkPt, 0), 0);
     seat.customer->setAnchorPoint({0.5f, 0.1f});
     seat.customer->setTag(0);
-    seat.customer->runAction(eng::repeatForever(eng::sequence(
-        eng::delay(kBreathLagSec * lag), eng::scaleTo(kBreathSec, 0.99f, 1.005f), eng::scaleTo(kBreathSec, 1.005f, 1.f),
-        eng::scaleTo(kBreathSec, 1.f, 1.f))));
+    seat.customer->runAction(
+        eng::repeatForever(eng::sequence(eng::delay(kBreathLagSec * lag), eng::scaleTo(kBreathSec, 0.99f, 1.005f),
+                                         eng::scaleTo(kBreathSec, 1.005f, 1.f), eng::scaleTo(kBreathSec, 1.f, 1.f))));
     seat.blink = createSprite(seat.customer, "BoyEyeBlink.png", centreOf(seat.customer), 0);
     seat.blink->setVisible(false);
     const float firstBlinkSec = randomSpan(0.1f, 0.7f, SpanEnd::Closed) * lag;
-    seat.blink->runAction(eng::repeatForever(eng::sequence(eng::delay(firstBlinkSec), eng::show(),
-                                                           eng::delay(kBlinkSec), eng::hide(), eng::delay(kBlinkGapSec))));
+    seat.blink->runAction(eng::repeatForever(eng::sequence(
+        eng::delay(firstBlinkSec), eng::show(), eng::delay(kBlinkSec), eng::hide(), eng::delay(kBlinkGapSec))));
     seat.overlay = createSprite(seat.customer, "Customer_8_1.png", centreOf(seat.customer), 0);
     seat.overlay->setVisible(false);
     seat.board = createSprite(this, "ThinkOrderBoard.png", seat.at + kBoardFromSeat, 0, 0.f, 0.f);
     seat.board->setAnchorPoint({1.f, 1.f});
     const eng::Size board = seat.board->getContentSize();
-    seat.patienceFrame = createSprite(seat.board, "ThinkOrderProgress_0.png", {board.width * 0.5f - kPatienceLeftPt, board.height}, 0);
+    seat.patienceFrame =
+        createSprite(seat.board, "ThinkOrderProgress_0.png", {board.width * 0.5f - kPatienceLeftPt, board.height}, 0);
     seat.patienceBar = eng::ProgressTimer::create(eng::Sprite::create("ThinkOrderProgress_1.png"));
     seat.patienceBar->setType(eng::ProgressTimer::Type::Bar);
     seat.patienceBar->setMidpoint({1.f, 0.f});
@@ -154,7 +157,8 @@ void CookingServing::addSeat(int s) {
 // The counter, with a mirrored copy below its bottom edge for tall windows.
 void CookingServing::addFrontCounter() {
     eng::Sprite* front = createSprite(this, "Cook_BgFront.png", designCentre(), 0);
-    eng::Sprite* below = createSprite(front, "Cook_BgFront.png", {front->getContentSize().width * 0.5f, 0.f}, 0, 1.f, -1.f);
+    eng::Sprite* below =
+        createSprite(front, "Cook_BgFront.png", {front->getContentSize().width * 0.5f, 0.f}, 0, 1.f, -1.f);
     below->setAnchorPoint({0.5f, 0.f});
 }
 
@@ -162,12 +166,15 @@ void CookingServing::addFrontCounter() {
 // stations, then the chutney bowl and the sweets.
 void CookingServing::addStations() {
     sources_[0] = createSprite(this, kSources[0].picture, kSources[0].at, 0);
-    for (int p = 0; p < kStationsPerKind; ++p) stations_[0][static_cast<size_t>(p)] = CookingStation::build(this, FoodKind::Dosa, p);
+    for (int p = 0; p < kStationsPerKind; ++p)
+        stations_[0][static_cast<size_t>(p)] = CookingStation::build(this, FoodKind::Dosa, p);
     for (size_t k = 0; k < dosaExtras_.size(); ++k) {
-        dosaExtras_[k] = createSprite(this, eng::format("PnlDhosaExtra_%d.png", static_cast<int>(k)), kDosaExtrasAt[k], 0);
+        dosaExtras_[k] =
+            createSprite(this, eng::format("PnlDhosaExtra_%d.png", static_cast<int>(k)), kDosaExtrasAt[k], 0);
     }
     for (int i = 0; i < kSambharPots; ++i) {
-        sambharPots_[static_cast<size_t>(i)] = createSprite(this, eng::format("PnlThumbSambhar_%d.png", i), kSambharAt[static_cast<size_t>(i)], 0);
+        sambharPots_[static_cast<size_t>(i)] =
+            createSprite(this, eng::format("PnlThumbSambhar_%d.png", i), kSambharAt[static_cast<size_t>(i)], 0);
     }
     for (int kind = 1; kind < kFoodKinds; ++kind) {
         const size_t k = static_cast<size_t>(kind);
@@ -179,7 +186,8 @@ void CookingServing::addStations() {
     coconutBowl_ = createSprite(this, "PnlThumbCoconut.png", kCoconutAt, 10);
     coconutBowl_->setAnchorPoint({0.5f, 0.f});
     for (int i = 0; i < kSweetTrays; ++i) {
-        sweetTrays_[static_cast<size_t>(i)] = createSprite(this, eng::format("PnlThumbSweet_%d.png", i), kSweetAt[static_cast<size_t>(i)], 10);
+        sweetTrays_[static_cast<size_t>(i)] =
+            createSprite(this, eng::format("PnlThumbSweet_%d.png", i), kSweetAt[static_cast<size_t>(i)], 10);
     }
 }
 
@@ -203,7 +211,8 @@ void CookingServing::addTutorialElements() {
     tutorialOverlay_->setOpacity(0);
     tutorialPointer_ = createSprite(tutorialOverlay_, "setting_Menu.png", centreOf(tutorialOverlay_), 0);
     tutorialPointer_->setVisible(false);
-    tutorialNextButton_ = createSprite(this, "Demo_NextBtn.png", byOrientation(eng::Vec2(512, 184), eng::Vec2(384, 312)), 100);
+    tutorialNextButton_ =
+        createSprite(this, "Demo_NextBtn.png", byOrientation(eng::Vec2(512, 184), eng::Vec2(384, 312)), 100);
     tutorialNextButton_->setVisible(false);
     tutorialRays_ = createSprite(this, "Gift_Rays.png", designCentre(), 60);
     tutorialRays_->setOpacity(0);

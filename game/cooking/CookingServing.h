@@ -21,7 +21,7 @@ namespace eng {
 class Label;
 class Scene;
 class Sprite;
-}
+}  // namespace eng
 
 class CookingServing : public SceneFrame {
 public:
@@ -176,15 +176,15 @@ private:
     std::vector<eng::Node*> kitchenTimers() const;
     eng::Vec2 inLayer(const eng::Node* n) const;
 
-    int shownLevel_ = 0;                // level number in the top panel
-    int targetCount_ = 0;               // customers to serve this level, 5 to 12
-    int servedCount_ = 0;               // customers served completely
-    int clockMinutes_ = 0;              // the countdown clock
+    int shownLevel_ = 0;    // level number in the top panel
+    int targetCount_ = 0;   // customers to serve this level, 5 to 12
+    int servedCount_ = 0;   // customers served completely
+    int clockMinutes_ = 0;  // the countdown clock
     int clockSeconds_ = 0;
-    int starsLeft_ = 3;                 // stars the level will award; may go below 0
-    std::vector<int> customerLooks_;    // customer picture numbers in arrival order
-    int lookIndex_ = -1;                // position in customerLooks_ of the current arrival
-    int fillingSeat_ = 0;               // seat chosen by the last arrival
+    int starsLeft_ = 3;               // stars the level will award; may go below 0
+    std::vector<int> customerLooks_;  // customer picture numbers in arrival order
+    int lookIndex_ = -1;              // position in customerLooks_ of the current arrival
+    int fillingSeat_ = 0;             // seat chosen by the last arrival
     std::array<CustomerSeat, kitchen::kSeats> seats_{};
     std::array<std::array<CookingStation, kitchen::kStationsPerKind>, kitchen::kFoodKinds> stations_{};
     std::array<eng::Sprite*, kitchen::kFoodKinds> sources_{};  // batter sources: dosa, vada, idli
@@ -194,15 +194,15 @@ private:
     eng::Sprite* coconutBowl_ = nullptr;  // opacity 254 while the chutney flies
     std::array<eng::Sprite*, kitchen::kPlates> plates_{};
     std::array<std::array<eng::Sprite*, kitchen::kSlotsPerPlate>, kitchen::kPlates> plateSlots_{};
-    eng::Sprite* background_ = nullptr;   // its running actions hold taps off
+    eng::Sprite* background_ = nullptr;  // its running actions hold taps off
     eng::Sprite* topPanel_ = nullptr;
-    eng::Label* servedLabel_ = nullptr;   // "served/target"
-    eng::Label* clockLabel_ = nullptr;    // "0m:ss"
-    eng::Label* levelLabel_ = nullptr;    // the level number
-    eng::Sprite* backButton_ = nullptr;   // to the level map; its opacity is the busy gate
-    bool tutorialActive_ = false;         // a tutorial runs instead of a level
-    int tutorialIndex_ = -1;              // which tutorial, −1 for none
-    int tutorialStep_ = -1;               // the mark shown, −1 before the first
+    eng::Label* servedLabel_ = nullptr;          // "served/target"
+    eng::Label* clockLabel_ = nullptr;           // "0m:ss"
+    eng::Label* levelLabel_ = nullptr;           // the level number
+    eng::Sprite* backButton_ = nullptr;          // to the level map; its opacity is the busy gate
+    bool tutorialActive_ = false;                // a tutorial runs instead of a level
+    int tutorialIndex_ = -1;                     // which tutorial, −1 for none
+    int tutorialStep_ = -1;                      // the mark shown, −1 before the first
     std::vector<eng::Vec2> tutorialTargets_;     // what the tutorial marks, in the layer
     eng::Sprite* tutorialBoard_ = nullptr;       // the demonstration order
     std::vector<eng::Sprite*> tutorialIcons_;    // its dishes
@@ -210,7 +210,7 @@ private:
     eng::Sprite* tutorialPointer_ = nullptr;     // its centre: the gate point of a tutorial tap
     eng::Sprite* tutorialNextButton_ = nullptr;  // ends a tutorial
     eng::Sprite* tutorialRays_ = nullptr;        // turn behind the Next button
-    int discardTapCount_ = 0;             // taps so far of a throw-away double tap
-    int discardTapId_ = -1;               // the station or plate index they were on
-    bool levelOver_ = false;              // the result has been shown; no customer enters
+    int discardTapCount_ = 0;                    // taps so far of a throw-away double tap
+    int discardTapId_ = -1;                      // the station or plate index they were on
+    bool levelOver_ = false;                     // the result has been shown; no customer enters
 };

@@ -102,9 +102,15 @@ CookingStation CookingStation::build(eng::Node* scene, FoodKind kind, int index)
     const eng::Vec2 at = kitchen::kStationsAt[static_cast<size_t>(kind)][static_cast<size_t>(index)];
     const int z = index == 0 ? kFrontZ : kBackZ;
     switch (kind) {
-        case FoodKind::Dosa: buildDosaPan(st, scene, at); break;
-        case FoodKind::Vada: buildFryingPan(st, scene, at, z); break;
-        case FoodKind::Idli: buildSteamer(st, scene, at, z); break;
+        case FoodKind::Dosa:
+            buildDosaPan(st, scene, at);
+            break;
+        case FoodKind::Vada:
+            buildFryingPan(st, scene, at, z);
+            break;
+        case FoodKind::Idli:
+            buildSteamer(st, scene, at, z);
+            break;
     }
     return st;
 }

@@ -12,7 +12,7 @@ class Node;
 class ParticleSystem;
 class ProgressTimer;
 class Sprite;
-}
+}  // namespace eng
 
 // What a station cooks; the number is the fried item's number on plates and order boards.
 enum class FoodKind { Dosa = 0, Vada = 1, Idli = 2 };
@@ -37,14 +37,14 @@ struct CookingStation {
     bool canBurn() const { return kind != FoodKind::Idli; }
 
     FoodKind kind = FoodKind::Dosa;
-    int index = 0;                               // 0 or 1 within its kind
-    int foodCount = 3;                           // pictures in `food`: 3, an idli steamer 2
-    std::array<eng::Sprite*, 3> food{};          // batter or raw, cooked, burnt (idli: batter, steamed)
-    std::array<eng::Sprite*, 3> masala{};        // a dosa pan's toppings
-    std::array<eng::Sprite*, 3> body{};          // a frying pan's three pictures; a steamer's body and lid
-    eng::Sprite* gauge = nullptr;                // the gauge frame; its tag is the state
-    eng::Sprite* gaugeFill = nullptr;            // the picture the timer sweeps
-    eng::ProgressTimer* timer = nullptr;         // the running phase, 100 % down to 0 %
-    eng::ParticleSystem* smoke = nullptr;        // burn smoke (not for idlis)
-    eng::ParticleSystem* bubbles = nullptr;      // a frying pan's oil, always bubbling
+    int index = 0;                           // 0 or 1 within its kind
+    int foodCount = 3;                       // pictures in `food`: 3, an idli steamer 2
+    std::array<eng::Sprite*, 3> food{};      // batter or raw, cooked, burnt (idli: batter, steamed)
+    std::array<eng::Sprite*, 3> masala{};    // a dosa pan's toppings
+    std::array<eng::Sprite*, 3> body{};      // a frying pan's three pictures; a steamer's body and lid
+    eng::Sprite* gauge = nullptr;            // the gauge frame; its tag is the state
+    eng::Sprite* gaugeFill = nullptr;        // the picture the timer sweeps
+    eng::ProgressTimer* timer = nullptr;     // the running phase, 100 % down to 0 %
+    eng::ParticleSystem* smoke = nullptr;    // burn smoke (not for idlis)
+    eng::ParticleSystem* bubbles = nullptr;  // a frying pan's oil, always bubbling
 };

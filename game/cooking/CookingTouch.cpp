@@ -37,14 +37,16 @@ constexpr int kRaisedZ = 100;
 
 // Three steps of 0.15 s: squash, stretch, back.
 eng::ActionPtr squash(float stretch) {
-    return eng::sequence(eng::scaleTo(0.15f, 0.98f, stretch), eng::scaleTo(0.15f, stretch, 0.98f), eng::scaleTo(0.15f, 1.f, 1.f));
+    return eng::sequence(eng::scaleTo(0.15f, 0.98f, stretch), eng::scaleTo(0.15f, stretch, 0.98f),
+                         eng::scaleTo(0.15f, 1.f, 1.f));
 }
 eng::ActionPtr tapSquash() { return squash(1.08f); }
 eng::ActionPtr panSquash() { return squash(1.05f); }
 // The landing of a dish: three quicker steps, each overshooting a little.
 eng::ActionPtr placeSquash() {
     return eng::sequence(eng::easeBackOut(eng::scaleTo(0.1f, 0.98f, 1.05f)),
-                         eng::easeBackOut(eng::scaleTo(0.1f, 1.05f, 0.98f)), eng::easeBackOut(eng::scaleTo(0.1f, 1.f, 1.f)));
+                         eng::easeBackOut(eng::scaleTo(0.1f, 1.05f, 0.98f)),
+                         eng::easeBackOut(eng::scaleTo(0.1f, 1.f, 1.f)));
 }
 // A source or pot answers a tap from rest.
 void restartWith(eng::Node* n, eng::ActionPtr motion) {
@@ -75,9 +77,9 @@ void CookingServing::onTouchesEnded(eng::Touch*) {
     if (tutorialActive_ && !nearMark()) return;
     if (discardTapCount_ == 0) return;
     backButton_->runAction(eng::sequence(eng::delay(kDiscardResetSec), eng::callFunc([this] {
-        discardTapCount_ = 0;
-        discardTapId_ = -1;
-    })));
+                                             discardTapCount_ = 0;
+                                             discardTapId_ = -1;
+                                         })));
 }
 
 bool CookingServing::pressBack() {
@@ -145,14 +147,15 @@ void CookingServing::pressNext() {
     background_->runAction(eng::delay(kNextHoldSec));
     tutorialNextButton_->stopAllActions();
     tutorialNextButton_->runAction(eng::sequence(panSquash(), eng::callFunc([this] {
-        GameHandler::get()->setDemoPlayed(tutorialIndex_);
-        eng::Director::get().replaceScene(createScene());
-    })));
+                                                     GameHandler::get()->setDemoPlayed(tutorialIndex_);
+                                                     eng::Director::get().replaceScene(createScene());
+                                                 })));
 }
 
 void CookingServing::jumpToCentre(eng::Sprite* s) {
     s->setLocalZOrder(kRaisedZ);
-    s->runAction(eng::spawn(eng::jumpTo(kBowlJumpSec, designCentre(), kBowlJumpPt, 1), eng::scaleTo(kBowlJumpSec, kCentreJumpScale)));
+    s->runAction(eng::spawn(eng::jumpTo(kBowlJumpSec, designCentre(), kBowlJumpPt, 1),
+                            eng::scaleTo(kBowlJumpSec, kCentreJumpScale)));
 }
 
 // ---- starting a dish
@@ -212,10 +215,11 @@ void CookingServing::startDish(FoodKind kind) {
     const int p = st->index;
     st->gauge->stopAllActions();
     // In a tutorial the mark moves on once the gauge is up.
-    st->gauge->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(kGaugePopSec, 1.f, 1.f)), eng::callFunc([this, kind, p] {
-                                           itemProgress(kind, p);
-                                           if (tutorialActive_) setDemo();
-                                       })));
+    st->gauge->runAction(
+        eng::sequence(eng::easeBackOut(eng::scaleTo(kGaugePopSec, 1.f, 1.f)), eng::callFunc([this, kind, p] {
+                          itemProgress(kind, p);
+                          if (tutorialActive_) setDemo();
+                      })));
 }
 
 // ---- the stations' phases
@@ -239,7 +243,8 @@ void CookingServing::itemProgress(FoodKind kind, int p) {
         if (kind == FoodKind::Dosa) st.food[static_cast<size_t>(c)]->runAction(eng::fadeTo(d, 0));
     }
     st.timer->stopAllActions();
-    st.timer->runAction(eng::sequence(eng::progressFromTo(d, 100.f, 0.f), eng::callFunc([this, kind, p] { stationStep(kind, p); })));
+    st.timer->runAction(
+        eng::sequence(eng::progressFromTo(d, 100.f, 0.f), eng::callFunc([this, kind, p] { stationStep(kind, p); })));
 }
 
 // The end of a timed phase: cooked (and the burn countdown starts), or burnt.
@@ -393,7 +398,8 @@ bool CookingServing::tapCoconut() {
             coconutBowl_->setOpacity(kBowlFlying);
             const eng::Vec2 to = inLayer(icon), home = coconutBowl_->getPosition();
             coconutBowl_->runAction(eng::sequence(
-                eng::jumpTo(kBowlJumpSec, to, kBowlJumpPt, 1), eng::scaleTo(0.f, 0.f), eng::callFunc([this, s, icon, to] {
+                eng::jumpTo(kBowlJumpSec, to, kBowlJumpPt, 1), eng::scaleTo(0.f, 0.f),
+                eng::callFunc([this, s, icon, to] {
                     setParticle(this, to, false);
                     landChutney(s, icon);
                 }),
@@ -410,7 +416,8 @@ bool CookingServing::tapCoconut() {
 bool CookingServing::tapPlates() {
     for (int k = 0; k < kPlates; ++k) {
         eng::Sprite* plate = plates_[static_cast<size_t>(k)];
-        if (!touches(plate) || !plate->isVisible() || plateSlots_[static_cast<size_t>(k)][0]->getTag() == kNoDish) continue;
+        if (!touches(plate) || !plate->isVisible() || plateSlots_[static_cast<size_t>(k)][0]->getTag() == kNoDish)
+            continue;
         TapItem();
         plate->stopAllActions();
         plate->setScale(1.f);

@@ -60,17 +60,27 @@ std::vector<eng::Vec2> CookingServing::tutorialTargetsOf(int tutorial) const {
         const MarkRow& m = row.mark[static_cast<size_t>(i)];
         const size_t k = static_cast<size_t>(m.index);
         switch (m.what) {
-            case Mark::Source: out.push_back(inLayer(sources_[k])); break;
+            case Mark::Source:
+                out.push_back(inLayer(sources_[k]));
+                break;
             // A dosa pan is marked at its batter, a frying pan and a steamer at their body.
             case Mark::Station: {
                 const CookingStation& st = stations_[k][0];
                 out.push_back(inLayer(st.kind == FoodKind::Dosa ? st.food[0] : st.body[0]));
                 break;
             }
-            case Mark::SambharPot: out.push_back(inLayer(sambharPots_[k])); break;
-            case Mark::SweetTray: out.push_back(inLayer(sweetTrays_[k])); break;
-            case Mark::Plate: out.push_back(inLayer(plates_[k])); break;
-            case Mark::Coconut: out.push_back(inLayer(coconutBowl_) + kCoconutMarkRise); break;
+            case Mark::SambharPot:
+                out.push_back(inLayer(sambharPots_[k]));
+                break;
+            case Mark::SweetTray:
+                out.push_back(inLayer(sweetTrays_[k]));
+                break;
+            case Mark::Plate:
+                out.push_back(inLayer(plates_[k]));
+                break;
+            case Mark::Coconut:
+                out.push_back(inLayer(coconutBowl_) + kCoconutMarkRise);
+                break;
         }
     }
     return out;
@@ -78,7 +88,8 @@ std::vector<eng::Vec2> CookingServing::tutorialTargetsOf(int tutorial) const {
 
 void CookingServing::addTutorialBoard(int tutorial) {
     const TutorialRow& row = kTutorialRows[static_cast<size_t>(tutorial)];
-    tutorialBoard_ = createSprite(this, "ThinkOrderBoard.png", byOrientation(kBoardLandscape, kBoardPortrait), kBoardZ, 0.f, 0.f);
+    tutorialBoard_ =
+        createSprite(this, "ThinkOrderBoard.png", byOrientation(kBoardLandscape, kBoardPortrait), kBoardZ, 0.f, 0.f);
     tutorialBoard_->setAnchorPoint({1.f, 0.f});
     for (int i = 0; i < row.icons; ++i) {
         const size_t k = static_cast<size_t>(i);

@@ -9,7 +9,7 @@
 namespace kitchen {
 
 // ---- dish codes: order icons and plate slots carry them in their tags
-inline constexpr int kNoDish = -1;      // nothing there, or already served
+inline constexpr int kNoDish = -1;  // nothing there, or already served
 inline constexpr int kCoconutCode = 600;
 // Fried item n (0 dosa, 1 medu vada, 2 idli): 100, 200, 300.
 constexpr int friedCode(int n) { return 100 * (n + 1); }
@@ -19,17 +19,17 @@ constexpr int sambharCode(int i) { return 400 | i; }
 constexpr int sweetCode(int i) { return 500 | i; }
 
 // ---- a station's gauge tag is its state
-inline constexpr int kStationIdle = 0;        // empty, or the first cooking phase runs
-inline constexpr int kStationCooked = 1;      // ready; dosa and vada count down to burning
-inline constexpr int kStationBurnt = 2;       // can only be thrown away
-inline constexpr int kStationThrownAway = -1; // a dosa pan whose burnt dosa went in the bin
+inline constexpr int kStationIdle = 0;         // empty, or the first cooking phase runs
+inline constexpr int kStationCooked = 1;       // ready; dosa and vada count down to burning
+inline constexpr int kStationBurnt = 2;        // can only be thrown away
+inline constexpr int kStationThrownAway = -1;  // a dosa pan whose burnt dosa went in the bin
 
 inline constexpr int kSeats = 2;
 inline constexpr int kIconsPerBoard = 4;
 inline constexpr int kPlates = 4;
 inline constexpr int kSlotsPerPlate = 3;  // fried item, sambhar, sweet
 inline constexpr int kStationsPerKind = 2;
-inline constexpr int kFoodKinds = 3;      // dosa, medu vada, idli
+inline constexpr int kFoodKinds = 3;  // dosa, medu vada, idli
 inline constexpr int kSambharPots = 2;
 inline constexpr int kSweetTrays = 3;
 
@@ -45,9 +45,13 @@ inline constexpr std::array<std::array<eng::Vec2, kStationsPerKind>, kFoodKinds>
     {{{685.06f, 266.36f}, {685.06f, 381.51f}}},
 }};
 inline constexpr std::array<eng::Vec2, kSambharPots> kSambharAt = {{{321.54f, 346.11f}, {504.83f, 343.04f}}};
-inline constexpr std::array<eng::Vec2, kSweetTrays> kSweetAt = {{{302.08f, 465.94f}, {403.46f, 434.47f}, {510.98f, 468.25f}}};
+inline constexpr std::array<eng::Vec2, kSweetTrays> kSweetAt = {
+    {{302.08f, 465.94f}, {403.46f, 434.47f}, {510.98f, 468.25f}}};
 inline constexpr std::array<eng::Vec2, kPlates> kPlatesAt = {{
-    {104.45f, 546.54f}, {286.72f, 546.54f}, {473.09f, 546.54f}, {656.38f, 546.54f},
+    {104.45f, 546.54f},
+    {286.72f, 546.54f},
+    {473.09f, 546.54f},
+    {656.38f, 546.54f},
 }};
 
 // A plate's slot in the plate's own space, with the picture it is built with.
@@ -83,19 +87,25 @@ struct MarkRow {
     int index;  // the food kind of a source or station (its station 0), else the pot, tray or plate
 };
 struct TutorialRow {
-    int marks;                              // how many of `mark` are used
+    int marks;  // how many of `mark` are used
     std::array<MarkRow, 5> mark;
-    int icons;                              // how many of `icon` are used
+    int icons;  // how many of `icon` are used
     std::array<const char*, 3> icon;
 };
 inline constexpr int kTutorials = 4;
 inline constexpr std::array<TutorialRow, kTutorials> kTutorialRows = {{
-    {5, {{{Mark::Source, 0}, {Mark::Station, 0}, {Mark::SambharPot, 0}, {Mark::SweetTray, 0}, {Mark::Plate, 0}}},
-     3, {"ServePlat_FrieItem_0.png", "ServeSambhar_0.png", "ServeSweet_0.png"}},
-    {5, {{{Mark::Source, 1}, {Mark::Station, 1}, {Mark::SambharPot, 1}, {Mark::SweetTray, 1}, {Mark::Plate, 0}}},
-     3, {"ServePlat_FrieItem_1.png", "ServeSambhar_1.png", "ServeSweet_1.png"}},
-    {5, {{{Mark::Source, 2}, {Mark::Station, 2}, {Mark::SambharPot, 0}, {Mark::SweetTray, 1}, {Mark::Plate, 0}}},
-     3, {"ServePlat_FrieItem_2.png", "ServeSambhar_0.png", "ServeSweet_1.png"}},
+    {5,
+     {{{Mark::Source, 0}, {Mark::Station, 0}, {Mark::SambharPot, 0}, {Mark::SweetTray, 0}, {Mark::Plate, 0}}},
+     3,
+     {"ServePlat_FrieItem_0.png", "ServeSambhar_0.png", "ServeSweet_0.png"}},
+    {5,
+     {{{Mark::Source, 1}, {Mark::Station, 1}, {Mark::SambharPot, 1}, {Mark::SweetTray, 1}, {Mark::Plate, 0}}},
+     3,
+     {"ServePlat_FrieItem_1.png", "ServeSambhar_1.png", "ServeSweet_1.png"}},
+    {5,
+     {{{Mark::Source, 2}, {Mark::Station, 2}, {Mark::SambharPot, 0}, {Mark::SweetTray, 1}, {Mark::Plate, 0}}},
+     3,
+     {"ServePlat_FrieItem_2.png", "ServeSambhar_0.png", "ServeSweet_1.png"}},
     {1, {{{Mark::Coconut, 0}}}, 1, {"ServeCoconut.png"}},
 }};
 // The chutney's mark sits this far above the bowl's foot, on the bowl.

@@ -41,8 +41,8 @@ struct StarSpot {
     eng::Vec2 at;
     float scale;
 };
-constexpr std::array<StarSpot, LevelScreen_Cooking::kStarsPerLevel> kStarSpots = {{
-    {{64, 177}, 1.f}, {{30, 161}, 0.75f}, {{100, 161}, 0.75f}}};
+constexpr std::array<StarSpot, LevelScreen_Cooking::kStarsPerLevel> kStarSpots = {
+    {{{64, 177}, 1.f}, {{30, 161}, 0.75f}, {{100, 161}, 0.75f}}};
 
 constexpr eng::Vec2 kPanelLandscape{934, 713}, kPanelPortrait{678, 969};
 constexpr int kPanelZ = 10;
@@ -120,9 +120,8 @@ bool LevelScreen_Cooking::startLevel() {
         // The kitchen is on its way: the back button must not start a second change of scene.
         closeGate(sceneButtons_.gate());
         // The kitchen plays the reached level whichever open button was tapped.
-        background_->runAction(eng::sequence(eng::delay(kStartDelaySec), eng::callFunc([] {
-                                                 LoadingScreen::goToAtOnce(SCENE_COOKING, Advert::None);
-                                             })));
+        background_->runAction(eng::sequence(
+            eng::delay(kStartDelaySec), eng::callFunc([] { LoadingScreen::goToAtOnce(SCENE_COOKING, Advert::None); })));
         return true;
     }
     return false;

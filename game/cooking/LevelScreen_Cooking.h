@@ -42,11 +42,11 @@ private:
     // Starts the kitchen from the first unlocked button under the touch; false when there is none.
     bool startLevel();
 
-    eng::Sprite* background_ = nullptr;  // while it runs an action, the buttons take no tap
+    eng::Sprite* background_ = nullptr;                // while it runs an action, the buttons take no tap
     std::array<eng::Sprite*, kPageLevels> buttons_{};  // the page's level buttons, in level order
-    std::array<eng::Sprite*, kPageLevels> locks_{};  // children of the buttons
+    std::array<eng::Sprite*, kPageLevels> locks_{};    // children of the buttons
     std::array<std::array<eng::Sprite*, kStarsPerLevel>, kPageLevels> stars_{};  // children of the buttons
-    eng::Label* balance_ = nullptr;  // child of the star panel
-    SceneButtons sceneButtons_;      // the back button, also the busy gate
-    int pageStart_ = 0;              // levels before the page
+    eng::Label* balance_ = nullptr;                                              // child of the star panel
+    SceneButtons sceneButtons_;                                                  // the back button, also the busy gate
+    int pageStart_ = 0;                                                          // levels before the page
 };

@@ -86,8 +86,8 @@ bool WellDonePopup::initWithResult(bool won, int stars, int target, int served) 
     createStars();
     createServedText(target, served);
     popUp();
-    const StarPanel panel =
-        createStarPanel(this, phoneLifted(byOrientation(kPanelLandscape, kPanelPortrait)), 0, GameHandler::get()->getStar());
+    const StarPanel panel = createStarPanel(this, phoneLifted(byOrientation(kPanelLandscape, kPanelPortrait)), 0,
+                                            GameHandler::get()->getStar());
     panel_ = panel.panel;
     balance_ = panel.count;
     balance_->schedule([this](float) { showBalance(); }, kBalanceIntervalSec, "showBalance");
@@ -112,7 +112,8 @@ void WellDonePopup::createStars() {
 
 void WellDonePopup::createServedText(int target, int served) {
     // A customer served after the last one the level needed still counts as the target.
-    eng::Label* text = eng::Label::createWithTTF(eng::format("%d/%d", std::min(served, target), target), kFont, kServedSizePt);
+    eng::Label* text =
+        eng::Label::createWithTTF(eng::format("%d/%d", std::min(served, target), target), kFont, kServedSizePt);
     text->enableBold();
     board_->addChild(text);
     text->setPosition(kServedAt);
@@ -182,9 +183,10 @@ void WellDonePopup::flyStar(int i) {
     const eng::Sprite* filled = filled_[static_cast<size_t>(i)];
     eng::Sprite* copy = createSprite(this, "WellDoneStar_1.png", filled->getPosition(), kFilledZ);
     copy->setRotation(filled->getRotation());
-    copy->runAction(eng::sequence(
-        eng::spawn(eng::jumpTo(kFlightSec, panel_->getPosition(), kFlightHeightPt, 1), eng::rotateBy(kFlightSec, 360.f)),
-        eng::scaleTo(kShrinkSec, 0.f), eng::callFunc([this] { landStar(); }), eng::removeSelf()));
+    copy->runAction(eng::sequence(eng::spawn(eng::jumpTo(kFlightSec, panel_->getPosition(), kFlightHeightPt, 1),
+                                             eng::rotateBy(kFlightSec, 360.f)),
+                                  eng::scaleTo(kShrinkSec, 0.f), eng::callFunc([this] { landStar(); }),
+                                  eng::removeSelf()));
 }
 
 void WellDonePopup::landStar() {
@@ -210,8 +212,7 @@ bool WellDonePopup::onTouchesBegan(eng::Touch*) {
 void WellDonePopup::press(size_t i) {
     TapButton();
     board_->runAction(eng::delay(kPressGuardSec));
-    buttons_[i]->runAction(eng::sequence(eng::scaleTo(kPressStepSec, kPressScale), eng::scaleTo(kPressStepSec, 1.f),
-                                         eng::callFunc([target = kButtons[i].target] {
-                                             LoadingScreen::goToAtOnce(target, Advert::Show);
-                                         })));
+    buttons_[i]->runAction(eng::sequence(
+        eng::scaleTo(kPressStepSec, kPressScale), eng::scaleTo(kPressStepSec, 1.f),
+        eng::callFunc([target = kButtons[i].target] { LoadingScreen::goToAtOnce(target, Advert::Show); })));
 }

@@ -57,15 +57,15 @@ private:
     void showBalance();
     void press(size_t button);
 
-    eng::LayerColor* dim_ = nullptr;                      // darkens the kitchen underneath
-    eng::Sprite* board_ = nullptr;                        // the won or try-again board; its actions gate touches
-    std::array<eng::Sprite*, kMaxStars> empty_{};         // children of the board, shown when won
-    std::array<eng::Sprite*, kMaxStars> filled_{};        // over the empty ones, on the popup
-    std::array<eng::Sprite*, 3> buttons_{};               // children of the board: back, menu, next
-    eng::Sprite* panel_ = nullptr;                        // the star panel, where the stars fly to
-    eng::Label* balance_ = nullptr;                       // child of the panel
-    bool won_ = false;                                    // the target was reached
-    int stars_ = 0;                                       // stars earned, 0 to 3
-    bool settled_ = false;                                // a won level has been recorded
-    int inFlight_ = 0;                                    // stars paid, still on their way to the panel
+    eng::LayerColor* dim_ = nullptr;                // darkens the kitchen underneath
+    eng::Sprite* board_ = nullptr;                  // the won or try-again board; its actions gate touches
+    std::array<eng::Sprite*, kMaxStars> empty_{};   // children of the board, shown when won
+    std::array<eng::Sprite*, kMaxStars> filled_{};  // over the empty ones, on the popup
+    std::array<eng::Sprite*, 3> buttons_{};         // children of the board: back, menu, next
+    eng::Sprite* panel_ = nullptr;                  // the star panel, where the stars fly to
+    eng::Label* balance_ = nullptr;                 // child of the panel
+    bool won_ = false;                              // the target was reached
+    int stars_ = 0;                                 // stars earned, 0 to 3
+    bool settled_ = false;                          // a won level has been recorded
+    int inFlight_ = 0;                              // stars paid, still on their way to the panel
 };

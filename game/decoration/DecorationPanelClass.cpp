@@ -82,9 +82,9 @@ void DecorationPanelClass::createVariant(int v) {
     box->addChild(label);
     eng::Sprite* star = createSprite(box, "WellDoneStar_1.png", kStarAt, 0, kStarScale, kStarScale);
     // The star spins by shrinking to an edge, turning over and growing back.
-    star->runAction(eng::repeatForever(eng::sequence(
-        eng::scaleTo(0.2f, 0.f, 0.5f), eng::callFunc([star] { star->setFlippedX(!star->isFlippedX()); }),
-        eng::easeBackOut(eng::scaleTo(0.4f, 0.5f, 0.5f)))));
+    star->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(0.2f, 0.f, 0.5f),
+                                                     eng::callFunc([star] { star->setFlippedX(!star->isFlippedX()); }),
+                                                     eng::easeBackOut(eng::scaleTo(0.4f, 0.5f, 0.5f)))));
     if (owned(slot_, v)) {
         star->stopAllActions();
         star->setVisible(false);

@@ -53,14 +53,14 @@ private:
     bool atRest() const;
     LeavingRoomDecoration* room() const;
 
-    int slot_ = 0;                           // the decoration slot, 0-9
-    int selected_ = -1;                      // variant shown in the room, -1 none
-    eng::Sprite* panel_ = nullptr;           // the sliding bottom panel
-    eng::Sprite* done_ = nullptr;            // child of the panel
+    int slot_ = 0;                                        // the decoration slot, 0-9
+    int selected_ = -1;                                   // variant shown in the room, -1 none
+    eng::Sprite* panel_ = nullptr;                        // the sliding bottom panel
+    eng::Sprite* done_ = nullptr;                         // child of the panel
     std::array<eng::Sprite*, kDecoVariants> boxes_{};     // children of the panel
     std::array<eng::Sprite*, kDecoVariants> pictures_{};  // children of the panel
     std::array<eng::Label*, kDecoVariants> labels_{};     // price / OWN / USE, children of the boxes
     std::array<eng::Sprite*, kDecoVariants> stars_{};     // spinning price stars, children of the boxes
-    bool onBox_ = false;                     // the current touch began on a box
-    bool closing_ = false;                   // a closing has begun: nothing more is chosen
+    bool onBox_ = false;                                  // the current touch began on a box
+    bool closing_ = false;                                // a closing has begun: nothing more is chosen
 };

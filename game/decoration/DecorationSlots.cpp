@@ -27,7 +27,8 @@ RoomPieces createRoomPieces(eng::Node* room, float backgroundX) {
     for (int slot = 0; slot < kDecoSlots; ++slot) {
         const DecoSlot& row = kDecoSlotTable[static_cast<size_t>(slot)];
         const eng::Vec2 at{row.atBackgroundX ? backgroundX : row.at.x, row.at.y};
-        eng::Sprite* item = createSprite(room, roomItemPicture(slot, kDefaultVariant), at, static_cast<unsigned>(row.z));
+        eng::Sprite* item =
+            createSprite(room, roomItemPicture(slot, kDefaultVariant), at, static_cast<unsigned>(row.z));
         item->setAnchorPoint(row.anchor);
         item->setVisible(false);
         item->setOpacity(kNotBoughtOpacity);
@@ -52,7 +53,8 @@ void createRoomDecor(eng::Node* room, PillarTop withTop) {
     eng::Sprite* pillar = createSprite(room, "RoomDeco_Thambhlo.png", designCentre(), 0);
     if (withTop == PillarTop::None) return;
     const eng::Size p = pillar->getContentSize();
-    eng::Sprite* top = createSprite(pillar, "RoomDeco_StambTop.png", {p.width / 2, p.height}, 0, 1.f, kPillarTopStretch);
+    eng::Sprite* top =
+        createSprite(pillar, "RoomDeco_StambTop.png", {p.width / 2, p.height}, 0, 1.f, kPillarTopStretch);
     top->setLocalZOrder(-1);
     top->setAnchorPoint(kBottom);
 }

@@ -24,19 +24,19 @@ inline constexpr int kSideTableSlot = 9;
 
 // Where a slot's change sparkles, around its piece (x, y) of width w.
 struct SlotBurst {
-    eng::Vec2 offset;   // from the piece's position, points
-    float widthShare;   // ... plus this share of the piece's width
-    bool pair;          // a second burst mirrored in x (the offset and share subtracted)
+    eng::Vec2 offset;  // from the piece's position, points
+    float widthShare;  // ... plus this share of the piece's width
+    bool pair;         // a second burst mirrored in x (the offset and share subtracted)
 };
 
 struct DecoSlot {
-    eng::Vec2 at;            // position in the room layer
-    bool atBackgroundX;      // x is the background's x instead of at.x
-    eng::Vec2 anchor;        // anchor point of the piece
-    int z;                   // z-order in the room layer
-    int price;               // stars, every variant alike
-    eng::Vec2 plusOffset;    // the plus marker from the piece's position
-    SlotBurst burst;         // where DecorationItemChange sparkles
+    eng::Vec2 at;          // position in the room layer
+    bool atBackgroundX;    // x is the background's x instead of at.x
+    eng::Vec2 anchor;      // anchor point of the piece
+    int z;                 // z-order in the room layer
+    int price;             // stars, every variant alike
+    eng::Vec2 plusOffset;  // the plus marker from the piece's position
+    SlotBurst burst;       // where DecorationItemChange sparkles
 };
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};

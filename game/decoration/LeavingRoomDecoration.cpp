@@ -65,8 +65,8 @@ struct LayerStop {
     int type;
     float x;
 };
-constexpr LayerStop kLayerStops[] = {{0, 500.f}, {8, 500.f},  {9, 500.f},  {1, 0.f},     {2, 0.f},    {3, 0.f},
-                                     {4, 790.f}, {7, 790.f},  {5, -799.f}, {6, -799.f}, {11, -500.f}};
+constexpr LayerStop kLayerStops[] = {{0, 500.f}, {8, 500.f}, {9, 500.f},  {1, 0.f},    {2, 0.f},    {3, 0.f},
+                                     {4, 790.f}, {7, 790.f}, {5, -799.f}, {6, -799.f}, {11, -500.f}};
 
 bool bought(int slot) { return GameHandler::get()->getDecoUnlockItm(slot); }
 
@@ -88,7 +88,8 @@ bool LeavingRoomDecoration::init() {
     const float third = sideTable->getContentSize().width / 3;
     for (size_t i = 0; i < sideAreas_.size(); ++i) {
         const float dx = i == 0 ? -third : third;
-        sideAreas_[i] = createSprite(room_, roomItemPicture(kTwinSlot, 0), sideTable->getPosition() + eng::Vec2{dx, 0}, 0);
+        sideAreas_[i] =
+            createSprite(room_, roomItemPicture(kTwinSlot, 0), sideTable->getPosition() + eng::Vec2{dx, 0}, 0);
         sideAreas_[i]->setVisible(false);
     }
     eng::Sprite* floor = item(kFloorSlot);
@@ -139,10 +140,12 @@ void LeavingRoomDecoration::createButtons() {
     const eng::Size c = cooking_->getContentSize();
     hand_ = createSprite(cooking_, "Hand_Hint.png", {c.width / 2, c.height / 2}, 0);
     hand_->setAnchorPoint({0.f, 1.f});
-    hand_->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(kHandPulseSec, 0.8f), eng::scaleTo(kHandPulseSec, 1.1f))));
+    hand_->runAction(
+        eng::repeatForever(eng::sequence(eng::scaleTo(kHandPulseSec, 0.8f), eng::scaleTo(kHandPulseSec, 1.1f))));
     hand_->runAction(eng::repeatForever(
         eng::sequence(eng::hide(), eng::delay(kHandBlinkSec), eng::show(), eng::delay(kHandBlinkSec))));
-    menu_ = createSprite(this, "setting_Menu.png", phoneLifted(byOrientation(eng::Vec2{55, 713}, eng::Vec2{55, 969})), kButtonZ);
+    menu_ = createSprite(this, "setting_Menu.png", phoneLifted(byOrientation(eng::Vec2{55, 713}, eng::Vec2{55, 969})),
+                         kButtonZ);
     photo_ = createSprite(this, "seeBtn.png", {80.f, isPhone ? 20.f : 80.f}, kButtonZ);
     photo_->setAnchorPoint(kBottom);
 }
@@ -177,9 +180,10 @@ bool LeavingRoomDecoration::pressButton() {
         background_->runAction(eng::delay(kCookingBusySec));
         hand_->stopAllActions();
         hand_->setVisible(false);
-        cooking_->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(0.5f, 0.7f)), eng::scaleTo(0.5f, 1.f), eng::callFunc([] {
-            eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::Show));
-        })));
+        cooking_->runAction(eng::sequence(
+            eng::easeBackOut(eng::scaleTo(0.5f, 0.7f)), eng::scaleTo(0.5f, 1.f), eng::callFunc([] {
+                eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::Show));
+            })));
     }
     return false;
 }
@@ -297,7 +301,8 @@ void LeavingRoomDecoration::restoreMarker(eng::Sprite* marker, int slot, float d
     if (bought(slot)) return;
     marker->setVisible(true);
     marker->setTag(1);
-    marker->runAction(eng::sequence(eng::delay(delaySec), eng::easeElasticOut(eng::scaleTo(kMarkerPopSec, 1.f), kElasticPeriod)));
+    marker->runAction(
+        eng::sequence(eng::delay(delaySec), eng::easeElasticOut(eng::scaleTo(kMarkerPopSec, 1.f), kElasticPeriod)));
 }
 
 void LeavingRoomDecoration::decorationPanelClose(int slot) {

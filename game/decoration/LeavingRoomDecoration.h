@@ -71,19 +71,19 @@ private:
     bool openPiece();
     void restoreMarker(eng::Sprite* marker, int slot, float delaySec);
 
-    eng::Sprite* starPanel_ = nullptr;        // the balance panel
-    eng::Label* starLabel_ = nullptr;         // the balance, refreshed every 0.1 s
-    eng::Node* room_ = nullptr;               // everything that pans
-    eng::Sprite* background_ = nullptr;       // its busy action shuts out touches
-    RoomPieces pieces_;                       // the ten pieces and the twin
-    eng::Sprite* reflection_ = nullptr;       // the floor's mirror image, child of the floor
-    std::array<eng::Sprite*, kDecoSlots> plus_{};       // one plus marker per slot
-    std::array<eng::Sprite*, kExtraMarkers> extra_{};   // second markers of slots 4, 2, 9
-    std::array<eng::Sprite*, 2> sideAreas_{};           // touch areas beside the side tables
-    eng::Sprite* menu_ = nullptr;             // to the activity map; the busy gate
-    eng::Sprite* cooking_ = nullptr;          // to the kitchen
-    eng::Sprite* hand_ = nullptr;             // the hint on the kitchen button
-    eng::Sprite* photo_ = nullptr;            // opens the room photo
-    std::optional<eng::Vec2> tapStart_;       // design points; empty once the touch is a drag
-    float lastTouchX_ = 0.f;                  // design x of the previous touch phase
+    eng::Sprite* starPanel_ = nullptr;                 // the balance panel
+    eng::Label* starLabel_ = nullptr;                  // the balance, refreshed every 0.1 s
+    eng::Node* room_ = nullptr;                        // everything that pans
+    eng::Sprite* background_ = nullptr;                // its busy action shuts out touches
+    RoomPieces pieces_;                                // the ten pieces and the twin
+    eng::Sprite* reflection_ = nullptr;                // the floor's mirror image, child of the floor
+    std::array<eng::Sprite*, kDecoSlots> plus_{};      // one plus marker per slot
+    std::array<eng::Sprite*, kExtraMarkers> extra_{};  // second markers of slots 4, 2, 9
+    std::array<eng::Sprite*, 2> sideAreas_{};          // touch areas beside the side tables
+    eng::Sprite* menu_ = nullptr;                      // to the activity map; the busy gate
+    eng::Sprite* cooking_ = nullptr;                   // to the kitchen
+    eng::Sprite* hand_ = nullptr;                      // the hint on the kitchen button
+    eng::Sprite* photo_ = nullptr;                     // opens the room photo
+    std::optional<eng::Vec2> tapStart_;                // design points; empty once the touch is a drag
+    float lastTouchX_ = 0.f;                           // design x of the previous touch phase
 };

@@ -35,7 +35,8 @@ bool NotEnoughCoinPopup::onTouchesBegan(eng::Touch*) {
     if (!ready()) return true;
     if (pressable(play_)) {
         // Nothing is bought or changed: the player only goes to earn stars.
-        squashThen(play_, [] { eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::Show)); });
+        squashThen(play_,
+                   [] { eng::Director::get().replaceScene(LoadingScreen::createScene(SCENE_COOKING, Advert::Show)); });
         return true;
     }
     pressClose();

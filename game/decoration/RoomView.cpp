@@ -32,7 +32,7 @@ constexpr float kUprightCloseX = 55.f;
 // Where each button stands upright (before the phone lift) and, turned, at the left edge.
 struct ButtonRow {
     const char* picture;
-    eng::Vec2 landscape, portrait;  // upright
+    eng::Vec2 landscape, portrait;            // upright
     float turnedLandscapeY, turnedPortraitY;  // turned, at kTurnedColumnX (the close button keeps its y)
 };
 constexpr std::array<ButtonRow, RoomView::kButtons> kButtonTable = {{
@@ -44,7 +44,9 @@ constexpr std::array<ButtonRow, RoomView::kButtons> kButtonTable = {{
 
 // The close button keeps its whole (scaled) box inside the screen: its centre stands this far
 // from the top edge, and from the far edge once turned.
-float closeEdgeInset() { return eng::TextureCache::get().load(kButtonTable[RoomView::Close].picture)->width() * kCloseScale / 2; }
+float closeEdgeInset() {
+    return eng::TextureCache::get().load(kButtonTable[RoomView::Close].picture)->width() * kCloseScale / 2;
+}
 
 eng::Vec2 uprightAt(RoomView::Button b) {
     const ButtonRow& row = kButtonTable[b];
@@ -138,8 +140,9 @@ void RoomView::turn(bool sideways) {
     picture_->setRotation(sideways ? kTurnDeg : 0.f);
     for (int b = Rotate; b < kButtons; ++b) {
         const ButtonRow& row = kButtonTable[b];
-        const eng::Vec2 at = sideways ? eng::Vec2{kTurnedColumnX, byOrientation(row.turnedLandscapeY, row.turnedPortraitY)}
-                                      : uprightAt(static_cast<Button>(b));
+        const eng::Vec2 at = sideways
+                                 ? eng::Vec2{kTurnedColumnX, byOrientation(row.turnedLandscapeY, row.turnedPortraitY)}
+                                 : uprightAt(static_cast<Button>(b));
         button(static_cast<Button>(b))->setPosition(at);
         button(static_cast<Button>(b))->setRotation(sideways ? kTurnDeg : 0.f);
     }

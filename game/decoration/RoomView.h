@@ -50,8 +50,8 @@ private:
     float uprightScale() const;
     void setButtonsVisible(bool shown);
 
-    eng::Layer* picture_ = nullptr;     // the room, scaled to the screen's width
-    eng::Sprite* background_ = nullptr; // the room's background; its size is the picture's
-    RoomPieces pieces_;                 // the furniture as bought
+    eng::Layer* picture_ = nullptr;                 // the room, scaled to the screen's width
+    eng::Sprite* background_ = nullptr;             // the room's background; its size is the picture's
+    RoomPieces pieces_;                             // the furniture as bought
     std::array<eng::Sprite*, kButtons> buttons_{};  // by Button
 };

@@ -16,8 +16,15 @@ namespace {
 // Where each tag hangs (its top centre): down the left side, across the bottom, up the right.
 // A negative x stands for the middle of the design area.
 constexpr std::array<eng::Vec2, LevelScreen::kLevels> kTagsAt = {{
-    {100.35f, 830.46f}, {100.35f, 639.22f}, {100.35f, 444.9f}, {100.35f, 232.45f}, {-1.f, 232.45f},
-    {666.62f, 232.45f}, {666.62f, 444.9f}, {666.62f, 639.22f}, {666.62f, 830.46f},
+    {100.35f, 830.46f},
+    {100.35f, 639.22f},
+    {100.35f, 444.9f},
+    {100.35f, 232.45f},
+    {-1.f, 232.45f},
+    {666.62f, 232.45f},
+    {666.62f, 444.9f},
+    {666.62f, 639.22f},
+    {666.62f, 830.46f},
 }};
 constexpr float kCardY = 540.f;
 constexpr float kPlateYLandscape = 668.f, kPlateYPortrait = 924.f;
@@ -161,7 +168,5 @@ void LevelScreen::LevelRedirect() {
 void LevelScreen::onBackKey() {
     if (!gateOpen(homeButton_)) return;
     closeGate(homeButton_);
-    runAction(eng::sequence(eng::delay(0.1f), eng::callFunc([] {
-        LoadingScreen::goTo(SCENE_MAIN, Advert::None);
-    })));
+    runAction(eng::sequence(eng::delay(0.1f), eng::callFunc([] { LoadingScreen::goTo(SCENE_MAIN, Advert::None); })));
 }

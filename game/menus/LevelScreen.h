@@ -9,7 +9,7 @@
 namespace eng {
 class Scene;
 class Sprite;
-}
+}  // namespace eng
 
 class LevelScreen : public SceneFrame {
 public:

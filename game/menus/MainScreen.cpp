@@ -26,8 +26,23 @@ constexpr float kShareTitleDropPt = 50.f;
 
 // The title's sparkle trail.
 constexpr std::array<eng::Vec2, 17> kSparklePath = {{
-    {325, 873}, {391, 930}, {496, 949}, {585, 943}, {671, 905}, {696, 890}, {691, 827}, {638, 779}, {546, 760},
-    {478, 771}, {398, 789}, {344, 840}, {431, 855}, {500, 918}, {605, 903}, {587, 848}, {504, 887},
+    {325, 873},
+    {391, 930},
+    {496, 949},
+    {585, 943},
+    {671, 905},
+    {696, 890},
+    {691, 827},
+    {638, 779},
+    {546, 760},
+    {478, 771},
+    {398, 789},
+    {344, 840},
+    {431, 855},
+    {500, 918},
+    {605, 903},
+    {587, 848},
+    {504, 887},
 }};
 
 const char* soundPicture() { return Music == 1 ? "Sound-On.png" : "Sound-OFF.png"; }
@@ -56,8 +71,8 @@ bool MainScreen::init() {
 void MainScreen::addTitle() {
     title_ = createSprite(this, "MS_Title.png", kTitleAt, 1);
     title_->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(2.f, 0.9f), eng::scaleTo(2.f, 1.f))));
-    title_->runAction(eng::repeatForever(eng::sequence(eng::rotateTo(0.2f, -20.f, 1.f), eng::rotateTo(0.2f, 0.f, 1.f),
-                                                       eng::delay(randomWaitSec(1.f)))));
+    title_->runAction(eng::repeatForever(
+        eng::sequence(eng::rotateTo(0.2f, -20.f, 1.f), eng::rotateTo(0.2f, 0.f, 1.f), eng::delay(randomWaitSec(1.f)))));
     const eng::Vec2 hop = phoneLifted(kTitleAt, 0.5f);
     title_->runAction(eng::repeatForever(eng::sequence(eng::jumpTo(0.5f, hop, 50.f, 1), eng::jumpTo(0.5f, hop, 20.f, 1),
                                                        eng::delay(randomWaitSec(1.f)))));
@@ -72,10 +87,10 @@ void MainScreen::addPlayButton() {
     playButton_->runAction(eng::jumpTo(1.f, kPlayLandsAt, 50.f, 1));
     // The play button's wait reaches its end: 5 to 8 s inclusive.
     const float waitSec = randomSpan(5.f, 3.f, SpanEnd::Closed);
-    playButton_->runAction(eng::repeatForever(eng::sequence(
-        eng::scaleTo(0.2f, 0.9f), eng::scaleTo(0.2f, 1.1f), eng::scaleTo(0.2f, 1.f), eng::rotateTo(0.2f, -10.f),
-        eng::rotateTo(0.2f, 10.f), eng::rotateTo(0.2f, 0.f), eng::delay(waitSec), eng::rotateBy(0.5f, 360.f),
-        eng::rotateBy(0.5f, -360.f))));
+    playButton_->runAction(eng::repeatForever(
+        eng::sequence(eng::scaleTo(0.2f, 0.9f), eng::scaleTo(0.2f, 1.1f), eng::scaleTo(0.2f, 1.f),
+                      eng::rotateTo(0.2f, -10.f), eng::rotateTo(0.2f, 10.f), eng::rotateTo(0.2f, 0.f),
+                      eng::delay(waitSec), eng::rotateBy(0.5f, 360.f), eng::rotateBy(0.5f, -360.f))));
 }
 
 void MainScreen::addSmallButtons() {
@@ -115,9 +130,7 @@ void MainScreen::pressButton(eng::Sprite* button, float gateSec) {
 void MainScreen::play() {
     closeGate(playButton_);
     setParticle(this, playButton_->getPosition(), false);
-    runAction(eng::sequence(eng::delay(0.5f), eng::callFunc([] {
-        LoadingScreen::goTo(SCENE_LEVELS, Advert::Show);
-    })));
+    runAction(eng::sequence(eng::delay(0.5f), eng::callFunc([] { LoadingScreen::goTo(SCENE_LEVELS, Advert::Show); })));
 }
 
 void MainScreen::share() {

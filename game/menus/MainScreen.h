@@ -7,7 +7,7 @@
 namespace eng {
 class Scene;
 class Sprite;
-}
+}  // namespace eng
 
 class MainScreen : public SceneFrame {
 public:
@@ -31,9 +31,9 @@ private:
     // Pressing a small button shuts the gate for `gateSec`, plays its sound and bounces it.
     void pressButton(eng::Sprite* button, float gateSec);
 
-    eng::Sprite* title_ = nullptr;      // the game's title; its own gate for the sparkle
-    eng::Sprite* playButton_ = nullptr; // leads on; the busy gate of the whole screen
-    eng::Sprite* moreButton_ = nullptr; // more games
-    eng::Sprite* shareButton_ = nullptr;// shares a picture of the screen
-    eng::Sprite* soundButton_ = nullptr;// mutes and unmutes; its picture follows Music
+    eng::Sprite* title_ = nullptr;        // the game's title; its own gate for the sparkle
+    eng::Sprite* playButton_ = nullptr;   // leads on; the busy gate of the whole screen
+    eng::Sprite* moreButton_ = nullptr;   // more games
+    eng::Sprite* shareButton_ = nullptr;  // shares a picture of the screen
+    eng::Sprite* soundButton_ = nullptr;  // mutes and unmutes; its picture follows Music
 };

@@ -11,7 +11,11 @@
 namespace {
 
 constexpr std::array<eng::Vec2, 5> kStarsOnBoard = {{
-    {119.61f, 200.38f}, {205.63f, 199.61f}, {293.69f, 200.38f}, {380.73f, 198.84f}, {467.77f, 199.61f},
+    {119.61f, 200.38f},
+    {205.63f, 199.61f},
+    {293.69f, 200.38f},
+    {380.73f, 198.84f},
+    {467.77f, 199.61f},
 }};
 constexpr int kPopupZ = 100;
 constexpr uint8_t kDimOpacity = 150;

@@ -11,7 +11,7 @@ namespace eng {
 class LayerColor;
 class Scene;
 class Sprite;
-}
+}  // namespace eng
 
 class RatePopup : public SceneFrame {
 public:

@@ -124,13 +124,9 @@ void GameHandler::setLevel(int level) { storeInt(key::reachLevel, level); }
 
 int GameHandler::getLevel() { return store().getIntegerForKey(key::reachLevel); }
 
-void GameHandler::setLevelStar(int stars) {
-    storeInt(eng::format(key::levelStar, getLevel()).c_str(), stars);
-}
+void GameHandler::setLevelStar(int stars) { storeInt(eng::format(key::levelStar, getLevel()).c_str(), stars); }
 
-int GameHandler::getLevelStar(int level) {
-    return store().getIntegerForKey(eng::format(key::levelStar, level));
-}
+int GameHandler::getLevelStar(int level) { return store().getIntegerForKey(eng::format(key::levelStar, level)); }
 
 void GameHandler::setLevelWon(int stars) {
     const int level = getLevel();
@@ -145,21 +141,15 @@ void GameHandler::setDemoPlayed(int n) { storeBool(eng::format(key::isDemoPlay, 
 
 bool GameHandler::getDemoPlayed(int n) { return store().getBoolForKey(eng::format(key::isDemoPlay, n)); }
 
-void GameHandler::setDecoUnlockItm(int item) {
-    storeBool(eng::format(key::unlockDecoItem, item).c_str(), true);
-}
+void GameHandler::setDecoUnlockItm(int item) { storeBool(eng::format(key::unlockDecoItem, item).c_str(), true); }
 
-bool GameHandler::getDecoUnlockItm(int item) {
-    return store().getBoolForKey(eng::format(key::unlockDecoItem, item));
-}
+bool GameHandler::getDecoUnlockItm(int item) { return store().getBoolForKey(eng::format(key::unlockDecoItem, item)); }
 
 void GameHandler::setDecoItem(int item, int choice) {
     storeInt(eng::format(key::whichItmUsedInDeco, item).c_str(), choice);
 }
 
-int GameHandler::getDecoItem(int item) {
-    return store().getIntegerForKey(eng::format(key::whichItmUsedInDeco, item));
-}
+int GameHandler::getDecoItem(int item) { return store().getIntegerForKey(eng::format(key::whichItmUsedInDeco, item)); }
 
 void GameHandler::setDecoSubThumbOpen(int item, int thumb) {
     storeBool(eng::format(key::isDecoThumbUnlock, item, thumb).c_str(), true);

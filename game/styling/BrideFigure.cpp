@@ -96,8 +96,8 @@ constexpr std::array<CategoryRow, 14> kCategories = {{
 
 // The orders in which a rebuilt figure puts the look state on.
 constexpr std::array<BrideCategory, 11> kBustOrder = {C::Necklace, C::LongNecklace, C::Earring, C::NoseRing,
-                                                     C::Bindi,    C::Hair,         C::EyeBall, C::Blush,
-                                                     C::EyeLash,  C::EyeShadow,    C::Lipstick};
+                                                      C::Bindi,    C::Hair,         C::EyeBall, C::Blush,
+                                                      C::EyeLash,  C::EyeShadow,    C::Lipstick};
 constexpr std::array<BrideCategory, 14> kFullOrder = {
     C::KamarBandh, C::BajuBandh, C::Dress,   C::Necklace, C::LongNecklace, C::Earring,   C::NoseRing,
     C::Bindi,      C::Hair,      C::EyeBall, C::Blush,    C::EyeLash,      C::EyeShadow, C::Lipstick};

@@ -61,6 +61,6 @@ public:
     eng::Sprite* item(int tool) const;
 
 private:
-    eng::Layer* layer_ = nullptr;                                                // owned by the scene
+    eng::Layer* layer_ = nullptr;                                              // owned by the scene
     std::array<eng::Sprite*, static_cast<size_t>(GroomPart::Count)> parts_{};  // by GroomPart
 };

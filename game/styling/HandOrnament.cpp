@@ -20,8 +20,8 @@ void leadOn(SceneFrame*) {
     struct Step {
         int from, to;
     };
-    constexpr std::array<Step, 2> kChain = {{{SCENE_HAND_ORNAMENT, SCENE_HAND_ORNAMENT_2},
-                                             {SCENE_HAND_ORNAMENT_2, SCENE_MEN_DRESSUP}}};
+    constexpr std::array<Step, 2> kChain = {
+        {{SCENE_HAND_ORNAMENT, SCENE_HAND_ORNAMENT_2}, {SCENE_HAND_ORNAMENT_2, SCENE_MEN_DRESSUP}}};
     int next = SCENE_HAND_ORNAMENT;
     for (const Step& s : kChain) {
         if (s.from == whichLevel) next = s.to;
@@ -33,8 +33,17 @@ void leadOn(SceneFrame*) {
 constexpr size_t kCookRow = 2;
 constexpr std::array<SceneButtonRow, 3> kButtons = {{
     {"setting_Menu.png", {55, 713}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS},
-    {"setting_next.png", {969, 603}, {713, 859}, ButtonRole::Forward, SCENE_HAND_ORNAMENT_2, Press::Squeeze,
-     Shown::FromStart, Advert::Show, kGateShutForGood, &TapButton, &leadOn},
+    {"setting_next.png",
+     {969, 603},
+     {713, 859},
+     ButtonRole::Forward,
+     SCENE_HAND_ORNAMENT_2,
+     Press::Squeeze,
+     Shown::FromStart,
+     Advert::Show,
+     kGateShutForGood,
+     &TapButton,
+     &leadOn},
     {"CookIcon.png", {969, 718}, {713, 974}, ButtonRole::Other, SCENE_COOKING_LEVELS, Press::BounceSqueeze},
 }};
 
@@ -72,14 +81,20 @@ struct Variant {
 };
 
 constexpr Variant kHand = {
-    {.tools = kHandTools, .buttons = kButtons, .locks = LockFamily::HandOrnament, .lockTable = kHandLocks,
+    {.tools = kHandTools,
+     .buttons = kButtons,
+     .locks = LockFamily::HandOrnament,
+     .lockTable = kHandLocks,
      .pulseStepSec = 0.2f},
     {.picture = "HO_Panel%d_UI%d.png", .pieces = kHandPieces, .landscapeTools = kHandToolsLandscape, .firstOpacity = 0},
     "HO_hand.png",
     {384, 612},
 };
 constexpr Variant kLeg = {
-    {.tools = kLegTools, .buttons = kButtons, .locks = LockFamily::HandOrnament, .lockTable = kLegLocks,
+    {.tools = kLegTools,
+     .buttons = kButtons,
+     .locks = LockFamily::HandOrnament,
+     .lockTable = kLegLocks,
      .pulseStepSec = 0.2f},
     {.picture = "LO_Panel%d_UI%d.png", .pieces = kLegPieces, .landscapeTools = kLegToolsLandscape, .firstOpacity = 0},
     "LO_leg.png",

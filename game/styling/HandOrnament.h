@@ -10,7 +10,7 @@
 namespace eng {
 class Layer;
 class Scene;
-}
+}  // namespace eng
 
 class HandOrnament : public DesignCycleScene {
 public:

@@ -56,8 +56,7 @@ float ItemPanelScene::lockBadgeScale(const LockRow& row) const {
     return known ? items(row.tool).badgeScale : 1.f;
 }
 
-std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling,
-                                          const PanelConfig& panel) {
+std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling, const PanelConfig& panel) {
     std::vector<std::string> faults;
     const size_t rows = panel.items.size(), tools = styling.tools.size();
     if (rows != tools) faults.push_back(eng::format("%s: %zu item rows for %zu tools", scene, rows, tools));
@@ -107,7 +106,8 @@ void ItemPanelScene::BPNextPreviousManage() {
     const int last = std::min(first + perPage - 1, toolCount());
     if (toolNext_) toolNext_->setOpacity(toolPage_ * perPage + perPage >= toolCount() ? kDimmed : kActive);
     if (toolPrev_) toolPrev_->setOpacity(toolPage_ == 0 ? kDimmed : kActive);
-    for (int t = first; t <= last; ++t) growTo(toolIcon(t), tool(t).shownScale, kToolGrowSec, kToolGrowPeriodSec, false);
+    for (int t = first; t <= last; ++t)
+        growTo(toolIcon(t), tool(t).shownScale, kToolGrowSec, kToolGrowPeriodSec, false);
 }
 
 void ItemPanelScene::BottomPanelTouchManage() {
@@ -168,7 +168,8 @@ ItemPanelScene::Step ItemPanelScene::touchToolPageButtons() {
 ItemPanelScene::Step ItemPanelScene::touchToolIcons() {
     for (int t = 1; t <= toolCount(); ++t) {
         eng::Sprite* icon = toolIcon(t);
-        if (!touches(icon) || icon->getNumberOfRunningActions() > 0 || icon->getScaleX() <= cfg_.toolReactScale) continue;
+        if (!touches(icon) || icon->getNumberOfRunningActions() > 0 || icon->getScaleX() <= cfg_.toolReactScale)
+            continue;
         TapItem();
         currentTool_ = t;
         TapEffect(icon);

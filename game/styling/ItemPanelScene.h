@@ -39,18 +39,17 @@ enum class PageSound { TapButton, TapItem };
 
 // What differs between the scenes that have the pages.
 struct PanelConfig {
-    std::span<const ItemRow> items;          // one row per tool, tool 1 first
-    int toolsPerPage = 2;                    // tools a tool page shows; the tool count for no paging
-    float toolReactScale = 0.5f;             // a tool icon reacts only above this scale
-    bool itemsNeedPanelInPlace = false;      // items react only once the item panel stands at x 0
+    std::span<const ItemRow> items;                          // one row per tool, tool 1 first
+    int toolsPerPage = 2;                                    // tools a tool page shows; the tool count for no paging
+    float toolReactScale = 0.5f;                             // a tool icon reacts only above this scale
+    bool itemsNeedPanelInPlace = false;                      // items react only once the item panel stands at x 0
     PageSound previousToolPageSound = PageSound::TapButton;  // next-tool-page always plays TapButton
-    bool itemTapSound = true;                // an item tap plays TapItem (before its lock is read)
+    bool itemTapSound = true;                                // an item tap plays TapItem (before its lock is read)
 };
 
 // The faults of a panel's tables beside the styling scene's: an item table not as long as the
 // tool table, an item row without slots, a page of no tools.
-std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling,
-                                          const PanelConfig& panel);
+std::vector<std::string> panelTableFaults(const char* scene, const StylingConfig& styling, const PanelConfig& panel);
 
 class ItemPanelScene : public StylingScene {
 public:

@@ -20,17 +20,62 @@ constexpr std::array<V, 3> kThreeSlots = {{{84, 757}, {84, 567}, {84, 377}}};
 constexpr std::array<V, 2> kTwoSlots = {{{84, 707}, {84, 447}}};
 
 // The sparkle trails over the part each tool changes.
-constexpr std::array<V, 7> kTrailNecklace = {{{292, 351}, {271, 283}, {330, 256}, {392, 214}, {450, 258}, {513, 297}, {489, 355}}};
-constexpr std::array<V, 6> kTrailLongNecklace = {{{256, 341}, {261, 269}, {326, 187}, {426, 174}, {510, 239}, {526, 341}}};
+constexpr std::array<V, 7> kTrailNecklace = {
+    {{292, 351}, {271, 283}, {330, 256}, {392, 214}, {450, 258}, {513, 297}, {489, 355}}};
+constexpr std::array<V, 6> kTrailLongNecklace = {
+    {{256, 341}, {261, 269}, {326, 187}, {426, 174}, {510, 239}, {526, 341}}};
 constexpr std::array<V, 4> kTrailEarrings = {{{226, 579}, {240, 456}, {546, 562}, {540, 455}}};
 constexpr std::array<V, 5> kTrailNoseRing = {{{396, 539}, {422, 551}, {433, 526}, {408, 523}, {396, 535}}};
-constexpr std::array<V, 10> kTrailBindi = {{{252, 702}, {287, 714}, {322, 709}, {360, 699}, {391, 696}, {388, 717}, {426, 703}, {472, 707}, {506, 712}, {532, 705}}};
-constexpr std::array<V, 11> kTrailHair = {{{221, 673}, {217, 880}, {319, 800}, {337, 956}, {413, 819}, {486, 939}, {511, 799}, {582, 814}, {537, 735}, {581, 706}, {553, 658}}};
-constexpr std::array<V, 8> kTrailEyes = {{{259, 628}, {306, 650}, {321, 605}, {344, 632}, {450, 608}, {470, 648}, {506, 613}, {516, 650}}};
-constexpr std::array<V, 9> kTrailLashes = {{{249, 635}, {288, 655}, {331, 648}, {353, 619}, {429, 617}, {462, 647}, {508, 655}, {537, 643}, {506, 608}}};
-constexpr std::array<V, 11> kTrailShadow = {{{243, 647}, {288, 691}, {325, 657}, {358, 665}, {352, 630}, {432, 629}, {450, 680}, {478, 665}, {499, 689}, {515, 659}, {534, 672}}};
-constexpr std::array<V, 9> kTrailLips = {{{352, 486}, {369, 502}, {386, 477}, {396, 502}, {407, 480}, {417, 503}, {424, 484}, {433, 496}, {440, 492}}};
-constexpr std::array<V, 12> kTrailBlush = {{{284, 568}, {267, 531}, {291, 528}, {271, 497}, {303, 487}, {504, 575}, {528, 557}, {495, 546}, {514, 526}, {490, 522}, {508, 495}, {472, 483}}};
+constexpr std::array<V, 10> kTrailBindi = {{{252, 702},
+                                            {287, 714},
+                                            {322, 709},
+                                            {360, 699},
+                                            {391, 696},
+                                            {388, 717},
+                                            {426, 703},
+                                            {472, 707},
+                                            {506, 712},
+                                            {532, 705}}};
+constexpr std::array<V, 11> kTrailHair = {{{221, 673},
+                                           {217, 880},
+                                           {319, 800},
+                                           {337, 956},
+                                           {413, 819},
+                                           {486, 939},
+                                           {511, 799},
+                                           {582, 814},
+                                           {537, 735},
+                                           {581, 706},
+                                           {553, 658}}};
+constexpr std::array<V, 8> kTrailEyes = {
+    {{259, 628}, {306, 650}, {321, 605}, {344, 632}, {450, 608}, {470, 648}, {506, 613}, {516, 650}}};
+constexpr std::array<V, 9> kTrailLashes = {
+    {{249, 635}, {288, 655}, {331, 648}, {353, 619}, {429, 617}, {462, 647}, {508, 655}, {537, 643}, {506, 608}}};
+constexpr std::array<V, 11> kTrailShadow = {{{243, 647},
+                                             {288, 691},
+                                             {325, 657},
+                                             {358, 665},
+                                             {352, 630},
+                                             {432, 629},
+                                             {450, 680},
+                                             {478, 665},
+                                             {499, 689},
+                                             {515, 659},
+                                             {534, 672}}};
+constexpr std::array<V, 9> kTrailLips = {
+    {{352, 486}, {369, 502}, {386, 477}, {396, 502}, {407, 480}, {417, 503}, {424, 484}, {433, 496}, {440, 492}}};
+constexpr std::array<V, 12> kTrailBlush = {{{284, 568},
+                                            {267, 531},
+                                            {291, 528},
+                                            {271, 497},
+                                            {303, 487},
+                                            {504, 575},
+                                            {528, 557},
+                                            {495, 546},
+                                            {514, 526},
+                                            {490, 522},
+                                            {508, 495},
+                                            {472, 483}}};
 
 constexpr const char* kToolIcon = "MV_panel_tools_%d.png";
 // Item icons show a little larger than their pictures.
@@ -69,16 +114,16 @@ constexpr std::array<ItemRow, 11> kItems = {{
 
 // The items a rewarded video unlocks (tool, item, lock number); blush has none.
 constexpr std::array<LockRow, 31> kLocks = {{
-    {1, 2, 1},   {1, 6, 2},   {1, 8, 3},                             // necklace
-    {2, 3, 4},   {2, 4, 5},   {2, 8, 6},                             // long necklace
-    {3, 2, 7},   {3, 4, 8},   {3, 7, 9},   {3, 10, 10},              // earrings
-    {4, 2, 11},  {4, 5, 12},  {4, 7, 13},  {4, 9, 14},               // nose ring
-    {5, 3, 15},  {5, 6, 16},  {5, 8, 17},                            // bindi
-    {6, 2, 18},  {6, 4, 19},  {6, 9, 20},                            // hairstyle
-    {7, 5, 21},  {7, 8, 22},                                         // eye colour
-    {8, 3, 23},  {8, 5, 24},  {8, 6, 25},  {8, 9, 26},               // eyelashes
-    {9, 2, 27},  {9, 4, 28},  {9, 8, 29},                            // eye shadow
-    {10, 7, 30}, {10, 9, 31},                                        // lipstick
+    {1, 2, 1},   {1, 6, 2},   {1, 8, 3},                // necklace
+    {2, 3, 4},   {2, 4, 5},   {2, 8, 6},                // long necklace
+    {3, 2, 7},   {3, 4, 8},   {3, 7, 9},  {3, 10, 10},  // earrings
+    {4, 2, 11},  {4, 5, 12},  {4, 7, 13}, {4, 9, 14},   // nose ring
+    {5, 3, 15},  {5, 6, 16},  {5, 8, 17},               // bindi
+    {6, 2, 18},  {6, 4, 19},  {6, 9, 20},               // hairstyle
+    {7, 5, 21},  {7, 8, 22},                            // eye colour
+    {8, 3, 23},  {8, 5, 24},  {8, 6, 25}, {8, 9, 26},   // eyelashes
+    {9, 2, 27},  {9, 4, 28},  {9, 8, 29},               // eye shadow
+    {10, 7, 30}, {10, 9, 31},                           // lipstick
 }};
 
 // The ways out: the menu, the forward button (shown once every tool is done) under the cook icon.
@@ -89,10 +134,10 @@ constexpr std::array<SceneButtonRow, 3> kButtons = {{
     {"setting_next.png", {974, 603}, {718, 859}, ButtonRole::Forward, SCENE_GAJRA, Press::Squeeze, Shown::WhenDone},
 }};
 
-constexpr StylingConfig kStyling = {.tools = kTools, .itemsPerTool = 10, .buttons = kButtons,
-                                    .locks = LockFamily::Makeup, .lockTable = kLocks};
-constexpr PanelConfig kPanels = {.items = kItems, .toolsPerPage = 2, .toolReactScale = 0.5f,
-                                 .previousToolPageSound = PageSound::TapItem};
+constexpr StylingConfig kStyling = {
+    .tools = kTools, .itemsPerTool = 10, .buttons = kButtons, .locks = LockFamily::Makeup, .lockTable = kLocks};
+constexpr PanelConfig kPanels = {
+    .items = kItems, .toolsPerPage = 2, .toolReactScale = 0.5f, .previousToolPageSound = PageSound::TapItem};
 
 constexpr int kPanelZ = 4;
 constexpr float kItemPanelWaitX = -1300.f;
@@ -151,4 +196,3 @@ void MakeupView::CreateSidePanel() {
     itemNext_->setRotation(90.f);
     createItemIcons(itemPanel_);
 }
-

@@ -120,8 +120,8 @@ void StylingScene::ToolCompletionParticlePos(int t) {
     if (!style.fromFirstPoint) trail->stopSystem();
     // The trail's sounds are the small burst's.
     playSound(sparkleSoundFor(eng::random32() & 3u, false));
-    eng::ActionPtr run = eng::cardinalSplineTo(style.durationSec, std::vector<eng::Vec2>(path.begin(), path.end()),
-                                               kTrailTension);
+    eng::ActionPtr run =
+        eng::cardinalSplineTo(style.durationSec, std::vector<eng::Vec2>(path.begin(), path.end()), kTrailTension);
     if (style.fromFirstPoint) {
         // It emits for its run only, then leaves once its last particle is gone.
         trail->setAutoRemoveOnFinish(true);
@@ -130,11 +130,11 @@ void StylingScene::ToolCompletionParticlePos(int t) {
     }
     // Stopped until its run starts, so it may leave only once the run has ended and its last
     // particle is gone; a trail that stayed would pile up with every item applied.
-    trail->runAction(eng::sequence(eng::callFunc([trail] { trail->resetSystem(); }), std::move(run),
-                                   eng::callFunc([trail] {
-                                       trail->stopSystem();
-                                       trail->setAutoRemoveOnFinish(true);
-                                   })));
+    trail->runAction(
+        eng::sequence(eng::callFunc([trail] { trail->resetSystem(); }), std::move(run), eng::callFunc([trail] {
+                          trail->stopSystem();
+                          trail->setAutoRemoveOnFinish(true);
+                      })));
 }
 
 void StylingScene::markToolDone(int t) {

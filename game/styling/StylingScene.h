@@ -67,7 +67,7 @@ struct StylingConfig {
     std::span<const LockRow> lockTable;       // the lockable items (item 0 where the tool is the item)
     TrailStyle trail = kBrideTrail;           // the sparkle trail
     Celebration celebration = Celebration::OncePerVisit;
-    float pulseStepSec = 1.f;                 // each half of the forward button's pulse
+    float pulseStepSec = 1.f;  // each half of the forward button's pulse
 };
 
 // Every fault of a styling scene's tables, one line each naming the scene: a lock row that names

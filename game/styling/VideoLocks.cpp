@@ -30,7 +30,8 @@ bool VideoLocks::checkIsToolLock(int k) const {
 void VideoLocks::startVideoUnlock(eng::Node* scene, int k) {
     pendingLock_ = k;
     eng::Director::get().pushScene(LoadingVideo::createScene(kVideoBackToCaller, true));
-    scene->runAction(eng::sequence(eng::delay(kVideoCheckDelaySec), eng::callFunc([this] { checkForVideoCompletion(); })));
+    scene->runAction(
+        eng::sequence(eng::delay(kVideoCheckDelaySec), eng::callFunc([this] { checkForVideoCompletion(); })));
 }
 
 void VideoLocks::checkForVideoCompletion() {

@@ -50,7 +50,7 @@ public:
     int pendingLock() const { return pendingLock_; }
 
 private:
-    LockFamily family_;                     // which keys the numbers name
-    std::map<int, eng::Sprite*> badges_;    // by lock number, owned by their icons
-    int pendingLock_ = 0;                   // lock number of the video being watched
+    LockFamily family_;                   // which keys the numbers name
+    std::map<int, eng::Sprite*> badges_;  // by lock number, owned by their icons
+    int pendingLock_ = 0;                 // lock number of the video being watched
 };

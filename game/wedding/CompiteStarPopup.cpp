@@ -43,7 +43,8 @@ bool CompiteStarPopup::initWithPrice(int price) {
     eng::Label* priceLabel = eng::Label::createWithTTF(eng::format("%d", price), kFont, kPriceSizePt);
     box()->addChild(priceLabel);
     priceLabel->setPosition(kPriceAt);
-    stars_ = createStarPanel(box(), {b.width / 2, b.height + kStarPanelAbovePt}, 0, GameHandler::get()->getStar()).count;
+    stars_ =
+        createStarPanel(box(), {b.width / 2, b.height + kStarPanelAbovePt}, 0, GameHandler::get()->getStar()).count;
     // The count follows the balance for as long as the popup lives.
     stars_->schedule([label = stars_](float) { showStarCount(label, GameHandler::get()->getStar()); }, 0.f,
                      "showStars");

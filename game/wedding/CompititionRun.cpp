@@ -85,10 +85,28 @@ void goOnWithWedding(SceneFrame* scene) {
 
 // The menu (the busy gate) and the next button, which shows with the result.
 constexpr std::array<SceneButtonRow, 2> kButtons = {{
-    {"setting_Menu.png", {55, 713}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS, Press::Squeeze, Shown::FromStart,
-     Advert::Show, kGateShutForGood, &TapButton, &leaveToMap},
-    {"setting_next.png", {974, 713}, {718, 969}, ButtonRole::Forward, SCENE_MEN_DRESSUP, Press::Squeeze,
-     Shown::WhenDone, Advert::Show, kGateShutForGood, &TapButton, &goOnWithWedding},
+    {"setting_Menu.png",
+     {55, 713},
+     {55, 969},
+     ButtonRole::Menu,
+     SCENE_LEVELS,
+     Press::Squeeze,
+     Shown::FromStart,
+     Advert::Show,
+     kGateShutForGood,
+     &TapButton,
+     &leaveToMap},
+    {"setting_next.png",
+     {974, 713},
+     {718, 969},
+     ButtonRole::Forward,
+     SCENE_MEN_DRESSUP,
+     Press::Squeeze,
+     Shown::WhenDone,
+     Advert::Show,
+     kGateShutForGood,
+     &TapButton,
+     &goOnWithWedding},
 }};
 
 }  // namespace
@@ -178,7 +196,8 @@ void CompititionScreen::decideResult() {
     eng::Sprite* next = nextButton();
     next->setScale(1.f);
     next->setTag(contest_->nextTag);
-    next->runAction(eng::repeatForever(eng::sequence(eng::scaleTo(kPulseSec, kPulseScale), eng::scaleTo(kPulseSec, 1.f))));
+    next->runAction(
+        eng::repeatForever(eng::sequence(eng::scaleTo(kPulseSec, kPulseScale), eng::scaleTo(kPulseSec, 1.f))));
     trophy_->setTexture(eng::format("Trophy_%d.png", contest_->trophy));
     trophy_->runAction(eng::sequence(eng::delay(kTrophyWaitSec), eng::callFunc([this] { presentResult(); }),
                                      eng::easeElasticOut(eng::scaleTo(kTrophyGrowSec, 1.f), kElasticPeriod)));
@@ -209,8 +228,7 @@ bool CompititionScreen::onTouchesBegan(eng::Touch*) {
     const bool onMenu = touches(menu);
     // The next button only once the result stands and nothing is pending on the stage.
     eng::Sprite* next = nextButton();
-    const bool onNext =
-        !onMenu && bg_->getNumberOfRunningActions() == 0 && next->getScaleX() > 0.f && touches(next);
+    const bool onNext = !onMenu && bg_->getNumberOfRunningActions() == 0 && next->getScaleX() > 0.f && touches(next);
     if (!onMenu && !onNext) return true;
     eng::SoundPlayer::get().stopAllEffects();
     bg_->stopAllActions();

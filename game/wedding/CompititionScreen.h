@@ -117,7 +117,7 @@ private:
     std::array<eng::Sprite*, 2> curtains_{};              // halves 0 and 1
     eng::Sprite* vsBar_ = nullptr;                        // the "VS" bar
     std::array<eng::Sprite*, 2> vsLetters_{};             // "V" and "S"
-    std::array<SideState, 2> sides_;                           // player, opponent
+    std::array<SideState, 2> sides_;                      // player, opponent
     eng::ParticleSystem* scoreSparks_ = nullptr;          // over the counting side's panel
     eng::ParticleSystem* scan_ = nullptr;                 // sweeps the stage during a count
     eng::Sprite* trophy_ = nullptr;                       // grows in with the result

@@ -16,8 +16,20 @@ namespace {
 using V = eng::Vec2;
 
 // The sparkle trails: a zigzag up the body for the first item, down and up again for the second.
-constexpr std::array<V, 8> kTrailFirst = {{{452, 114}, {308, 229}, {451, 323}, {305, 470}, {455, 592}, {319, 687}, {456, 771}, {365, 827}}};
-constexpr std::array<V, 12> kTrailSecond = {{{360, 832}, {355, 781}, {361, 738}, {364, 695}, {375, 646}, {386, 606}, {396, 564}, {420, 627}, {423, 681}, {429, 734}, {428, 772}, {426, 830}}};
+constexpr std::array<V, 8> kTrailFirst = {
+    {{452, 114}, {308, 229}, {451, 323}, {305, 470}, {455, 592}, {319, 687}, {456, 771}, {365, 827}}};
+constexpr std::array<V, 12> kTrailSecond = {{{360, 832},
+                                             {355, 781},
+                                             {361, 738},
+                                             {364, 695},
+                                             {375, 646},
+                                             {386, 606},
+                                             {396, 564},
+                                             {420, 627},
+                                             {423, 681},
+                                             {429, 734},
+                                             {428, 772},
+                                             {426, 830}}};
 
 constexpr const char* kToolIcon = "MDV_Panel_item_%d.png";
 constexpr std::array<ToolRow, kGroomTools> kTools = {{
@@ -55,8 +67,17 @@ constexpr float kCompetitionGateSec = 1.f;
 
 constexpr std::array<SceneButtonRow, 2> kButtons = {{
     {"setting_Menu.png", {55, 713}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS},
-    {"CompetitionBtn.png", {964, 718}, {708, 974}, ButtonRole::Forward, SCENE_COMPETITION, Press::BounceSqueeze,
-     Shown::WhenDone, Advert::Show, kCompetitionGateSec, &TapButton, &openCompetition},
+    {"CompetitionBtn.png",
+     {964, 718},
+     {708, 974},
+     ButtonRole::Forward,
+     SCENE_COMPETITION,
+     Press::BounceSqueeze,
+     Shown::WhenDone,
+     Advert::Show,
+     kCompetitionGateSec,
+     &TapButton,
+     &openCompetition},
 }};
 
 // A second item within 1.6 s gets no trail; the trail runs 1.5 s from its first point.
@@ -73,8 +94,8 @@ constexpr StylingConfig kStyling = {.tools = kTools,
                                     .celebration = Celebration::EveryTime,
                                     .pulseStepSec = kPulseStepSec};
 // Both tools on one page; an item tap is silent (the trail's sparkle is its sound).
-constexpr PanelConfig kPanels = {.items = kItems, .toolsPerPage = kGroomTools, .toolReactScale = 0.5f,
-                                 .itemTapSound = false};
+constexpr PanelConfig kPanels = {
+    .items = kItems, .toolsPerPage = kGroomTools, .toolReactScale = 0.5f, .itemTapSound = false};
 
 // The groom layer stands this far right of the scene's left edge.
 constexpr V kGroomLayer{50, 0};

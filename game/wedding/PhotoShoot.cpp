@@ -35,8 +35,17 @@ constexpr float kPulseStepSec = 0.5f;
 
 constexpr std::array<SceneButtonRow, 2> kButtons = {{
     {"setting_Menu.png", {55, 713}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS},
-    {"CompetitionBtn.png", {969, 718}, {713, 974}, ButtonRole::Forward, SCENE_COMPETITION, Press::BounceSqueeze,
-     Shown::WhenDone, Advert::Show, kGateSec, &TapButton, &openCompetition},
+    {"CompetitionBtn.png",
+     {969, 718},
+     {713, 974},
+     ButtonRole::Forward,
+     SCENE_COMPETITION,
+     Press::BounceSqueeze,
+     Shown::WhenDone,
+     Advert::Show,
+     kGateSec,
+     &TapButton,
+     &openCompetition},
 }};
 
 // The camera stands under the menu button and keeps to the top edge with it.
@@ -49,11 +58,16 @@ constexpr V kBackdropLandscape{969, 384}, kBackdropPortrait{713, 512};
 constexpr int kFlashZ = 1000;
 constexpr float kFlashScale = 5.f;
 struct FlashStep {
-    bool in;     // fade in (else out)
-    float sec;   // its duration
+    bool in;    // fade in (else out)
+    float sec;  // its duration
 };
 constexpr std::array<FlashStep, 6> kFlash = {{
-    {false, 0.1f}, {true, 0.05f}, {false, 0.09f}, {true, 0.11f}, {false, 0.07f}, {true, 0.1f},
+    {false, 0.1f},
+    {true, 0.05f},
+    {false, 0.09f},
+    {true, 0.11f},
+    {false, 0.07f},
+    {true, 0.1f},
 }};
 
 // A figure's touch area: an invisible node in its layer, above and to the right of half the
@@ -97,7 +111,8 @@ bool PhotoShoot::init() {
     buttons_.create(this, kButtons);
     camera_ = createSprite(this, "Setting_Camera.png", phoneLifted(byOrientation(kCameraLandscape, kCameraPortrait)),
                            kCameraZ);
-    backdropButton_ = createSprite(this, "Photoshoot Next.png", byOrientation(kBackdropLandscape, kBackdropPortrait), 0);
+    backdropButton_ =
+        createSprite(this, "Photoshoot Next.png", byOrientation(kBackdropLandscape, kBackdropPortrait), 0);
     return true;
 }
 

@@ -55,13 +55,13 @@ private:
     // The competition button starts pulsing unless it already shows.
     void showCompetition();
 
-    SceneButtons buttons_;                     // menu (the busy gate) and competition
-    eng::Sprite* background_ = nullptr;        // the backdrop, with its band copies as children
-    eng::Sprite* camera_ = nullptr;            // takes the picture
-    eng::Sprite* backdropButton_ = nullptr;    // the next backdrop
-    eng::Sprite* brideArea_ = nullptr;         // in the bride's layer
-    eng::Sprite* groomArea_ = nullptr;         // in the groom's layer
-    BrideFigure bride_;                        // her body layer is the scene's child
-    GroomFigure groom_;                        // drawn over the bride
-    int backdrop_ = 1;                         // 1 to 5
+    SceneButtons buttons_;                   // menu (the busy gate) and competition
+    eng::Sprite* background_ = nullptr;      // the backdrop, with its band copies as children
+    eng::Sprite* camera_ = nullptr;          // takes the picture
+    eng::Sprite* backdropButton_ = nullptr;  // the next backdrop
+    eng::Sprite* brideArea_ = nullptr;       // in the bride's layer
+    eng::Sprite* groomArea_ = nullptr;       // in the groom's layer
+    BrideFigure bride_;                      // her body layer is the scene's child
+    GroomFigure groom_;                      // drawn over the bride
+    int backdrop_ = 1;                       // 1 to 5
 };

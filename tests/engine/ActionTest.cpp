@@ -59,7 +59,7 @@ TEST_F(ActionTest, SequenceHandsLeftoverTimeToTheNextStep) {
     };
     const Case cases[] = {
         {{0.15f, 0.15f, 0.15f, 0.15f}, 36},
-        {{0.025f, 0.025f}, 3},               // a frame lost between steps would make it 4
+        {{0.025f, 0.025f}, 3},  // a frame lost between steps would make it 4
         {{0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.01f}, 4},
         {{0.f, 0.f, 0.5f}, 30},
     };
@@ -165,7 +165,7 @@ TEST_F(ActionTest, EveryEasingStartsAtZeroAndEndsAtOne) {
         EXPECT_NEAR(c.f(0.f), 0.f, 1e-6f) << c.name;
         EXPECT_NEAR(c.f(1.f), 1.f, 1e-6f) << c.name;
     }
-    EXPECT_LT(ease::backIn(0.3f), 0.f);   // the back curves overshoot
+    EXPECT_LT(ease::backIn(0.3f), 0.f);  // the back curves overshoot
     EXPECT_GT(ease::backOut(0.7f), 1.f);
 }
 
@@ -174,7 +174,11 @@ TEST_F(ActionTest, EasedActionsLandOnTheirTargets) {
     const Wrap wraps[] = {
         [](ActionPtr a) { return easeElasticIn(std::move(a)); },
         [](ActionPtr a) { return easeElasticOut(std::move(a), 0.5f); },
-        easeBackIn, easeBackOut, easeExponentialIn, easeExponentialOut, easeSineInOut,
+        easeBackIn,
+        easeBackOut,
+        easeExponentialIn,
+        easeExponentialOut,
+        easeSineInOut,
         // Easing a sequence eases the whole chain.
         [](ActionPtr a) { return easeBackOut(sequence(delay(0.2f), std::move(a))); },
     };
@@ -204,8 +208,8 @@ TEST_F(ActionTest, CardinalSplinePassesThroughItsControlPoints) {
 TEST_F(ActionTest, PropertyActionsReachTheirEnds) {
     Node* n = addNode();
     n->setRotation(350);
-    n->runAction(spawn(rotateTo(0.5f, 10), scaleTo(0.5f, 2, 3), tintTo(0.5f, {10, 20, 30}),
-                       jumpBy(0.5f, {50, 0}, 40, 2)));
+    n->runAction(
+        spawn(rotateTo(0.5f, 10), scaleTo(0.5f, 2, 3), tintTo(0.5f, {10, 20, 30}), jumpBy(0.5f, {50, 0}, 40, 2)));
     frames(8);
     EXPECT_GT(n->getRotation(), 355.f);  // the short way round, through 360
     EXPECT_GT(n->getPositionY(), 39.f);  // in the air near the top of the first arc
@@ -281,7 +285,6 @@ TEST_F(ActionTest, InstantsShowHideAndBlinkRestoresVisibility) {
     EXPECT_TRUE(n->isVisible());
 }
 
-
 // A node's first action is stepped through its running leaf on the frames where that leaf does
 // not end; any other slot goes through every level. The two must never differ, also when the
 // first slot is stopped or finishes and another action moves into it.
@@ -289,8 +292,7 @@ TEST_F(ActionTest, FirstActionSteppedThroughItsLeafMatchesTheFullStep) {
     using Make = std::function<ActionPtr(int* calls)>;
     const Make trees[] = {
         [](int* calls) {
-            return repeatForever(sequence(easeBackOut(moveBy(0.21f, {30, 10})),
-                                          easeExponentialIn(scaleTo(0.13f, 1.2f)),
+            return repeatForever(sequence(easeBackOut(moveBy(0.21f, {30, 10})), easeExponentialIn(scaleTo(0.13f, 1.2f)),
                                           easeElasticOut(fadeTo(0.3f, 100)), delay(0.05f),
                                           callFunc([calls] { ++*calls; })));
         },
@@ -322,10 +324,12 @@ TEST_F(ActionTest, FirstActionSteppedThroughItsLeafMatchesTheFullStep) {
             eng::Director::get().mainLoop(dts[f % std::size(dts)]);
             for (int i = 1; i < 4; ++i) {
                 Node* other = std::array<Node*, 4>{alone, behind, freed, after}[static_cast<size_t>(i)];
-                ASSERT_EQ(other->getPosition(), alone->getPosition()) << "tree " << t << " node " << i << " frame " << f;
+                ASSERT_EQ(other->getPosition(), alone->getPosition())
+                    << "tree " << t << " node " << i << " frame " << f;
                 ASSERT_EQ(other->getScaleX(), alone->getScaleX()) << "tree " << t << " node " << i << " frame " << f;
                 ASSERT_EQ(other->getOpacity(), alone->getOpacity()) << "tree " << t << " node " << i << " frame " << f;
-                ASSERT_EQ(other->getRotation(), alone->getRotation()) << "tree " << t << " node " << i << " frame " << f;
+                ASSERT_EQ(other->getRotation(), alone->getRotation())
+                    << "tree " << t << " node " << i << " frame " << f;
                 ASSERT_EQ(calls[i], calls[0]) << "tree " << t << " node " << i << " frame " << f;
             }
         }

@@ -22,7 +22,10 @@ struct Watched {
         node->runAction(repeatForever(sequence(delay(0.f), callFunc([this] { ++actionTicks; }))));
         node->schedule([this](float) { ++timerTicks; }, 0.f, "tick");
         auto l = TouchListener::create();
-        l->onTouchBegan = [this](Touch*) { ++touches; return true; };
+        l->onTouchBegan = [this](Touch*) {
+            ++touches;
+            return true;
+        };
         Director::get().getEventDispatcher().addEventListenerWithSceneGraphPriority(l, node);
     }
 };
@@ -36,7 +39,8 @@ void tap() {
 std::vector<std::string> sceneOps() {
     std::vector<std::string> ops;
     for (const auto& e : EventLog::get().events())
-        if (e["kind"] == "scene") ops.push_back(e["op"].get<std::string>() + ":" + std::to_string(e["fade"].get<float>()));
+        if (e["kind"] == "scene")
+            ops.push_back(e["op"].get<std::string>() + ":" + std::to_string(e["fade"].get<float>()));
     return ops;
 }
 

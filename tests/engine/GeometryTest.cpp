@@ -14,7 +14,10 @@ TEST_F(EngineTest, PlainLayerScalesAboutItsCentre) {
     };
     const float W = 768, H = 1024;
     const Case cases[] = {
-        {{-8, 350}, {0.25f, 0.27f}, {341, 628}, {-8 + W / 2 + 0.25f * (341 - W / 2), 350 + H / 2 + 0.27f * (628 - H / 2)}},
+        {{-8, 350},
+         {0.25f, 0.27f},
+         {341, 628},
+         {-8 + W / 2 + 0.25f * (341 - W / 2), 350 + H / 2 + 0.27f * (628 - H / 2)}},
         {{0, 0}, {1, 1}, {100, 200}, {100, 200}},
         {{10, -20}, {2, 0.5f}, {W / 2, H / 2}, {10 + W / 2, -20 + H / 2}},
         {{0, 0}, {-1, 1}, {0, 0}, {W, 0}},
@@ -86,9 +89,7 @@ TEST_F(EngineTest, ExactFitViewConversion) {
     Director& d = Director::get();
     d.setDesignResolutionSize(768, 1024);
     d.setFrameSize(384, 1024);  // half as wide: x is stretched, y is not
-    const struct {
-        Vec2 view, gl;
-    } cases[] = {{{0, 0}, {0, 1024}}, {{384, 1024}, {768, 0}}, {{192, 256}, {384, 768}}};
+    const struct { Vec2 view, gl; } cases[] = {{{0, 0}, {0, 1024}}, {{384, 1024}, {768, 0}}, {{192, 256}, {384, 768}}};
     for (const auto& c : cases) {
         EXPECT_EQ(d.convertToGL(c.view), c.gl);
         EXPECT_EQ(d.convertToUI(c.gl), c.view);

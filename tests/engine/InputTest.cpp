@@ -17,7 +17,10 @@ protected:
     std::shared_ptr<TouchListener> listen(Node* node, const std::string& name, bool claim, bool swallow) {
         auto l = TouchListener::create();
         l->setSwallowTouches(swallow);
-        l->onTouchBegan = [=, this](Touch*) { journal.push_back(name + ":began"); return claim; };
+        l->onTouchBegan = [=, this](Touch*) {
+            journal.push_back(name + ":began");
+            return claim;
+        };
         l->onTouchMoved = [=, this](Touch*) { journal.push_back(name + ":moved"); };
         l->onTouchEnded = [=, this](Touch*) { journal.push_back(name + ":ended"); };
         l->onTouchCancelled = [=, this](Touch*) { journal.push_back(name + ":cancelled"); };
@@ -45,10 +48,18 @@ TEST_F(InputTest, TopmostHearsFirstAndClaimsDecideWhoFollows) {
     };
     const Case cases[] = {
         {"nobody claims", false, false, false, false, {"high:began", "low:began"}},
-        {"top claims without swallowing", true, false, true, false,
+        {"top claims without swallowing",
+         true,
+         false,
+         true,
+         false,
          {"high:began", "low:began", "high:moved", "low:moved", "high:ended", "low:ended"}},
         {"top claims and swallows", true, false, true, true, {"high:began", "high:moved", "high:ended"}},
-        {"swallowing without a claim hides nothing", true, false, false, true,
+        {"swallowing without a claim hides nothing",
+         true,
+         false,
+         false,
+         true,
          {"high:began", "low:began", "low:moved", "low:ended"}},
     };
     for (const Case& c : cases) {
@@ -70,12 +81,15 @@ TEST_F(InputTest, PriorityFollowsTheDrawingOrderOfTheWholeGraph) {
     Node* mid = nodeAtZ(1);
     Node* frontChildBelow = nodeAtZ(-1, front);  // drawn before front itself
     Node* backChild = nodeAtZ(3, back);
-    for (auto [n, name] : {std::pair{back, "back"}, {front, "front"}, {mid, "mid"},
-                           {frontChildBelow, "frontBelow"}, {backChild, "backChild"}})
+    for (auto [n, name] : {std::pair{back, "back"},
+                           {front, "front"},
+                           {mid, "mid"},
+                           {frontChildBelow, "frontBelow"},
+                           {backChild, "backChild"}})
         listen(n, name, false, false);
     touch();
-    EXPECT_EQ(journal, (std::vector<std::string>{"front:began", "frontBelow:began", "mid:began",
-                                                 "backChild:began", "back:began"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"front:began", "frontBelow:began", "mid:began", "backChild:began",
+                                                 "back:began"}));
 }
 
 TEST_F(InputTest, OnlyListenersThatCanHearAreAsked) {
@@ -162,7 +176,10 @@ TEST_F(InputTest, TouchLocationIsInDesignPoints) {
     Director::get().setFrameSize(384, 512);
     Vec2 seen;
     auto l = TouchListener::create();
-    l->onTouchBegan = [&](Touch* t) { seen = t->getLocation(); return false; };
+    l->onTouchBegan = [&](Touch* t) {
+        seen = t->getLocation();
+        return false;
+    };
     dispatcher().addEventListenerWithSceneGraphPriority(l, nodeAtZ(0));
     dispatcher().touchBegan(1, {100, 12});
     EXPECT_EQ(seen, Vec2(200, 1000));
@@ -176,7 +193,10 @@ TEST_F(InputTest, SceneChangeCancelsClaimedTouchesWhereTheyLastWere) {
     Node* n = nodeAtZ(0);
     auto l = listen(n, "old", true, true);
     Vec2 cancelledAt;
-    l->onTouchCancelled = [&](Touch* t) { journal.push_back("old:cancelled"); cancelledAt = t->getLocationInView(); };
+    l->onTouchCancelled = [&](Touch* t) {
+        journal.push_back("old:cancelled");
+        cancelledAt = t->getLocationInView();
+    };
     dispatcher().touchBegan(1, {10, 10});
     dispatcher().touchMoved(1, {30, 40});
     Scene* next = Scene::create();

@@ -47,15 +47,19 @@ TEST_F(SchedulerTest, OnceIntervalAndRepeatFireOnTheirFrames) {
 TEST_F(SchedulerTest, TimerMayCancelItselfOrAnotherInsideItsCallback) {
     Node* n = addNode();
     int self = 0, other = 0, killer = 0;
-    n->schedule([&](float) {
-        ++self;
-        n->unschedule("self");
-    }, 0.f, "self");
+    n->schedule(
+        [&](float) {
+            ++self;
+            n->unschedule("self");
+        },
+        0.f, "self");
     n->schedule([&](float) { ++other; }, 0.f, "other");
-    n->scheduleOnce([&](float) {
-        ++killer;
-        n->unschedule("other");
-    }, 0.1f, "killer");
+    n->scheduleOnce(
+        [&](float) {
+            ++killer;
+            n->unschedule("other");
+        },
+        0.1f, "killer");
     frames(20);
     EXPECT_EQ(self, 1);
     EXPECT_EQ(killer, 1);
@@ -146,35 +150,45 @@ TEST_F(SchedulerTest, PhasesSeeWhatEarlierCallbacksOfTheFrameDid) {
         std::vector<std::string>* log_;
         std::string name_;
     };
-    using Op = void (*)(Node* first, Node* second);
+    using Op = void (*)(Node * first, Node * second);
     struct Case {
         const char* name;
-        bool secondUpdates;     // second has an update from the start
-        bool secondPaused;      // second is paused from the start
-        bool bySecond;          // the op runs in second's action (else first's)
+        bool secondUpdates;  // second has an update from the start
+        bool secondPaused;   // second is paused from the start
+        bool bySecond;       // the op runs in second's action (else first's)
         Op op;
         std::vector<std::string> frame2, frame3;
     };
-    const std::vector<std::string> all = {"first.action", "second.action", "first.update",
-                                           "second.update", "first.timer", "second.timer"};
+    const std::vector<std::string> all = {"first.action",  "second.action", "first.update",
+                                          "second.update", "first.timer",   "second.timer"};
     const Case cases[] = {
-        {"second pauses first after its actions ran", true, false, true,
+        {"second pauses first after its actions ran",
+         true,
+         false,
+         true,
          [](Node* f, Node*) { f->pause(); },
          {"first.action", "second.action", "second.update", "second.timer"},
          {"second.action", "second.update", "second.timer"}},
-        {"first pauses second before anything of it ran", true, false, false,
+        {"first pauses second before anything of it ran",
+         true,
+         false,
+         false,
          [](Node*, Node* s) { s->pause(); },
          {"first.action", "first.update", "first.timer"},
          {"first.action", "first.update", "first.timer"}},
-        {"first resumes a paused second", true, true, false,
-         [](Node*, Node* s) { s->resume(); }, all, all},
-        {"first gives second an update", false, false, false,
-         [](Node*, Node* s) { s->scheduleUpdate(); }, all, all},
-        {"second drops its own update", true, false, true,
+        {"first resumes a paused second", true, true, false, [](Node*, Node* s) { s->resume(); }, all, all},
+        {"first gives second an update", false, false, false, [](Node*, Node* s) { s->scheduleUpdate(); }, all, all},
+        {"second drops its own update",
+         true,
+         false,
+         true,
          [](Node*, Node* s) { s->unscheduleUpdate(); },
          {"first.action", "second.action", "first.update", "first.timer", "second.timer"},
          {"first.action", "second.action", "first.update", "first.timer", "second.timer"}},
-        {"first stops second's actions: its update and timer go on", true, false, false,
+        {"first stops second's actions: its update and timer go on",
+         true,
+         false,
+         false,
          [](Node*, Node* s) { s->stopAllActions(); },
          {"first.action", "first.update", "second.update", "first.timer", "second.timer"},
          {"first.action", "first.update", "second.update", "first.timer", "second.timer"}},

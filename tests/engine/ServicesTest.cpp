@@ -57,11 +57,11 @@ TEST(Printable, EscapesWhatATerminalOrAUtf8ReaderWouldMisread) {
         {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
         {std::string("\0\x1b\x7f", 3), "\\x00\\x1b\\x7f"},
         {"back\\slash", "back\\\\slash"},
-        {"\xc2\x85", "\\u0085"},                  // a control character of its own in UTF-8
-        {"\xc0\xaf", "\\xc0\\xaf"},               // an overlong '/'
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},      // a surrogate
+        {"\xc2\x85", "\\u0085"},                       // a control character of its own in UTF-8
+        {"\xc0\xaf", "\\xc0\\xaf"},                    // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
-        {"\xe2\x82", "\\xe2\\x82"},               // cut short
+        {"\xe2\x82", "\\xe2\\x82"},                    // cut short
         {"\xff", "\\xff"},
     };
     for (const auto& c : cases) EXPECT_EQ(printable(c.in), c.out) << c.out;
@@ -91,7 +91,7 @@ TEST_F(ServicesTest, HostCallsAreLookedUpCalledAndRecorded) {
     EXPECT_EQ(got, (std::vector<std::string>{"pic.png"}));
     ASSERT_TRUE(h.getStaticMethodInfo(online, "org/x/Net", "online", "()Z"));
     EXPECT_TRUE(h.callStaticBooleanMethod(online));
-    EXPECT_FALSE(h.callStaticBooleanMethod(share));  // not a bool method
+    EXPECT_FALSE(h.callStaticBooleanMethod(share));                             // not a bool method
     EXPECT_FALSE(h.getStaticMethodInfo(missing, "org/x/App", "share", "()V"));  // wrong signature
     h.removeClass("org/x/Net");
     EXPECT_FALSE(h.callStaticBooleanMethod(online));  // removed since the lookup

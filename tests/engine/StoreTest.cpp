@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "engine/SettingsStore.h"
 #include "tests/engine/EngineFixture.h"
@@ -25,9 +24,9 @@ class StoreTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("vernolia-store-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("vernolia-store-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         path = (dir / "settings.db").string();
@@ -168,16 +167,19 @@ TEST_F(StoreTest, DamagedOrForeignFileIsSetAsideAndDefaultsUsed) {
         void (*make)(const std::string& path);
     };
     const Case cases[] = {
-        {"garbage bytes", [](const std::string& p) {
+        {"garbage bytes",
+         [](const std::string& p) {
              std::ofstream(p, std::ios::binary) << std::string(5000, '\x5a') << "not a database";
          }},
-        {"another program's database", [](const std::string& p) {
+        {"another program's database",
+         [](const std::string& p) {
              sqlite3* d = nullptr;
              sqlite3_open(p.c_str(), &d);
              sqlite3_exec(d, "CREATE TABLE notes(x); INSERT INTO notes VALUES(1);", nullptr, nullptr, nullptr);
              sqlite3_close(d);
          }},
-        {"a store with a torn page", [](const std::string& p) {
+        {"a store with a torn page",
+         [](const std::string& p) {
              {
                  SettingsStore s;
                  s.open(p);
@@ -479,9 +481,11 @@ TEST_F(StoreTest, IntegersOutside32BitsReadAsTheDefaultWithALogLine) {
     }
     sqlite3* d = nullptr;
     sqlite3_open(path.c_str(), &d);
-    ASSERT_EQ(sqlite3_exec(d, "INSERT INTO settings VALUES('huge', 1, 9223372036854775807), "
-                              "('low', 1, -1099511627776), ('edge', 1, -2147483648)",
-                           nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(d,
+                           "INSERT INTO settings VALUES('huge', 1, 9223372036854775807), "
+                           "('low', 1, -1099511627776), ('edge', 1, -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(d);
     EventLog::get().clear();
     SettingsStore s;

@@ -155,8 +155,8 @@ TEST_F(CompetitionTest, EachContestStandsItsFiguresAndWalksThemIn) {
     struct Case {
         int level;
         bool brides, grooms;
-        float brideX, groomX;   // the player's layers before the entry; the opponent's mirror them
-        float oppGroomX;        // the groom contest's opponent stands at 700
+        float brideX, groomX;  // the player's layers before the entry; the opponent's mirror them
+        float oppGroomX;       // the groom contest's opponent stands at 700
         float brideY, groomY;
     };
     for (const Case c : {Case{4, true, false, -680, 0, 0, 30, 0}, Case{7, false, true, 0, -680, 700, 0, 60},
@@ -182,7 +182,9 @@ TEST_F(CompetitionTest, EachContestStandsItsFiguresAndWalksThemIn) {
         if (c.brides && c.grooms) {
             // Each bride draws over her groom.
             const auto& kids = s->getChildren();
-            const auto at = [&kids](const eng::Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
+            const auto at = [&kids](const eng::Node* n) {
+                return std::find(kids.begin(), kids.end(), n) - kids.begin();
+            };
             EXPECT_LT(at(s->groom(CS::Player).layer()), at(s->bride(CS::Player).layer()));
             EXPECT_LT(at(s->groom(CS::Opponent).layer()), at(s->bride(CS::Opponent).layer()));
         }
@@ -227,20 +229,34 @@ TEST_F(CompetitionTest, AnUndressedBrideShowsHerDefaultsAndScoresByTheFirstRule)
         for (BrideCategory category : opp.lookOrder()) {
             const BP part = [category] {
                 switch (category) {
-                    case BrideCategory::Dress: return BP::Dress;
-                    case BrideCategory::Hair: return BP::Hair;
-                    case BrideCategory::Blush: return BP::Blush;
-                    case BrideCategory::EyeShadow: return BP::EyeShadow;
-                    case BrideCategory::EyeLash: return BP::EyeLash;
-                    case BrideCategory::Lipstick: return BP::Lips;
-                    case BrideCategory::EyeBall: return BP::Eyeballs;
-                    case BrideCategory::Earring: return BP::Earrings;
-                    case BrideCategory::Necklace: return BP::Necklace;
-                    case BrideCategory::LongNecklace: return BP::LongNecklace;
-                    case BrideCategory::NoseRing: return BP::NoseRing;
-                    case BrideCategory::Bindi: return BP::Bindi;
-                    case BrideCategory::BajuBandh: return BP::Armlet;
-                    case BrideCategory::KamarBandh: return BP::WaistBelt;
+                    case BrideCategory::Dress:
+                        return BP::Dress;
+                    case BrideCategory::Hair:
+                        return BP::Hair;
+                    case BrideCategory::Blush:
+                        return BP::Blush;
+                    case BrideCategory::EyeShadow:
+                        return BP::EyeShadow;
+                    case BrideCategory::EyeLash:
+                        return BP::EyeLash;
+                    case BrideCategory::Lipstick:
+                        return BP::Lips;
+                    case BrideCategory::EyeBall:
+                        return BP::Eyeballs;
+                    case BrideCategory::Earring:
+                        return BP::Earrings;
+                    case BrideCategory::Necklace:
+                        return BP::Necklace;
+                    case BrideCategory::LongNecklace:
+                        return BP::LongNecklace;
+                    case BrideCategory::NoseRing:
+                        return BP::NoseRing;
+                    case BrideCategory::Bindi:
+                        return BP::Bindi;
+                    case BrideCategory::BajuBandh:
+                        return BP::Armlet;
+                    case BrideCategory::KamarBandh:
+                        return BP::WaistBelt;
                 }
                 return BP::Count;
             }();
@@ -338,7 +354,11 @@ TEST_F(CompetitionTest, TheIntroRunsOnItsTimeline) {
     const Step steps[] = {
         {0.65, [&] { EXPECT_EQ(s->scorePanel(CS::Player)->getScaleX(), 0.f); }, "panels closed"},
         {1.5, [&] { tapNode(menu); }, "a tap in the first 2 s"},
-        {2.1, [&] { EXPECT_TRUE(effectsPlayed("buttonup.mp3").empty()); EXPECT_EQ(running(), "CompititionScreen"); },
+        {2.1,
+         [&] {
+             EXPECT_TRUE(effectsPlayed("buttonup.mp3").empty());
+             EXPECT_EQ(running(), "CompititionScreen");
+         },
          "... is ignored"},
         {4.2, [&] { EXPECT_EQ(s->scorePanel(CS::Player)->getScaleX() < 1.f, true); }, "panels opening"},
         {5.0, [&] { EXPECT_NEAR(s->scorePanel(CS::Opponent)->getScaleX(), 1.f, 1e-3); }, "panels open"},
@@ -446,9 +466,7 @@ TEST_F(CompetitionTest, TheMenuStopsACountAndItsSoundAndLeadsToTheMapOnce) {
 TEST_F(CompetitionTest, TheMenuDuringAStepBackStopsTheRunForGood) {
     CompititionScreen* s = open(7, 1);
     // The player's side steps back a second after its count: press then.
-    ASSERT_TRUE(runUntil([this, s] {
-        return s->runStep() == 1 && !events("effect", "stopAll", opened).empty();
-    }));
+    ASSERT_TRUE(runUntil([this, s] { return s->runStep() == 1 && !events("effect", "stopAll", opened).empty(); }));
     waitSec(1.1);
     tapNode(s->menuButton());
     // The step back ends 0.4 s later, while the stage still fades out: the opponent stays put.

@@ -25,44 +25,44 @@ namespace {
 
 // What a tap on a control must do.
 enum class Effect {
-    Leads,   // a loading screen for `target` replaces the scene
-    Pushes,  // a scene of the class `detail` is pushed over the scene
-    Plays,   // the sound `detail` starts once
-    Calls,   // the host method `detail` is called once
-    Tints,   // the control itself takes a colour: it is the selection now
-    Shows,   // one more node showing the picture `detail` comes into view
-    Hides,   // the node showing the picture `detail` leaves the view
-    Spends,  // the stored count `detail` falls by the competition's price and Leads follows
-    Mirrors, // the control's layer turns to face the other way (x-scale −1)
-    Turns,   // the control itself now stands turned by `detail` degrees
+    Leads,     // a loading screen for `target` replaces the scene
+    Pushes,    // a scene of the class `detail` is pushed over the scene
+    Plays,     // the sound `detail` starts once
+    Calls,     // the host method `detail` is called once
+    Tints,     // the control itself takes a colour: it is the selection now
+    Shows,     // one more node showing the picture `detail` comes into view
+    Hides,     // the node showing the picture `detail` leaves the view
+    Spends,    // the stored count `detail` falls by the competition's price and Leads follows
+    Mirrors,   // the control's layer turns to face the other way (x-scale −1)
+    Turns,     // the control itself now stands turned by `detail` degrees
     Rebuilds,  // a new scene of the class `detail` replaces the scene at once, no loading screen
 };
 
 // The state a control is tapped in, reached after entering the row's scene.
 enum class Setup {
-    Arrive,        // just entered (from the title screen)
-    FromStudio,    // the map entered from the makeup studio: level 2 is selected
-    RateOffer,     // the rate popup has slid in over the title screen
-    RateStar,      // ... and its first star is chosen
-    Listening,     // an item-panel scene past its deaf first second
-    ToolPageOf,    // ... on the tool page of tool `arg`
-    ToolChosen,    // ... with tool `arg` chosen and its items in
-    ItemPage2,     // ... and its second item page shown
-    AllDone,       // ... with an item of every tool applied: the forward button shows
-    Competition,   // ... and with `arg` stars its competition button pressed: a popup slid in
-    Reached,       // the cooking level map with level `arg` reached
-    ResultBoard,   // the level result has popped up over the kitchen: won when `arg` is 1, else lost
-    Cooked,        // the kitchen with both stations of every kind cooked
-    PlatesFilled,  // ... with a fried item on each of the four plates
-    PlatesSambhar, // ... and sambhar on each of them
-    Pictured,      // the photo shoot with `arg` stars, a picture taken: its competition button shows
-    RoomPanel,     // the living room past its deaf second, the panel of slot `arg` slid up
-    RoomPhoto,     // ... its photo opened
+    Arrive,           // just entered (from the title screen)
+    FromStudio,       // the map entered from the makeup studio: level 2 is selected
+    RateOffer,        // the rate popup has slid in over the title screen
+    RateStar,         // ... and its first star is chosen
+    Listening,        // an item-panel scene past its deaf first second
+    ToolPageOf,       // ... on the tool page of tool `arg`
+    ToolChosen,       // ... with tool `arg` chosen and its items in
+    ItemPage2,        // ... and its second item page shown
+    AllDone,          // ... with an item of every tool applied: the forward button shows
+    Competition,      // ... and with `arg` stars its competition button pressed: a popup slid in
+    Reached,          // the cooking level map with level `arg` reached
+    ResultBoard,      // the level result has popped up over the kitchen: won when `arg` is 1, else lost
+    Cooked,           // the kitchen with both stations of every kind cooked
+    PlatesFilled,     // ... with a fried item on each of the four plates
+    PlatesSambhar,    // ... and sambhar on each of them
+    Pictured,         // the photo shoot with `arg` stars, a picture taken: its competition button shows
+    RoomPanel,        // the living room past its deaf second, the panel of slot `arg` slid up
+    RoomPhoto,        // ... its photo opened
     RoomPhotoTurned,  // ... and turned sideways
-    Staged,        // the competition after styling step `arg`, past its deaf first 2 s
-    Result,        // ... and with its result presented
-    Tutorial,      // the kitchen's tutorial `arg` / 10 (those before it seen) with its first `arg` % 10 marks done
-    TutorialDone,  // ... every mark of tutorial `arg` done: its Next button pulses
+    Staged,           // the competition after styling step `arg`, past its deaf first 2 s
+    Result,           // ... and with its result presented
+    Tutorial,         // the kitchen's tutorial `arg` / 10 (those before it seen) with its first `arg` % 10 marks done
+    TutorialDone,     // ... every mark of tutorial `arg` done: its Next button pulses
 };
 
 // How a control fares in a landscape window.
@@ -73,15 +73,15 @@ enum class Landscape {
 };
 
 struct ControlRow {
-    const char* screen;    // the class the control belongs to (a screen or a popup)
-    SceneId scene;         // the scene entered to reach it
+    const char* screen;  // the class the control belongs to (a screen or a popup)
+    SceneId scene;       // the scene entered to reach it
     Setup setup;
-    int arg;               // the setup's tool number or star balance, where it takes one
-    const char* picture;   // the control, by the picture it shows
-    int nth;               // which of the shown nodes with that picture, in drawing order from 0
+    int arg;              // the setup's tool number or star balance, where it takes one
+    const char* picture;  // the control, by the picture it shows
+    int nth;              // which of the shown nodes with that picture, in drawing order from 0
     Effect effect;
-    const char* detail;    // the picture, sound, host method or class of the effect
-    SceneId target;        // Leads: where the loading screen goes
+    const char* detail;  // the picture, sound, host method or class of the effect
+    SceneId target;      // Leads: where the loading screen goes
     // A position the design gives once for both orientations stays as given even where the
     // landscape area cuts it (its landscape box is then not checked and the tap aims at the part
     // that shows) or where a control placed by orientation covers it (nor is it tapped there).
@@ -352,11 +352,12 @@ const ControlRow kControls[] = {
 constexpr int kCompetitionPrice = 2;
 
 // The screens of the table, one test case each in every window.
-const char* const kScreens[] = {"MainScreen",  "LevelScreen",        "RatePopup",        "MakeupView", "DressupView",
-                                "NotEnoughCoinPopup", "CompiteStarPopup", "Gajra",      "HandOrnament",
-                                "MenDressup",         "PhotoShoot",       "CookingServing",
-                                "LevelScreen_Cooking", "WellDonePopup",   "LeavingRoomDecoration",
-                                "DecorationPanelClass", "RoomView",       "CompititionScreen"};
+const char* const kScreens[] = {"MainScreen",           "LevelScreen",   "RatePopup",
+                                "MakeupView",           "DressupView",   "NotEnoughCoinPopup",
+                                "CompiteStarPopup",     "Gajra",         "HandOrnament",
+                                "MenDressup",           "PhotoShoot",    "CookingServing",
+                                "LevelScreen_Cooking",  "WellDonePopup", "LeavingRoomDecoration",
+                                "DecorationPanelClass", "RoomView",      "CompititionScreen"};
 
 // The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
 bool showing(const eng::Node* n) {
@@ -390,8 +391,7 @@ eng::Rect drawnBox(const eng::Sprite* s, bool (*ink)(Rgba)) {
     return worldRect(s, local);
 }
 
-class ControlsTableTest : public GameSession,
-                          public testing::WithParamInterface<std::tuple<Window, const char*>> {
+class ControlsTableTest : public GameSession, public testing::WithParamInterface<std::tuple<Window, const char*>> {
 protected:
     void SetUp() override {
         GameSession::SetUp();
@@ -413,7 +413,7 @@ protected:
         clearLookState();
         // The styling step the scene is entered from: the map remembers the studio, the ornament scene
         // takes its variant from it.
-        whichLevel = row.setup == Setup::FromStudio ? SCENE_MAKEUP
+        whichLevel = row.setup == Setup::FromStudio       ? SCENE_MAKEUP
                      : row.scene == SCENE_HAND_ORNAMENT_2 ? SCENE_HAND_ORNAMENT_2
                      : row.scene == SCENE_COMPETITION     ? row.arg
                                                           : 0;
@@ -421,32 +421,75 @@ protected:
         switch (row.setup) {
             // The title's Play button lands from its jump first: until then it lies over Share.
             case Setup::Arrive:
-            case Setup::FromStudio: waitSec(1.1); break;
-            case Setup::RateOffer: waitSec(1.2); break;  // the board slides in
-            case Setup::RateStar: waitSec(1.2), tapShown("RateusStar.png", 0, true); break;
-            case Setup::Listening: waitSec(1.05); break;
-            case Setup::ToolPageOf: waitSec(1.05), toPageOf(row.arg); break;
-            case Setup::ToolChosen: waitSec(1.05), choose(row.arg); break;
-            case Setup::ItemPage2: waitSec(1.05), choose(row.arg), tapNode(panel()->itemPageButton(true)), waitSec(0.9); break;
-            case Setup::AllDone: waitSec(1.05), useEveryTool(); break;
+            case Setup::FromStudio:
+                waitSec(1.1);
+                break;
+            case Setup::RateOffer:
+                waitSec(1.2);
+                break;  // the board slides in
+            case Setup::RateStar:
+                waitSec(1.2), tapShown("RateusStar.png", 0, true);
+                break;
+            case Setup::Listening:
+                waitSec(1.05);
+                break;
+            case Setup::ToolPageOf:
+                waitSec(1.05), toPageOf(row.arg);
+                break;
+            case Setup::ToolChosen:
+                waitSec(1.05), choose(row.arg);
+                break;
+            case Setup::ItemPage2:
+                waitSec(1.05), choose(row.arg), tapNode(panel()->itemPageButton(true)), waitSec(0.9);
+                break;
+            case Setup::AllDone:
+                waitSec(1.05), useEveryTool();
+                break;
             // The press keeps the scene deaf for a second; the popup then slides in.
-            case Setup::Competition: waitSec(1.05), useEveryTool(), tapMiddle(panel()->forwardButton()), waitSec(1.3); break;
-            case Setup::Reached: break;
+            case Setup::Competition:
+                waitSec(1.05), useEveryTool(), tapMiddle(panel()->forwardButton()), waitSec(1.3);
+                break;
+            case Setup::Reached:
+                break;
             // The board pops up in 0.6 s.
-            case Setup::ResultBoard: waitSec(1.1), openResult(row.arg == 1), waitSec(0.7); break;
-            case Setup::Cooked: cookEverything(); break;
-            case Setup::PlatesFilled: fillPlates(); break;
-            case Setup::PlatesSambhar: fillPlates(), addSambharToEveryPlate(); break;
+            case Setup::ResultBoard:
+                waitSec(1.1), openResult(row.arg == 1), waitSec(0.7);
+                break;
+            case Setup::Cooked:
+                cookEverything();
+                break;
+            case Setup::PlatesFilled:
+                fillPlates();
+                break;
+            case Setup::PlatesSambhar:
+                fillPlates(), addSambharToEveryPlate();
+                break;
             // The camera keeps the scene deaf for a second; the competition button grows meanwhile.
-            case Setup::Pictured: waitSec(1.1), tapShown("Setting_Camera.png", 0), waitSec(1.1); break;
-            case Setup::RoomPanel: waitSec(1.05), tapMiddle(screen<LeavingRoomDecoration>()->plusMarker(row.arg)), waitSec(0.7); break;
-            case Setup::RoomPhoto: waitSec(1.05), openRoomPhoto(); break;
-            case Setup::RoomPhotoTurned: waitSec(1.05), openRoomPhoto(), tapShown("rotateBtn.png", 0), waitSec(1.1); break;
-            case Setup::Staged: waitSec(2.1); break;
-            case Setup::Result: waitSec(2.1), waitForResult(); break;
+            case Setup::Pictured:
+                waitSec(1.1), tapShown("Setting_Camera.png", 0), waitSec(1.1);
+                break;
+            case Setup::RoomPanel:
+                waitSec(1.05), tapMiddle(screen<LeavingRoomDecoration>()->plusMarker(row.arg)), waitSec(0.7);
+                break;
+            case Setup::RoomPhoto:
+                waitSec(1.05), openRoomPhoto();
+                break;
+            case Setup::RoomPhotoTurned:
+                waitSec(1.05), openRoomPhoto(), tapShown("rotateBtn.png", 0), waitSec(1.1);
+                break;
+            case Setup::Staged:
+                waitSec(2.1);
+                break;
+            case Setup::Result:
+                waitSec(2.1), waitForResult();
+                break;
             // A marked station answers once its dish has cooked.
-            case Setup::Tutorial: playTutorialMarks(row.arg % 10), waitSec(row.arg % 10 == 1 ? 3.7 : 0.); break;
-            case Setup::TutorialDone: playTutorialMarks(kitchen::kTutorialRows[static_cast<size_t>(row.arg)].marks); break;
+            case Setup::Tutorial:
+                playTutorialMarks(row.arg % 10), waitSec(row.arg % 10 == 1 ? 3.7 : 0.);
+                break;
+            case Setup::TutorialDone:
+                playTutorialMarks(kitchen::kTutorialRows[static_cast<size_t>(row.arg)].marks);
+                break;
         }
     }
     // A tutorial row sees those before its tutorial; every other row plays levels at once.
@@ -575,13 +618,27 @@ protected:
                 EXPECT_TRUE(pushes.size() == 1 && pushes[0]["class"] == row.detail) << where;
                 break;
             }
-            case Effect::Plays: EXPECT_EQ(effectsPlayed(row.detail, t0).size(), 1u) << where; break;
-            case Effect::Calls: EXPECT_EQ(hostCalls(row.detail, t0).size(), 1u) << where;break;
-            case Effect::Tints: EXPECT_FALSE(control->getColor() == eng::Color3B::WHITE) << where; break;
-            case Effect::Shows: EXPECT_GT(shownSprites(row.detail).size(), before) << where; break;
-            case Effect::Hides: EXPECT_LT(shownSprites(row.detail).size(), before) << where; break;
-            case Effect::Mirrors: EXPECT_EQ(control->getParent()->getScaleX(), -1.f) << where; break;
-            case Effect::Turns: EXPECT_FLOAT_EQ(control->getRotation(), std::stof(row.detail)) << where; break;
+            case Effect::Plays:
+                EXPECT_EQ(effectsPlayed(row.detail, t0).size(), 1u) << where;
+                break;
+            case Effect::Calls:
+                EXPECT_EQ(hostCalls(row.detail, t0).size(), 1u) << where;
+                break;
+            case Effect::Tints:
+                EXPECT_FALSE(control->getColor() == eng::Color3B::WHITE) << where;
+                break;
+            case Effect::Shows:
+                EXPECT_GT(shownSprites(row.detail).size(), before) << where;
+                break;
+            case Effect::Hides:
+                EXPECT_LT(shownSprites(row.detail).size(), before) << where;
+                break;
+            case Effect::Mirrors:
+                EXPECT_EQ(control->getParent()->getScaleX(), -1.f) << where;
+                break;
+            case Effect::Turns:
+                EXPECT_FLOAT_EQ(control->getRotation(), std::stof(row.detail)) << where;
+                break;
             case Effect::Rebuilds: {
                 const std::vector<json> changes = events("scene", "replace", t0);
                 EXPECT_TRUE(changes.size() == 1 && changes[0]["class"] == row.detail) << where;
@@ -592,8 +649,8 @@ protected:
 
     void check(const ControlRow& row) {
         reach(row);
-        const std::string where = std::string(win().name) + " " + row.screen + " " + row.picture + " #" +
-                                  std::to_string(row.nth);
+        const std::string where =
+            std::string(win().name) + " " + row.screen + " " + row.picture + " #" + std::to_string(row.nth);
         std::vector<eng::Sprite*> shown = shownSprites(row.picture);
         if (!row.ink) shown = allSprites(row.picture);
         ASSERT_LT(static_cast<size_t>(row.nth), shown.size()) << where << " does not show";
@@ -616,8 +673,8 @@ protected:
         const double t0 = now();
         tapAt(drawn.getMidX(), drawn.getMidY());
         waitSec(1.6);  // the press, a popup's slide, a level's start
-        expectEffect(row, control, t0, before, starsBefore, where + " tapped at " + std::to_string(drawn.getMidX()) + ", " +
-                                          std::to_string(drawn.getMidY()));
+        expectEffect(row, control, t0, before, starsBefore,
+                     where + " tapped at " + std::to_string(drawn.getMidX()) + ", " + std::to_string(drawn.getMidY()));
         // A locked item's video screen waits for the player: close it before the next row.
         if (eng::Director::get().getSceneStackDepth() > 1) ok("video-close\nwait 1.5");
     }
@@ -638,7 +695,8 @@ std::string caseName(const testing::TestParamInfo<std::tuple<Window, const char*
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
 }
 
-constexpr Window kEveryWindow[] = {kPortraitWindows[0], kPortraitWindows[1], kLandscapeWindows[0], kLandscapeWindows[1]};
+constexpr Window kEveryWindow[] = {kPortraitWindows[0], kPortraitWindows[1], kLandscapeWindows[0],
+                                   kLandscapeWindows[1]};
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlsTableTest,
                          testing::Combine(testing::ValuesIn(kEveryWindow), testing::ValuesIn(kScreens)), caseName);

@@ -62,7 +62,8 @@ TEST_F(CookingLevelsTest, OpenLevelsShowTheirEarnedStarsTopStarFirst) {
         {true, true, true}, {true, false, false}, {false, false, false}, {false, false, false}, {false, false, false}};
     for (int i = 0; i < 5; ++i) {
         for (int k = 0; k < LevelScreen_Cooking::kStarsPerLevel; ++k) {
-            EXPECT_EQ(map->star(i, k)->isVisible(), shown[static_cast<size_t>(i)][static_cast<size_t>(k)]) << i << "," << k;
+            EXPECT_EQ(map->star(i, k)->isVisible(), shown[static_cast<size_t>(i)][static_cast<size_t>(k)])
+                << i << "," << k;
         }
     }
     EXPECT_EQ(map->star(0, 0)->getScaleX(), 1.f);
@@ -140,7 +141,8 @@ TEST_F(CookingLevelsTest, InEveryWindowThePageLiesClearOfTheTitleTheBackButtonAn
             const eng::Rect page(b.getMinX(), b.getMinY(), b.size.width, top.getMaxY() - b.getMinY());
             EXPECT_TRUE(inside(page, designArea(win))) << "button " << i << " " << str(page);
             for (const eng::Rect& other : others) {
-                EXPECT_FALSE(page.intersectsRect(other)) << "button " << i << " " << str(page) << " meets " << str(other);
+                EXPECT_FALSE(page.intersectsRect(other))
+                    << "button " << i << " " << str(page) << " meets " << str(other);
             }
         }
     }

@@ -94,9 +94,9 @@ TEST_F(CookingResultTest, EveryEarnedStarIsPaidOnceHoweverEarlyThePlayerLeaves) 
         bool byNext;      // through the next button, else the scene is replaced under it
     };
     // A negative time: the first frame the board takes a tap.
-    for (const Case& c : {Case{"during the pop-up", 0.3, false}, Case{"the moment it has popped up", -1, true},
-                          Case{"with two stars in the air", kPopUpSec + 1.2, true},
-                          Case{"after every star", kPopUpSec + 3.0, true}}) {
+    for (const Case& c :
+         {Case{"during the pop-up", 0.3, false}, Case{"the moment it has popped up", -1, true},
+          Case{"with two stars in the air", kPopUpSec + 1.2, true}, Case{"after every star", kPopUpSec + 3.0, true}}) {
         SCOPED_TRACE(c.when);
         launchFresh();
         ok("set isTrakingPermissionShown bool true\nset collectStar int " + std::to_string(kBalance));

@@ -63,7 +63,9 @@ protected:
     const CookingStation& station(int kind, int p) const { return cook.station(kind, p); }
     int cookFried(int kind) { return cook.cookFried(kind); }
     int buildPlate(int fried, int sambhar, int sweet) { return cook.buildPlate(fried, sambhar, sweet); }
-    int played(const std::string& file, double since) const { return static_cast<int>(effectsPlayed(file, since).size()); }
+    int played(const std::string& file, double since) const {
+        return static_cast<int>(effectsPlayed(file, since).size());
+    }
     int chutneySeat() const { return gametest::chutneySeat(*kitchen()); }
     // The good player, tapping and waiting through the session.
     gametest::KitchenPlayer cook{[this] { return kitchen(); }, [this](const eng::Node* n) { tap(n); },
@@ -115,7 +117,8 @@ TEST_P(KitchenTargetTest, OneDrawSetsTheTargetAndItsClockAndAnUnservedLevelEndsL
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, KitchenTargetTest,
-                         testing::Values(TargetCase{5, "0/5", "00:59", 59, "Five"}, TargetCase{12, "0/12", "02:24", 142, "Twelve"}),
+                         testing::Values(TargetCase{5, "0/5", "00:59", 59, "Five"},
+                                         TargetCase{12, "0/12", "02:24", 142, "Twelve"}),
                          [](const testing::TestParamInfo<TargetCase>& i) { return std::string(i.param.name); });
 
 TEST_F(KitchenSession, AClockOf1m12sCountsDownWithoutEverShowingMinutesAndZeroSeconds) {
@@ -266,7 +269,8 @@ TEST_P(KitchenBurnTest, BurntFoodGoesOnASecondQuickTapAndOnlyADosaCostsAStar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KitchenBurnTest,
-                         testing::Values(BurnCase{0, kitchen::kStationThrownAway, 2}, BurnCase{1, kitchen::kStationIdle, 3}),
+                         testing::Values(BurnCase{0, kitchen::kStationThrownAway, 2},
+                                         BurnCase{1, kitchen::kStationIdle, 3}),
                          [](const testing::TestParamInfo<BurnCase>& i) { return i.param.kind == 0 ? "Dosa" : "Vada"; });
 
 TEST_F(KitchenSession, TwoSlowTapsOnBurntFoodThrowNothingAway) {

@@ -66,7 +66,9 @@ protected:
         waitSec(0.5);  // the overlay fades and the Next button shows
     }
     bool seen(int d) const { return settings().value("isDemoPlay_" + std::to_string(d), false); }
-    int played(const std::string& file, double since) const { return static_cast<int>(effectsPlayed(file, since).size()); }
+    int played(const std::string& file, double since) const {
+        return static_cast<int>(effectsPlayed(file, since).size());
+    }
 };
 
 // What each tutorial shows on its board, and what its last tap sends to the middle.
@@ -100,14 +102,16 @@ TEST_F(TutorialSession, AFreshInstallRunsTheFourTutorialsInTurnEachNextOpeningTh
         EXPECT_EQ(k->clockLabel()->getString(), clock) << d;
         EXPECT_EQ(k->servedCount(), 0);
         const eng::Sprite* last = c.bowlLast ? k->coconutBowl() : k->plate(0);
-        EXPECT_LT(last->getPosition().distance(designCentre()), 0.01f) << d << ": the last element jumped to the middle";
+        EXPECT_LT(last->getPosition().distance(designCentre()), 0.01f)
+            << d << ": the last element jumped to the middle";
         EXPECT_FLOAT_EQ(last->getScaleX(), 2.f);
         EXPECT_FLOAT_EQ(k->tutorialBoard()->getScaleX(), 0.f) << "the board has gone";
         EXPECT_EQ(find("type", "LayerColor")["opacity"], 150) << "the kitchen is dimmed";
         ASSERT_TRUE(k->tutorialNextButton()->isVisible());
         EXPECT_FALSE(seen(d)) << "nothing is stored before Next";
         const double t0 = now();
-        const eng::Vec2 next = k->tutorialNextButton()->getParent()->convertToWorldSpace(k->tutorialNextButton()->getPosition());
+        const eng::Vec2 next =
+            k->tutorialNextButton()->getParent()->convertToWorldSpace(k->tutorialNextButton()->getPosition());
         tapAt(next.x, next.y);
         waitSec(0.6);
         EXPECT_TRUE(seen(d)) << d;
@@ -148,14 +152,16 @@ TEST_P(TutorialGateTest, OnlyATapWithin50PointsOfTheMarkCountsEvenOnAnActiveElem
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, TutorialGateTest,
-                         testing::Values(GateCase{{0, 0}, true, "OnTheMark"}, GateCase{{45, 0}, true, "FortyFivePointsOff"},
+                         testing::Values(GateCase{{0, 0}, true, "OnTheMark"},
+                                         GateCase{{45, 0}, true, "FortyFivePointsOff"},
                                          GateCase{{55, 0}, false, "FiftyFivePointsOffOnTheSource"}),
                          [](const testing::TestParamInfo<GateCase>& i) { return std::string(i.param.name); });
 
 TEST_F(TutorialSession, AnotherActiveElementFarFromTheMarkIgnoresATap) {
     CookingServing* k = open();
     const double t0 = now();
-    const eng::Vec2 vada = k->source(FoodKind::Vada)->getParent()->convertToWorldSpace(k->source(FoodKind::Vada)->getPosition());
+    const eng::Vec2 vada =
+        k->source(FoodKind::Vada)->getParent()->convertToWorldSpace(k->source(FoodKind::Vada)->getPosition());
     tapAt(vada.x, vada.y);
     waitSec(1.0);
     EXPECT_TRUE(k->station(FoodKind::Vada, 0).isFree());

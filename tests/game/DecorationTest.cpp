@@ -78,7 +78,8 @@ TEST_F(RoomTest, NewInstallShowsEveryMarkerNoFurnitureAndNoStars) {
         EXPECT_EQ(room()->plusMarker(slot)->getTag(), 1) << slot;
         EXPECT_FALSE(room()->item(slot)->isVisible()) << slot;
     }
-    for (int n = 0; n < LeavingRoomDecoration::kExtraMarkers; ++n) EXPECT_TRUE(room()->extraMarker(n)->isVisible()) << n;
+    for (int n = 0; n < LeavingRoomDecoration::kExtraMarkers; ++n)
+        EXPECT_TRUE(room()->extraMarker(n)->isVisible()) << n;
     EXPECT_FALSE(room()->twin()->isVisible());
     EXPECT_EQ(room()->starLabel()->getString(), "0");
 }
@@ -177,11 +178,11 @@ TEST_F(RoomTest, ClosingUndoesAPreviewOfAVariantNotBought) {
         const char* picture;
         const char* storedVariant;
     };
-    const std::string owns1 = "set isDecoThumbUnlock_5_1 bool true\nset unlockDecoItem_5 bool true\nset whichItmUsedInDeco_5 int 1";
+    const std::string owns1 =
+        "set isDecoThumbUnlock_5_1 bool true\nset unlockDecoItem_5 bool true\nset whichItmUsedInDeco_5 int 1";
     for (const Case c : {Case{owns1.c_str(), true, true, "RoomDeco_UseItm_5_1.png", "1"},
                          Case{owns1.c_str(), false, true, "RoomDeco_UseItm_5_1.png", "1"},
-                         Case{"", true, false, nullptr, "-1"},
-                         Case{"", false, false, nullptr, "-1"}}) {
+                         Case{"", true, false, nullptr, "-1"}, Case{"", false, false, nullptr, "-1"}}) {
         const std::string where = std::string(*c.setup ? "owns 1" : "owns none") + (c.byDone ? ", Done" : ", outside");
         enterRoom(c.setup);
         openPanel(5);
@@ -205,8 +206,9 @@ TEST_F(RoomTest, ClosingUndoesAPreviewOfAVariantNotBought) {
 }
 
 TEST_F(RoomTest, ChoosingAnotherOwnedVariantPlacesItAndItsBoxThenClosesThePanel) {
-    enterRoom("set isDecoThumbUnlock_5_1 bool true\nset isDecoThumbUnlock_5_3 bool true\n"
-              "set unlockDecoItem_5 bool true\nset whichItmUsedInDeco_5 int 1");
+    enterRoom(
+        "set isDecoThumbUnlock_5_1 bool true\nset isDecoThumbUnlock_5_3 bool true\n"
+        "set unlockDecoItem_5 bool true\nset whichItmUsedInDeco_5 int 1");
     openPanel(5);
     EXPECT_EQ(panel()->priceLabel(1)->getString(), "USE");
     EXPECT_EQ(panel()->priceLabel(3)->getString(), "OWN");
@@ -288,7 +290,8 @@ TEST_F(RoomTest, ABoughtPieceOpensItsPanel) {
 class RoomPhotoTest : public RoomTest {
 protected:
     void openPhoto(host::Options opts = {}) {
-        enterRoom("set isDecoThumbUnlock_2_1 bool true\nset unlockDecoItem_2 bool true\nset whichItmUsedInDeco_2 int 1", opts);
+        enterRoom("set isDecoThumbUnlock_2_1 bool true\nset unlockDecoItem_2 bool true\nset whichItmUsedInDeco_2 int 1",
+                  opts);
         tapNode(room()->photoButton());
         waitSec(0.5);
         ASSERT_NE(photo(), nullptr);
@@ -316,14 +319,16 @@ TEST_F(RoomPhotoTest, RotatingTwiceRestoresThePlacement) {
     openPhoto();
     const float scale = photo()->pictureLayer()->getScaleX();
     std::vector<eng::Vec2> at;
-    for (int b = RoomView::Rotate; b < RoomView::kButtons; ++b) at.push_back(button(static_cast<RoomView::Button>(b))->getPosition());
+    for (int b = RoomView::Rotate; b < RoomView::kButtons; ++b)
+        at.push_back(button(static_cast<RoomView::Button>(b))->getPosition());
     EXPECT_FLOAT_EQ(button(RoomView::Close)->getPositionX(), 65.f);
     tapNode(button(RoomView::Rotate));
     waitSec(1.1);
     ASSERT_TRUE(photo()->turned());
     EXPECT_FLOAT_EQ(photo()->pictureLayer()->getRotation(), 90.f);
     EXPECT_FLOAT_EQ(button(RoomView::Share)->getPositionX(), 55.f);
-    EXPECT_FLOAT_EQ(button(RoomView::Close)->getPositionX(), 768.f - 90 * 1.3f / 2) << "at the far edge, whole on screen";
+    EXPECT_FLOAT_EQ(button(RoomView::Close)->getPositionX(), 768.f - 90 * 1.3f / 2)
+        << "at the far edge, whole on screen";
     tapNode(button(RoomView::Rotate));
     waitSec(1.1);
     EXPECT_FALSE(photo()->turned());
@@ -353,8 +358,12 @@ TEST_F(RoomPhotoTest, ACaptureIsUprightAndFillsThePictureWhateverTheTurnOrTheWin
     ASSERT_EQ(upright->height(), static_cast<int>(bg.height));
     EXPECT_EQ(turned->rgba(), upright->rgba());
     // The room reaches every edge: no backdrop and no empty corner.
-    const auto alphaAt = [&](int x, int y) { return upright->rgba()[static_cast<size_t>((y * upright->width() + x) * 4 + 3)]; };
-    for (const auto& [x, y] : {std::pair{0, 0}, {upright->width() - 1, 0}, {0, upright->height() - 1},
+    const auto alphaAt = [&](int x, int y) {
+        return upright->rgba()[static_cast<size_t>((y * upright->width() + x) * 4 + 3)];
+    };
+    for (const auto& [x, y] : {std::pair{0, 0},
+                               {upright->width() - 1, 0},
+                               {0, upright->height() - 1},
                                {upright->width() - 1, upright->height() - 1}}) {
         EXPECT_EQ(alphaAt(x, y), 255) << x << ", " << y;
     }

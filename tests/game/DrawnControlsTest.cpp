@@ -39,11 +39,14 @@ TEST_F(DrawnControlsTest, TheMapCardsPlayButtonStartsItsLevelAllOver) {
         ok("set isRateNever bool true");  // no rate popup over the map on every fifth visit
         whichLevel = 0;
         enter(SCENE_LEVELS);
-        const eng::Rect button = grown(onScreen(node("BigLevel1.png"), inkBox("BigLevel1.png", playGreen)), kPlayMarginPt);
+        const eng::Rect button =
+            grown(onScreen(node("BigLevel1.png"), inkBox("BigLevel1.png", playGreen)), kPlayMarginPt);
         ASSERT_GT(button.size.width, 100.f) << "the card draws a Play button";
         const eng::Vec2 spots[] = {{button.getMidX(), button.getMidY()},
-                                   {button.getMinX(), button.getMinY()}, {button.getMaxX(), button.getMinY()},
-                                   {button.getMinX(), button.getMaxY()}, {button.getMaxX(), button.getMaxY()}};
+                                   {button.getMinX(), button.getMinY()},
+                                   {button.getMaxX(), button.getMinY()},
+                                   {button.getMinX(), button.getMaxY()},
+                                   {button.getMaxX(), button.getMaxY()}};
         for (const eng::Vec2& p : spots) {
             whichLevel = 0;
             enter(SCENE_LEVELS);
@@ -128,8 +131,10 @@ struct CornerCase {
 };
 
 TEST_F(DrawnControlsTest, CornerPicturesLieInsideAPortraitScreen) {
-    const CornerCase cases[] = {{SCENE_MAIN, "MS_Title.png", false}, {SCENE_MAIN, "Sound-On.png", false},
-                                {SCENE_MAIN, "Sound-OFF.png", true}, {SCENE_MAKEUP, "CookIcon.png", false}};
+    const CornerCase cases[] = {{SCENE_MAIN, "MS_Title.png", false},
+                                {SCENE_MAIN, "Sound-On.png", false},
+                                {SCENE_MAIN, "Sound-OFF.png", true},
+                                {SCENE_MAKEUP, "CookIcon.png", false}};
     for (const Window& win : kPortraitWindows) {
         for (const CornerCase& c : cases) {
             launchIn(win);

@@ -119,9 +119,7 @@ TEST_F(FrameTest, GateStaysShutForExactlyItsFade) {
 }
 
 // Routes to a styling screen through the loading screen.
-void goTo(SceneId sceneId) {
-    eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, Advert::None));
-}
+void goTo(SceneId sceneId) { eng::Director::get().replaceScene(LoadingScreen::createScene(sceneId, Advert::None)); }
 
 using BackKeyTest = GameSession;
 
@@ -139,10 +137,10 @@ TEST_F(BackKeyTest, BackTwiceQuicklyOnAStylingScreenStartsOneChange) {
 }
 
 struct HostBackCase {
-    int sceneId;          // where the player is (-1: the title screen)
-    int action;           // keyBackPopupAction at the time
-    const char* ending;   // the screen shown 4 s later; "" when the game ended
-    size_t changes;       // scene changes the two quick presses start
+    int sceneId;         // where the player is (-1: the title screen)
+    int action;          // keyBackPopupAction at the time
+    const char* ending;  // the screen shown 4 s later; "" when the game ended
+    size_t changes;      // scene changes the two quick presses start
 };
 
 class HostBackTest : public GameSession, public testing::WithParamInterface<HostBackCase> {};
@@ -169,12 +167,12 @@ TEST_P(HostBackTest, HostBackFollowsTheBackState) {
     EXPECT_EQ(running(), c.ending);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, HostBackTest,
-    testing::Values(HostBackCase{-1, -1, "", 0}, HostBackCase{SCENE_LEVELS, 0, "MainScreen", 1},
-                    HostBackCase{SCENE_MAKEUP, 10, "LevelScreen", 1}, HostBackCase{SCENE_PHOTO_SHOOT, 10, "LevelScreen", 1},
-                    HostBackCase{SCENE_COOKING, 10, "CookingServing", 0},
-                    HostBackCase{SCENE_ROOM_DECORATION, 10, "LeavingRoomDecoration", 0}));
+INSTANTIATE_TEST_SUITE_P(States, HostBackTest,
+                         testing::Values(HostBackCase{-1, -1, "", 0}, HostBackCase{SCENE_LEVELS, 0, "MainScreen", 1},
+                                         HostBackCase{SCENE_MAKEUP, 10, "LevelScreen", 1},
+                                         HostBackCase{SCENE_PHOTO_SHOOT, 10, "LevelScreen", 1},
+                                         HostBackCase{SCENE_COOKING, 10, "CookingServing", 0},
+                                         HostBackCase{SCENE_ROOM_DECORATION, 10, "LeavingRoomDecoration", 0}));
 
 // A host Back while the map fades in is answered once the fade has ended: one change, to the title.
 TEST_F(BackKeyTest, AHostBackDuringTheMapsFadeInTakesEffectOnceTheFadeEnds) {

@@ -11,14 +11,13 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -44,7 +43,6 @@ inline void findAll(const json& node, const std::string& field, const json& valu
     if (!node.contains("children")) return;
     for (const json& child : node["children"]) findAll(child, field, value, out);
 }
-
 
 // The width and height in a PNG file's header; (0, 0) when it is too short to have one.
 inline std::pair<int, int> pngSize(const fs::path& p) {
@@ -80,10 +78,10 @@ inline eng::Node* runningScreen() {
 
 // Every look-state entry back to 0, as at process start.
 inline void clearLookState() {
-    for (int* e : {&WhichDressTouch, &WhichHairTouch, &WhichBlushTouch, &WhichEyeShadowTouch, &WhichEyeLashTouch,
-                   &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch, &WhichNecklaceTouch,
-                   &WhichLongNecklaceTouch, &WhichNoseRingTouch, &WhichBindiTouch, &WhichBajuBandhTouch,
-                   &WhichKamarBandhTouch}) {
+    for (int* e :
+         {&WhichDressTouch, &WhichHairTouch, &WhichBlushTouch, &WhichEyeShadowTouch, &WhichEyeLashTouch,
+          &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch, &WhichNecklaceTouch, &WhichLongNecklaceTouch,
+          &WhichNoseRingTouch, &WhichBindiTouch, &WhichBajuBandhTouch, &WhichKamarBandhTouch}) {
         *e = 0;
     }
     std::fill(std::begin(WhichMenDressTouch), std::end(WhichMenDressTouch), 0);
@@ -143,8 +141,8 @@ protected:
     T* screen() const {
         eng::Node* shown = runningScreen();
         if (auto* t = dynamic_cast<T*>(shown)) return t;
-        const std::string message = "the running screen is " + (shown ? shown->getClassName() : "none") +
-                                    ", not " + typeName<T>();
+        const std::string message =
+            "the running screen is " + (shown ? shown->getClassName() : "none") + ", not " + typeName<T>();
         ADD_FAILURE() << message;
         throw std::logic_error(message);
     }
@@ -153,7 +151,8 @@ protected:
     void waitSec(double s) { ok("wait " + std::to_string(s)); }
     // Every cooking tutorial marked as seen: the kitchen then opens on a level at once.
     void skipCookingTutorials() {
-        ok("set isDemoPlay_0 bool true\nset isDemoPlay_1 bool true\nset isDemoPlay_2 bool true\nset isDemoPlay_3 bool true");
+        ok("set isDemoPlay_0 bool true\nset isDemoPlay_1 bool true\nset isDemoPlay_2 bool true\nset isDemoPlay_3 bool "
+           "true");
     }
     std::string running() const { return session->dump()["running"].get<std::string>(); }
     json root() const { return session->dump()["root"]; }

@@ -26,7 +26,8 @@ TEST_F(GroomFigureTest, PartsStandWhereTheSceneAsksWithTheOffsetOnEveryX) {
         const std::array<P, 4> parts = {P::Body, P::FirstItem, P::SecondItem, P::Hands};
         const std::array<float, 4> ys = {863, 452, 692, 452};
         for (size_t i = 0; i < parts.size(); ++i) {
-            EXPECT_EQ(f.part(parts[i])->getPosition(), eng::Vec2(c.xs[i], ys[i])) << "offset " << c.offset << " part " << i;
+            EXPECT_EQ(f.part(parts[i])->getPosition(), eng::Vec2(c.xs[i], ys[i]))
+                << "offset " << c.offset << " part " << i;
         }
         EXPECT_TRUE(f.part(P::Body)->isVisible());
         EXPECT_EQ(f.part(P::FirstItem)->getFileName(), "MDV_Panel1_UI1.png");
@@ -63,9 +64,10 @@ TEST_F(GroomFigureTest, DressShowsExactlyTheChosenItemsAndNothingForZero) {
         bool secondShown, handsShown;
     };
     GroomFigure f = GroomFigure::create(host, {});
-    for (const Case& c : {Case{8, 5, "MDV_Panel1_UI8.png", true, true}, Case{0, 0, "MDV_Panel1_UI1.png", false, false},
-                          Case{5, 0, "MDV_Panel1_UI5.png", false, false}, Case{11, -1, "MDV_Panel1_UI1.png", false, false},
-                          Case{10, 10, "MDV_Panel1_UI10.png", true, true}}) {
+    for (const Case& c :
+         {Case{8, 5, "MDV_Panel1_UI8.png", true, true}, Case{0, 0, "MDV_Panel1_UI1.png", false, false},
+          Case{5, 0, "MDV_Panel1_UI5.png", false, false}, Case{11, -1, "MDV_Panel1_UI1.png", false, false},
+          Case{10, 10, "MDV_Panel1_UI10.png", true, true}}) {
         f.dress(c.first, c.second);
         EXPECT_EQ(f.part(P::FirstItem)->getFileName(), c.firstPicture) << c.first;
         EXPECT_TRUE(f.part(P::FirstItem)->isVisible());

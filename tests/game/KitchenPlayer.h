@@ -25,10 +25,14 @@ inline Order orderOf(const CookingServing& k, int s) {
     Order o;
     for (const eng::Sprite* icon : k.seat(s).icons) {
         const int code = icon->getTag();
-        if (code == kitchen::kCoconutCode) o.chutney = true;
-        else if (code >= 500) o.sweet = code - 500;
-        else if (code >= 400) o.sambhar = code - 400;
-        else if (code >= 100) o.fried = code / 100 - 1;
+        if (code == kitchen::kCoconutCode)
+            o.chutney = true;
+        else if (code >= 500)
+            o.sweet = code - 500;
+        else if (code >= 400)
+            o.sambhar = code - 400;
+        else if (code >= 100)
+            o.fried = code / 100 - 1;
     }
     return o;
 }
@@ -58,9 +62,9 @@ inline int plateAwaitingSambhar(const CookingServing& k) {
 
 class KitchenPlayer {
 public:
-    using Kitchen = std::function<CookingServing*()>;     // the running kitchen
-    using Tap = std::function<void(const eng::Node*)>;    // a tap on the middle of a node
-    using Frames = std::function<void(int)>;              // n frames of 1/60 s pass
+    using Kitchen = std::function<CookingServing*()>;   // the running kitchen
+    using Tap = std::function<void(const eng::Node*)>;  // a tap on the middle of a node
+    using Frames = std::function<void(int)>;            // n frames of 1/60 s pass
 
     KitchenPlayer(Kitchen kitchen, Tap tap, Frames frames)
         : kitchen_(std::move(kitchen)), tap_(std::move(tap)), frames_(std::move(frames)) {}

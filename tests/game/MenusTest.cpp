@@ -79,11 +79,11 @@ TEST_F(MenusTest, AfterNeverTheCountIsLeftAlone) {
 
 TEST_F(MenusTest, TitleResetsTheBrideLookButKeepsTheRest) {
     launchAt(SCENE_LEVELS);
-    int* const reset[] = {&WhichDressTouch,   &WhichHairTouch,     &WhichBlushTouch,   &WhichEyeShadowTouch,
-                          &WhichEyeLashTouch, &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch,
+    int* const reset[] = {&WhichDressTouch,    &WhichHairTouch,     &WhichBlushTouch,   &WhichEyeShadowTouch,
+                          &WhichEyeLashTouch,  &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch,
                           &WhichNecklaceTouch, &WhichNoseRingTouch};
-    int* const kept[] = {&WhichLongNecklaceTouch, &WhichBindiTouch, &WhichBajuBandhTouch, &WhichKamarBandhTouch,
-                         &WhichMenDressTouch[0], &WhichHandOrnamentTouch[2]};
+    int* const kept[] = {&WhichLongNecklaceTouch, &WhichBindiTouch,       &WhichBajuBandhTouch,
+                         &WhichKamarBandhTouch,   &WhichMenDressTouch[0], &WhichHandOrnamentTouch[2]};
     for (int* e : reset) *e = 3;
     for (int* e : kept) *e = 4;
     for (int i = 1; i < 10; ++i) WhichMenDressTouch[i] = 5;

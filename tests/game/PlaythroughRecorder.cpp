@@ -70,7 +70,7 @@ protected:
         return nullptr;
     }
     // One level from its seed line to its result with the stars paid. A customer the player kept
-// waiting too long costs a star: the balance then takes a level more.
+    // waiting too long costs a star: the balance then takes a level more.
     void playLevel(int level) {
         line(eng::format("seed %d", 100 + level));
         const auto arrived = [this] {
@@ -93,9 +93,9 @@ protected:
         flushWait();
         const gametest::json s = session->settings();
         out << "expect node class WellDonePopup\n";
-        out << eng::format("expect setting levelStar_%d %d\nexpect setting reachLevel %d\nexpect setting collectStar %d\n",
-                           level, s.value(eng::format("levelStar_%d", level), -1), s.value("reachLevel", -1),
-                           s.value("collectStar", -1));
+        out << eng::format(
+            "expect setting levelStar_%d %d\nexpect setting reachLevel %d\nexpect setting collectStar %d\n", level,
+            s.value(eng::format("levelStar_%d", level), -1), s.value("reachLevel", -1), s.value("collectStar", -1));
     }
 };
 

@@ -21,9 +21,8 @@ TEST_F(ProgressTest, StarsAddOneOrSpendDownToZero) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
     // The last rows are balances only a damaged store holds: nothing wraps round, and a negative
     // balance counts as none.
-    const Case cases[] = {{3, false, 5, 0},         {3, true, 10, 4},         {3, false, 2, 1},
-                          {0, false, 1, 0},         {0, true, 0, 1},          {kMost, true, 1, kMost},
-                          {kLeast, false, 1, 0},    {-4, true, 1, 1}};
+    const Case cases[] = {{3, false, 5, 0}, {3, true, 10, 4},        {3, false, 2, 1},      {0, false, 1, 0},
+                          {0, true, 0, 1},  {kMost, true, 1, kMost}, {kLeast, false, 1, 0}, {-4, true, 1, 1}};
     GameHandler* h = GameHandler::get();
     for (const Case& c : cases) {
         ok("set collectStar int " + std::to_string(c.balance));

@@ -22,7 +22,8 @@ protected:
     void tapStar(int k) {
         const std::vector<json> stars = findEvery("picture", "RateusStar.png");
         ASSERT_EQ(stars.size(), 5u);
-        tapAt(stars[static_cast<size_t>(k - 1)]["wx"].get<float>(), stars[static_cast<size_t>(k - 1)]["wy"].get<float>());
+        tapAt(stars[static_cast<size_t>(k - 1)]["wx"].get<float>(),
+              stars[static_cast<size_t>(k - 1)]["wy"].get<float>());
     }
     int starsShown() const {
         int n = 0;

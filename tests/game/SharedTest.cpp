@@ -170,8 +170,8 @@ TEST_F(SharedTest, NamesComeFromTheirListsOnly) {
     }
     EXPECT_EQ(girls, (std::set<std::string>{"Aadarshini", "Aadhya", "Adhira", "Babita", "Bhagyashri", "Chandni",
                                             "Himani", "Indira", "Jayshree", "Madhavi", "Minaxi"}));
-    EXPECT_EQ(boys, (std::set<std::string>{"Aadesh", "Aaditya", "Aamir", "Balbir", "Chandran", "Chirag",
-                                           "Dharmesh", "Dipesh", "Jayanand", "Karthik", "Nalin"}));
+    EXPECT_EQ(boys, (std::set<std::string>{"Aadesh", "Aaditya", "Aamir", "Balbir", "Chandran", "Chirag", "Dharmesh",
+                                           "Dipesh", "Jayanand", "Karthik", "Nalin"}));
 }
 
 }  // namespace

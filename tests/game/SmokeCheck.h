@@ -2,10 +2,9 @@
 // error. Information lines (the game's own diagnostics) never make a run unclean.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace gametest {
 

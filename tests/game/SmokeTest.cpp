@@ -12,9 +12,9 @@
 namespace gametest {
 namespace {
 
-constexpr SceneId kSceneIds[] = {SCENE_MAIN,          SCENE_ROOM_DECORATION, SCENE_MAKEUP,          SCENE_GAJRA,
-                                 SCENE_DRESSUP,       SCENE_HAND_ORNAMENT,   SCENE_HAND_ORNAMENT_2, SCENE_MEN_DRESSUP,
-                                 SCENE_PHOTO_SHOOT,   SCENE_COOKING_LEVELS,  SCENE_COOKING,         SCENE_COMPETITION,
+constexpr SceneId kSceneIds[] = {SCENE_MAIN,        SCENE_ROOM_DECORATION, SCENE_MAKEUP,          SCENE_GAJRA,
+                                 SCENE_DRESSUP,     SCENE_HAND_ORNAMENT,   SCENE_HAND_ORNAMENT_2, SCENE_MEN_DRESSUP,
+                                 SCENE_PHOTO_SHOOT, SCENE_COOKING_LEVELS,  SCENE_COOKING,         SCENE_COMPETITION,
                                  SCENE_LEVELS};
 
 class SmokeTest : public GameSession, public testing::WithParamInterface<std::tuple<SceneId, bool>> {};
@@ -38,17 +38,17 @@ TEST_P(SmokeTest, SceneRunsCleanly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest,
-                         testing::Combine(testing::ValuesIn(kSceneIds), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest, testing::Combine(testing::ValuesIn(kSceneIds), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<SceneId, bool>>& info) {
                              return std::string(sceneClassForId(std::get<0>(info.param))) + "_" +
-                                    std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_landscape" : "_portrait");
+                                    std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_landscape" : "_portrait");
                          });
 
 using PlaceholderTest = GameSession;
 
-// A screen not built yet (shown directly, so the test outlives the last unbuilt row) keeps its home button in view on every window shape: a kind B screen
-// has no Back key, so the button is its only way out.
+// A screen not built yet (shown directly, so the test outlives the last unbuilt row) keeps its home button in view on
+// every window shape: a kind B screen has no Back key, so the button is its only way out.
 TEST_F(PlaceholderTest, HomeButtonInViewLeadsBackToTheMap) {
     struct Case {
         int w, h;

@@ -191,8 +191,7 @@ TEST_F(StarPopupsTest, ThePriceAndTheStarsShowAndWideCountsShrinkToAHundredAndSi
 TEST_F(StarPopupsTest, ThePopupsIgnoreTheBackKey) {
     for (const char* className : {"NotEnoughCoinPopup", "CompiteStarPopup"}) {
         SCOPED_TRACE(className);
-        eng::Scene* scene = className[0] == 'N' ? NotEnoughCoinPopup::createScene()
-                                                : eng::Scene::create();
+        eng::Scene* scene = className[0] == 'N' ? NotEnoughCoinPopup::createScene() : eng::Scene::create();
         if (className[0] == 'C') scene->addChild(CompiteStarPopup::create(kPrice));
         enter(scene, className);
         auto* popup = dynamic_cast<SlidingPopup*>(gametest::runningScreen());
@@ -218,8 +217,10 @@ TEST_P(StarPopupsShapeTest, EveryButtonIsOnScreenAndItsMiddleActs) {
         const char* leadsTo;  // "" for a close
     };
     const std::vector<Case> cases = {
-        {1, "NotEnoughStar_PlayBtn.png", "CookingServing"}, {1, "CloseBtn.png", ""},
-        {2, "CompeteStarPopup_LetsCompete.png", "CompititionScreen"}, {2, "CloseBtn.png", ""},
+        {1, "NotEnoughStar_PlayBtn.png", "CookingServing"},
+        {1, "CloseBtn.png", ""},
+        {2, "CompeteStarPopup_LetsCompete.png", "CompititionScreen"},
+        {2, "CloseBtn.png", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " with " + std::to_string(c.stars));

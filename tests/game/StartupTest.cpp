@@ -62,14 +62,29 @@ TEST_F(StartupTest, FirstLaunchWritesDefaultsEachFlushed) {
         json value;
     };
     const Expect expected[] = {
-        {"isFirstTime", true},          {"userEnterInGameCount", 1},      {"userCoin", 0},
-        {"collectStar", 0},             {"reachLevel", 1},                {"unlockDecoItem_0", false},
-        {"whichItmUsedInDeco_20", -1},  {"isDecoDemoPlay", false},        {"isExtraWindowOpn", false},
-        {"whichWindowItmUsed", -1},     {"isDecoThumbUnlock_12_4", false}, {"isDemoPlay_4", false},
-        {"levelStar_0", 0},             {"levelStar_19", 0},              {"isMenDressupToolLock_1_1", true},
-        {"isMenDressupToolLock_4_14", true}, {"isFirstLoad", true},       {"MakeupView_1", true},
-        {"MakeupView_42", true},        {"Gajra_2", true},                {"HandOrnament_4", true},
-        {"DressupView_10", true},       {"AdScaleRatio", 1.0},
+        {"isFirstTime", true},
+        {"userEnterInGameCount", 1},
+        {"userCoin", 0},
+        {"collectStar", 0},
+        {"reachLevel", 1},
+        {"unlockDecoItem_0", false},
+        {"whichItmUsedInDeco_20", -1},
+        {"isDecoDemoPlay", false},
+        {"isExtraWindowOpn", false},
+        {"whichWindowItmUsed", -1},
+        {"isDecoThumbUnlock_12_4", false},
+        {"isDemoPlay_4", false},
+        {"levelStar_0", 0},
+        {"levelStar_19", 0},
+        {"isMenDressupToolLock_1_1", true},
+        {"isMenDressupToolLock_4_14", true},
+        {"isFirstLoad", true},
+        {"MakeupView_1", true},
+        {"MakeupView_42", true},
+        {"Gajra_2", true},
+        {"HandOrnament_4", true},
+        {"DressupView_10", true},
+        {"AdScaleRatio", 1.0},
     };
     for (const Expect& e : expected) {
         ASSERT_TRUE(s.contains(e.key)) << e.key;
@@ -130,8 +145,7 @@ TEST_P(BackgroundTest, BackgroundSilencesForegroundRestoresWithSoundOn) {
     Music = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Music, BackgroundTest,
-                         testing::Values(VolumeCase{1, 1.f}, VolumeCase{0, 1.1754944e-38f}));
+INSTANTIATE_TEST_SUITE_P(Music, BackgroundTest, testing::Values(VolumeCase{1, 1.f}, VolumeCase{0, 1.1754944e-38f}));
 
 TEST_F(StartupTest, MusicStartsLoopingAndTheLoadingScreenLeadsToTheTitle) {
     launch();

@@ -64,12 +64,15 @@ TEST_F(StoreTroubleTest, ADamagedOrForeignSaveStartsAPlayableNewGame) {
     } cases[] = {
         {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 3); }},
         {"cut to its first bytes", [](const fs::path& f) { fs::resize_file(f, 60); }},
-        {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(3000, '\x7f'); }},
-        {"another program's database", [](const fs::path& f) {
+        {"garbage",
+         [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(3000, '\x7f'); }},
+        {"another program's database",
+         [](const fs::path& f) {
              fs::remove(f);
              sqlite3* db = nullptr;
              sqlite3_open(f.string().c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE notes(x); INSERT INTO notes VALUES('shopping');", nullptr, nullptr, nullptr);
+             sqlite3_exec(db, "CREATE TABLE notes(x); INSERT INTO notes VALUES('shopping');", nullptr, nullptr,
+                          nullptr);
              sqlite3_close(db);
          }},
     };
@@ -84,7 +87,8 @@ TEST_F(StoreTroubleTest, ADamagedOrForeignSaveStartsAPlayableNewGame) {
         int setAside = 0;
         for (const json& e : events("log")) {
             const std::string text = e["text"];
-            setAside += text.find("settings.sqlite is unusable") != std::string::npos && text.find("set aside") != std::string::npos;
+            setAside += text.find("settings.sqlite is unusable") != std::string::npos &&
+                        text.find("set aside") != std::string::npos;
         }
         EXPECT_EQ(setAside, 1) << c.name;
         EXPECT_EQ(GameHandler::get()->getStar(), 0) << c.name << ": a new install's balance";

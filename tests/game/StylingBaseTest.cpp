@@ -178,10 +178,12 @@ TEST(StylingTables, EachFaultIsOneLineNamingTheSceneAndTheRow) {
     const std::vector<Case> cases = {
         {"sound", kFourTools, {}},
         {"no such tool", withLocks(kNoSuchTool), {"S: lock row 1 (tool 5, item 0, lock 1) names no item"}},
-        {"an item where tools are items", withLocks(kItemOfAToolThatIsItsItem),
+        {"an item where tools are items",
+         withLocks(kItemOfAToolThatIsItsItem),
          {"S: lock row 1 (tool 1, item 3, lock 1) names no item"}},
         {"an item where tools have items", tenItems, {}},
-        {"a lock no launch closes", withLocks(kLockNeverClosed),
+        {"a lock no launch closes",
+         withLocks(kLockNeverClosed),
          {"S: lock row 1 (tool 1, item 0, lock 3) names a lock that no launch closes again"}},
         {"no menu button", noMenu, {"S: no menu button, so no busy gate"}},
     };

@@ -16,8 +16,8 @@
 namespace {
 
 using P = BridePart;
-using stylingtest::json;
 using gametest::worldBox;
+using stylingtest::json;
 
 class DressupTest : public stylingtest::StylingSession {
 protected:
@@ -171,9 +171,9 @@ TEST_F(DressupTest, ANecklaceUnlockedInEitherSceneIsUnlockedInTheOther) {
     struct Case {
         const char* name;
         SceneId unlockIn, checkIn;
-        int tool, item;    // where the video is watched
-        int lockThere;     // its lock number there
-        int lockHere;      // the same lock in the other scene
+        int tool, item;  // where the video is watched
+        int lockThere;   // its lock number there
+        int lockHere;    // the same lock in the other scene
         int otherTool, otherItem;
     };
     const std::vector<Case> cases = {

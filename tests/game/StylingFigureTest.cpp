@@ -29,10 +29,13 @@ protected:
 TEST_F(BrideFigureTest, BustWithNothingChosenShowsTheBareBride) {
     BrideFigure f = BrideFigure::bust(host);
     f.applyLookState();
-    const std::set<std::pair<P, std::string>> expected = {
-        {P::Shoulders, "SV_Character1.png"}, {P::Face, "SV_Character2.png"},  {P::Eyeballs, "MV_EyeballUsed0.png"},
-        {P::FaceOverlay, "SV_Character5.png"}, {P::EyeLash, "MV_EyeLash0.png"}, {P::Lips, "MV_Lips0.png"},
-        {P::Hair, "MV_Hair0.png"}};
+    const std::set<std::pair<P, std::string>> expected = {{P::Shoulders, "SV_Character1.png"},
+                                                          {P::Face, "SV_Character2.png"},
+                                                          {P::Eyeballs, "MV_EyeballUsed0.png"},
+                                                          {P::FaceOverlay, "SV_Character5.png"},
+                                                          {P::EyeLash, "MV_EyeLash0.png"},
+                                                          {P::Lips, "MV_Lips0.png"},
+                                                          {P::Hair, "MV_Hair0.png"}};
     EXPECT_EQ(shown(f), expected);
     EXPECT_EQ(f.layer()->getPosition(), eng::Vec2(50, 0));
     EXPECT_EQ(f.part(P::Body), nullptr);

@@ -18,13 +18,13 @@
 
 namespace {
 
-using stylingtest::json;
 using gametest::boxOf;
 using gametest::designArea;
 using gametest::inside;
 using gametest::kAllWindows;
 using gametest::str;
 using gametest::Window;
+using stylingtest::json;
 
 // Long enough for a tool's tap bounce to end, so the tool answers again.
 constexpr double kBounceSec = 0.5;
@@ -147,7 +147,8 @@ TEST_F(OrnamentTest, TheHandsDesignsContinueAcrossVisitsAndTheLegStartsOver) {
         const char* prefix;
         int firstTapNextVisit;
     };
-    for (const Case& c : {Case{SCENE_HAND_ORNAMENT, "HO_Panel2_UI", 5}, Case{SCENE_HAND_ORNAMENT_2, "LO_Panel2_UI", 1}}) {
+    for (const Case& c :
+         {Case{SCENE_HAND_ORNAMENT, "HO_Panel2_UI", 5}, Case{SCENE_HAND_ORNAMENT_2, "LO_Panel2_UI", 1}}) {
         SCOPED_TRACE(c.prefix);
         enterOrnaments(c.level);
         for (int tap = 1; tap <= 4; ++tap) useTool(2);
@@ -221,12 +222,11 @@ TEST_F(OrnamentTest, TheWaysOutLeadToTheMapAndTheGarlandsCookIconToTheKitchenThe
         Way way;
         const char* target;
     };
-    for (const Case& c : {Case{SCENE_GAJRA, Way::Cook, "CookingServing"}, Case{SCENE_GAJRA, Way::Menu, "LevelScreen"},
-                          Case{SCENE_GAJRA, Way::Back, "LevelScreen"},
-                          Case{SCENE_HAND_ORNAMENT, Way::Cook, "LevelScreen_Cooking"},
-                          Case{SCENE_HAND_ORNAMENT_2, Way::Cook, "LevelScreen_Cooking"},
-                          Case{SCENE_HAND_ORNAMENT, Way::Menu, "LevelScreen"},
-                          Case{SCENE_HAND_ORNAMENT_2, Way::Back, "LevelScreen"}}) {
+    for (const Case& c :
+         {Case{SCENE_GAJRA, Way::Cook, "CookingServing"}, Case{SCENE_GAJRA, Way::Menu, "LevelScreen"},
+          Case{SCENE_GAJRA, Way::Back, "LevelScreen"}, Case{SCENE_HAND_ORNAMENT, Way::Cook, "LevelScreen_Cooking"},
+          Case{SCENE_HAND_ORNAMENT_2, Way::Cook, "LevelScreen_Cooking"},
+          Case{SCENE_HAND_ORNAMENT, Way::Menu, "LevelScreen"}, Case{SCENE_HAND_ORNAMENT_2, Way::Back, "LevelScreen"}}) {
         SCOPED_TRACE(std::to_string(c.level) + " to " + c.target);
         whichLevel = c.level;
         enter(static_cast<SceneId>(c.level));
@@ -254,8 +254,9 @@ TEST_F(OrnamentTest, EveryControlLiesInsideTheScreenAndAnswersATapOnItsMiddle) {
     for (const Window& win : kAllWindows) {
         launchFresh(windowed(win));
         openLocks();
-        for (const SceneCase& sc : {SceneCase{SCENE_GAJRA, "G_PanelTool"}, SceneCase{SCENE_HAND_ORNAMENT, "HO_PanelTool"},
-                                    SceneCase{SCENE_HAND_ORNAMENT_2, "LO_PanelTool"}}) {
+        for (const SceneCase& sc :
+             {SceneCase{SCENE_GAJRA, "G_PanelTool"}, SceneCase{SCENE_HAND_ORNAMENT, "HO_PanelTool"},
+              SceneCase{SCENE_HAND_ORNAMENT_2, "LO_PanelTool"}}) {
             std::vector<std::string> controls(kButtons.begin(), kButtons.end());
             for (int t = 1; t <= 4; ++t) controls.push_back(sc.tool + std::to_string(t) + ".png");
             for (size_t i = 0; i < controls.size(); ++i) {

@@ -385,12 +385,9 @@ TEST_P(MakeupLayoutTest, WideWindowsUseTheirOwnPositions) {
         bool shifted;
     };
     const std::vector<Place> places = {
-        {"Makeup Bg.png", {384, 512}, {512, 384}, false},
-        {"panel.png", {384, 0}, {512, 0}, false},
-        {"setting_Menu.png", {55, 969}, {55, 713}, true},
-        {"CookIcon.png", {718, 974}, {974, 718}, true},
-        {"setting_next.png", {718, 859}, {974, 603}, true},
-        {"Panel_next.png", {718, 140}, {718, 140}, false},
+        {"Makeup Bg.png", {384, 512}, {512, 384}, false},   {"panel.png", {384, 0}, {512, 0}, false},
+        {"setting_Menu.png", {55, 969}, {55, 713}, true},   {"CookIcon.png", {718, 974}, {974, 718}, true},
+        {"setting_next.png", {718, 859}, {974, 603}, true}, {"Panel_next.png", {718, 140}, {718, 140}, false},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.picture);

@@ -48,13 +48,18 @@ constexpr std::array<LockRow, 2> kLocks = {{{2, 3, 1}, {5, 2, 101}}};
 // The menu button and a competition button that shows once every tool is done.
 constexpr std::array<SceneButtonRow, 2> kButtons = {{
     {"setting_Menu.png", {55, 969}, {55, 969}, ButtonRole::Menu, SCENE_LEVELS},
-    {"CompetitionBtn.png", {713, 974}, {713, 974}, ButtonRole::Forward, SCENE_COMPETITION, Press::Squeeze,
+    {"CompetitionBtn.png",
+     {713, 974},
+     {713, 974},
+     ButtonRole::Forward,
+     SCENE_COMPETITION,
+     Press::Squeeze,
      Shown::WhenDone},
 }};
 constexpr StylingConfig kStyling = {
     .tools = kTools, .itemsPerTool = 10, .buttons = kButtons, .locks = LockFamily::Dressup, .lockTable = kLocks};
-constexpr PanelConfig kPanels = {.items = kToolItems, .toolsPerPage = 2, .toolReactScale = 0.3f,
-                                 .itemsNeedPanelInPlace = true};
+constexpr PanelConfig kPanels = {
+    .items = kToolItems, .toolsPerPage = 2, .toolReactScale = 0.3f, .itemsNeedPanelInPlace = true};
 
 // A scene over the shared panels: tools at the left, items sliding in at the right; with
 // toolPages false it has no tool page buttons, as the groom's.
@@ -125,8 +130,8 @@ constexpr StylingConfig kGroomStyling = {.tools = kGroomTools,
                                          .trail = {1.6f, 1.5f, true},
                                          .celebration = Celebration::EveryTime,
                                          .pulseStepSec = 0.2f};
-constexpr PanelConfig kGroomPanels = {.items = kGroomItems, .toolsPerPage = 2, .toolReactScale = 0.5f,
-                                      .itemTapSound = false};
+constexpr PanelConfig kGroomPanels = {
+    .items = kGroomItems, .toolsPerPage = 2, .toolReactScale = 0.5f, .itemTapSound = false};
 
 class PanelsTest : public stylingtest::StylingSession {
 protected:
@@ -152,11 +157,12 @@ TEST(LockKeys, EachActivityNamesItsOwnKeysAndTheDressUpSharesTheMakeupLocks) {
         int k;
         const char* key;
     };
-    for (const Case& c : {Case{LockFamily::Makeup, 31, "MakeupView_31"}, Case{LockFamily::Dressup, 10, "DressupView_10"},
-                          Case{LockFamily::Dressup, 100, "DressupView_100"}, Case{LockFamily::Dressup, 101, "MakeupView_1"},
-                          Case{LockFamily::Dressup, 120, "MakeupView_20"}, Case{LockFamily::Gajra, 2, "Gajra_2"},
-                          Case{LockFamily::HandOrnament, 4, "HandOrnament_4"},
-                          Case{LockFamily::MenDressup, groomLockNumber(2, 10), "isMenDressupToolLock_2_10"}}) {
+    for (const Case& c :
+         {Case{LockFamily::Makeup, 31, "MakeupView_31"}, Case{LockFamily::Dressup, 10, "DressupView_10"},
+          Case{LockFamily::Dressup, 100, "DressupView_100"}, Case{LockFamily::Dressup, 101, "MakeupView_1"},
+          Case{LockFamily::Dressup, 120, "MakeupView_20"}, Case{LockFamily::Gajra, 2, "Gajra_2"},
+          Case{LockFamily::HandOrnament, 4, "HandOrnament_4"},
+          Case{LockFamily::MenDressup, groomLockNumber(2, 10), "isMenDressupToolLock_2_10"}}) {
         EXPECT_EQ(lockKey(c.family, c.k), c.key);
     }
 }

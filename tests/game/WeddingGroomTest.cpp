@@ -49,8 +49,9 @@ TEST_F(GroomTest, TheSavedLookDressesHimOnEntryAndHandsFollowItemsFourEightAndTe
         const char* firstPicture;
         bool hands, secondShown;
     };
-    for (const Case& c : {Case{8, 0, "MDV_Panel1_UI8.png", true, false}, Case{5, 6, "MDV_Panel1_UI5.png", false, true},
-                          Case{0, 0, "MDV_Panel1_UI1.png", false, false}, Case{10, 2, "MDV_Panel1_UI10.png", true, true}}) {
+    for (const Case& c :
+         {Case{8, 0, "MDV_Panel1_UI8.png", true, false}, Case{5, 6, "MDV_Panel1_UI5.png", false, true},
+          Case{0, 0, "MDV_Panel1_UI1.png", false, false}, Case{10, 2, "MDV_Panel1_UI10.png", true, true}}) {
         SCOPED_TRACE(c.first);
         WhichMenDressTouch[1] = c.first;
         WhichMenDressTouch[2] = c.second;

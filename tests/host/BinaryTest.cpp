@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using hosttest::readFile;
 
 struct Outcome {
-    int status = -1;      // exit status, or -signal
+    int status = -1;  // exit status, or -signal
     std::string out, err;
 };
 
@@ -94,9 +94,9 @@ TEST_F(Binary, OtherFailuresExitOne) {
 
 // The stats command writes the figures of the frames since the last one; --stats prints the run's.
 TEST_F(Binary, StatsCountTheFramesSinceTheLastStatsAndTheWholeRun) {
-    const Outcome r = script("wait 0.5\nstats " + (dir / "a.json").string() + "\ntap 5 5\nstats " +
-                                 (dir / "b.json").string(),
-                             "--demo --stats");
+    const Outcome r =
+        script("wait 0.5\nstats " + (dir / "a.json").string() + "\ntap 5 5\nstats " + (dir / "b.json").string(),
+               "--demo --stats");
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json a = nlohmann::json::parse(readFile(dir / "a.json"));
     const nlohmann::json b = nlohmann::json::parse(readFile(dir / "b.json"));
@@ -127,7 +127,7 @@ TEST_F(Binary, TheWindowRunsAScriptOnTheRealClock) {
 
 TEST_F(Binary, StandardInputIsReadAsScript) {
     const Outcome r = runBinary(dir, "--headless --demo --script - --save-dir '" + save.string() + "'",
-                            "echo first\nset k string v\necho second\n");
+                                "echo first\nset k string v\necho second\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "first\nsecond\n");
 }
@@ -147,7 +147,7 @@ TEST_F(Binary, TheGameItselfRunsHeadlessInEveryWindowShape) {
     for (const char* window : {"768x1024", "1024x768", "1080x1920"}) {
         const fs::path shot = dir / (std::string(window) + ".png");
         const Outcome r = script("wait 1\ndump " + (dir / "d.json").string() + "\nscreenshot " + shot.string(),
-                             std::string("--window ") + window);
+                                 std::string("--window ") + window);
         ASSERT_EQ(r.status, 0) << window << ": " << r.err;
         const nlohmann::json d = nlohmann::json::parse(readFile(dir / "d.json"));
         EXPECT_NEAR(d["time"].get<double>(), 1.0, 1e-4) << window;

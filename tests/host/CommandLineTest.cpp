@@ -81,11 +81,11 @@ TEST(Options, DefaultDesktopWindowIsExactlyThreeByFourInsideTheDisplay) {
         int usableW, usableH;  // the display's usable area
         int w, h;              // the window
     } cases[] = {
-        {1920, 1050, 708, 944},   // 945 × 0.75 would round to a window narrower than 3:4
+        {1920, 1050, 708, 944},  // 945 × 0.75 would round to a window narrower than 3:4
         {1920, 1080, 729, 972},
         {1366, 728, 489, 652},
-        {600, 3000, 540, 720},    // a narrow display limits the width
-        {1, 1, 3, 4},             // never empty
+        {600, 3000, 540, 720},  // a narrow display limits the width
+        {1, 1, 3, 4},           // never empty
         {40000, 40000, 6144, 8192},
     };
     for (const auto& c : cases) {
@@ -254,14 +254,10 @@ TEST(ScriptParse, MessagesEchoBadInputWithControlBytesAndBrokenUtf8Escaped) {
         std::string line;
         const char* shown;  // a piece of the message
     } cases[] = {
-        {"jump\x1b[2J", "'jump\\x1b[2J'"},
-        {"tap \xff 1", "'\\xff'"},
-        {"set k bool y\aes", "'y\\x07es'"},
-        {std::string("set k int 5\0", 12), "'5\\x00'"},
-        {"set k long\xc3\x28 3", "'long\\xc3('"},
-        {"set k double 1\xe2\x82", "'1\\xe2\\x82'"},
-        {"set k int 3\\4", "'3\\\\4'"},
-        {"t\xc3\xa4nzen 1 2", "'t\xc3\xa4nzen'"},
+        {"jump\x1b[2J", "'jump\\x1b[2J'"},        {"tap \xff 1", "'\\xff'"},
+        {"set k bool y\aes", "'y\\x07es'"},       {std::string("set k int 5\0", 12), "'5\\x00'"},
+        {"set k long\xc3\x28 3", "'long\\xc3('"}, {"set k double 1\xe2\x82", "'1\\xe2\\x82'"},
+        {"set k int 3\\4", "'3\\\\4'"},           {"t\xc3\xa4nzen 1 2", "'t\xc3\xa4nzen'"},
     };
     for (const auto& c : cases) {
         host::Command cmd;

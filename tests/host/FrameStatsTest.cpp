@@ -7,12 +7,12 @@ namespace {
 
 TEST(FrameStats, MedianPercentileAndLongestOfTheCountedFrames) {
     const struct {
-        int fast;                // frames of 1 ms
-        int slow;                // then frames of 10 ms
-        double median, p99, max; // milliseconds
+        int fast;                 // frames of 1 ms
+        int slow;                 // then frames of 10 ms
+        double median, p99, max;  // milliseconds
     } cases[] = {
         {1, 0, 1, 1, 1},
-        {99, 1, 1, 1, 10},   // one slow frame in a hundred is the 100th percentile, not the 99th
+        {99, 1, 1, 1, 10},  // one slow frame in a hundred is the 100th percentile, not the 99th
         {98, 2, 1, 10, 10},
         {40, 60, 10, 10, 10},
     };
@@ -35,9 +35,9 @@ TEST(FrameStats, EmptyClearedAndOutOfRangeTimes) {
     host::FrameStats s;
     EXPECT_EQ(s.json()["frames"], 0);
     EXPECT_EQ(s.json()["max_ms"], 0.0);
-    s.add(-1.0);   // a clock that stepped back counts as no time
-    s.add(1e-9);   // below the first bucket
-    s.add(1000.0); // beyond the last: the longest is still exact
+    s.add(-1.0);    // a clock that stepped back counts as no time
+    s.add(1e-9);    // below the first bucket
+    s.add(1000.0);  // beyond the last: the longest is still exact
     EXPECT_EQ(s.frames(), 3);
     EXPECT_DOUBLE_EQ(s.summary().maxMs, 1e6);
     EXPECT_LE(s.summary().medianMs, 1e-4);

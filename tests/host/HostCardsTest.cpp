@@ -103,10 +103,8 @@ TEST_F(HostCards, ExitDialogAndMessageBoxAnswers) {
         host::CardButton press;  // pressed, or Close = the Back key
         std::vector<std::string> want;
     } cases[] = {
-        {"exit, Yes", true, host::CardButton::Yes, {"end"}},
-        {"exit, No", true, host::CardButton::No, {}},
-        {"exit, Back", true, host::CardButton::Close, {}},
-        {"message, OK", false, host::CardButton::Ok, {}},
+        {"exit, Yes", true, host::CardButton::Yes, {"end"}},   {"exit, No", true, host::CardButton::No, {}},
+        {"exit, Back", true, host::CardButton::Close, {}},     {"message, OK", false, host::CardButton::Ok, {}},
         {"message, Back", false, host::CardButton::Close, {}},
     };
     for (const auto& c : cases) {
@@ -172,8 +170,7 @@ TEST_F(HostCards, CardsFitEveryWindowShape) {
             EXPECT_LE(l.panel.getMaxY(), w.height);
             for (size_t i = 0; i < l.buttons.size(); ++i) {
                 const eng::Rect& b = l.buttons[i].rect;
-                EXPECT_TRUE(l.panel.containsPoint(b.origin) &&
-                            l.panel.containsPoint({b.getMaxX(), b.getMaxY()}));
+                EXPECT_TRUE(l.panel.containsPoint(b.origin) && l.panel.containsPoint({b.getMaxX(), b.getMaxY()}));
                 for (size_t j = i + 1; j < l.buttons.size(); ++j) EXPECT_FALSE(b.intersectsRect(l.buttons[j].rect));
             }
         }

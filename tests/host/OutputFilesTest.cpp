@@ -21,7 +21,10 @@ struct Output {
     const char* starts;
 };
 constexpr Output kOutputs[] = {
-    {"dump", "{"}, {"settings", "{"}, {"log", "{\""}, {"screenshot", "\x89PNG"},
+    {"dump", "{"},
+    {"settings", "{"},
+    {"log", "{\""},
+    {"screenshot", "\x89PNG"},
 };
 
 // Everything written into a named pipe while `act` runs.

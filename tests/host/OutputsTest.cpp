@@ -65,10 +65,9 @@ TEST_F(DemoSession, DumpDescribesTheRunningScene) {
 TEST_F(DemoSession, FilesAreWrittenWhereTheScriptSays) {
     const fs::path out = hosttest::freshDir("out");
     ok("set level int 4\nwait 0.2\n"
-       "dump " + (out / "deep/dir/scene.json").string() + "\n" +
-       "screenshot " + (out / "frame.png").string() + "\n" +
-       "settings " + (out / "settings.json").string() + "\n" +
-       "log " + (out / "events.jsonl").string());
+       "dump " +
+       (out / "deep/dir/scene.json").string() + "\n" + "screenshot " + (out / "frame.png").string() + "\n" +
+       "settings " + (out / "settings.json").string() + "\n" + "log " + (out / "events.jsonl").string());
     const nlohmann::json scene = nlohmann::json::parse(readFile(out / "deep/dir/scene.json"));
     EXPECT_EQ(scene["running"], "DemoScreen");
     EXPECT_EQ(nlohmann::json::parse(readFile(out / "settings.json"))["level"], 4);
@@ -113,8 +112,8 @@ TEST_F(DemoSession, TheLogCarriesEveryKindWithExactlyItsFields) {
         {"scene", {"op", "class", "fade"}},
         {"store", {"op"}},
     };
-    tapTag(host::kDemoShareButton);    // an effect, the host call and the host's log line
-    tapTag(host::kDemoMessageButton);  // the message box
+    tapTag(host::kDemoShareButton);             // an effect, the host call and the host's log line
+    tapTag(host::kDemoMessageButton);           // the message box
     ok("background\nforeground\nset k int 1");  // effects paused and resumed; a flush
     eng::SoundPlayer::get().playBackgroundMusic("demo_music.mp3", true);  // the demo has no music
     eng::SoundPlayer::get().setEffectsVolume(0.5f);
@@ -130,8 +129,8 @@ TEST_F(DemoSession, TheLogCarriesEveryKindWithExactlyItsFields) {
         e.erase("kind");
         std::set<std::string> fields;
         for (const auto& [name, value] : e.items()) fields.insert(name);
-        const auto* row = std::find_if(std::begin(kinds), std::end(kinds),
-                                       [&](const auto& k) { return kind == k.kind; });
+        const auto* row =
+            std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return kind == k.kind; });
         ASSERT_NE(row, std::end(kinds)) << "a kind outside the list: " << line;
         EXPECT_EQ(fields, row->fields) << line;
         ++seen[kind];
@@ -192,8 +191,8 @@ TEST_F(DemoSession, PicturesOutsideTheGamesFolderStayWhereTheyAre) {
 }
 
 TEST_F(DemoSession, HeadlessHostRecordsAdsAndBannerWithoutStopping) {
-    for (const char* m : {"showBannerAd", "ShowFullScreenAd", "requestFullScreenAd", "requestRewardedVideo",
-                          "moreApps", "rateUs", "exitGameAdPopup", "hideBannerAd"}) {
+    for (const char* m : {"showBannerAd", "ShowFullScreenAd", "requestFullScreenAd", "requestRewardedVideo", "moreApps",
+                          "rateUs", "exitGameAdPopup", "hideBannerAd"}) {
         callActivity(m, "()V");
         EXPECT_FALSE(session->director().isPaused()) << m;
         EXPECT_FALSE(session->ended()) << m;

@@ -3,9 +3,8 @@
 // during a game touch ends it, and the Back key goes to the top card first. Driven with SDL's
 // events on the interactive demo in a window of the dummy video driver, half the size of the
 // drawing (as on a display of two pixels a point).
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -63,8 +62,12 @@ protected:
         touches->onTouchEnded = [this](eng::Touch*) { heard.push_back("ended"); };
         touches->onTouchCancelled = [this](eng::Touch*) { heard.push_back("cancelled"); };
         auto keys = eng::KeyboardListener::create();
-        keys->onKeyPressed = [this](int k) { if (k == kBackKey) heard.push_back("back pressed"); };
-        keys->onKeyReleased = [this](int k) { if (k == kBackKey) heard.push_back("back released"); };
+        keys->onKeyPressed = [this](int k) {
+            if (k == kBackKey) heard.push_back("back pressed");
+        };
+        keys->onKeyReleased = [this](int k) {
+            if (k == kBackKey) heard.push_back("back released");
+        };
         eng::EventDispatcher& d = eng::Director::get().getEventDispatcher();
         d.addEventListenerWithSceneGraphPriority(touches, scene);
         d.addEventListenerWithSceneGraphPriority(keys, scene);

@@ -52,9 +52,9 @@ TEST_F(DemoSession, TouchCommandsArriveAtTheirDesignPointsAndFrames) {
     const uint64_t f0 = session->director().getFrameCount();
     ok("tap 100 200\ndown 10 20\nmove 30 40\nup 50 60\ndrag 0 0 60 -30 0.05");
     const std::vector<Heard> want = {
-        {'b', 100, 200, f0},     {'e', 100, 200, f0 + 1}, {'b', 10, 20, f0 + 1}, {'m', 30, 40, f0 + 1},
-        {'e', 50, 60, f0 + 1},   {'b', 0, 0, f0 + 1},     {'m', 20, -10, f0 + 2}, {'m', 40, -20, f0 + 3},
-        {'m', 60, -30, f0 + 4},  {'e', 60, -30, f0 + 4},
+        {'b', 100, 200, f0},    {'e', 100, 200, f0 + 1}, {'b', 10, 20, f0 + 1},  {'m', 30, 40, f0 + 1},
+        {'e', 50, 60, f0 + 1},  {'b', 0, 0, f0 + 1},     {'m', 20, -10, f0 + 2}, {'m', 40, -20, f0 + 3},
+        {'m', 60, -30, f0 + 4}, {'e', 60, -30, f0 + 4},
     };
     ASSERT_EQ(rec.heard.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -85,7 +85,8 @@ TEST_F(DemoSession, WaitAdvancesRoundedFramesOfTheVirtualClock) {
     const struct {
         const char* line;
         uint64_t frames;
-    } cases[] = {{"wait 0", 0}, {"wait 1", 60}, {"wait 0.5", 30}, {"wait 0.0249", 1}, {"wait 0.0251", 2}, {"wait 2.5", 150}};
+    } cases[] = {{"wait 0", 0},      {"wait 1", 60},     {"wait 0.5", 30},
+                 {"wait 0.0249", 1}, {"wait 0.0251", 2}, {"wait 2.5", 150}};
     for (const auto& c : cases) {
         const uint64_t before = session->director().getFrameCount();
         const double t0 = session->director().getTotalTime();
@@ -257,8 +258,8 @@ TEST_F(DemoSession, EchoPrintsItsTextAsGiven) {
 TEST_F(DemoSession, BadLinesAreRefusedWithoutDoingAnything) {
     const uint64_t frames = session->director().getFrameCount();
     const size_t events = session->events().size();
-    for (const char* line : {"tap 1", "wait -1", "set k int x", "set k", "drag 1 2 3 4 5 6", "online",
-                             "dump", "nonsense"}) {
+    for (const char* line :
+         {"tap 1", "wait -1", "set k int x", "set k", "drag 1 2 3 4 5 6", "online", "dump", "nonsense"}) {
         EXPECT_NE(session->run(line), "") << line;
     }
     EXPECT_EQ(session->director().getFrameCount(), frames);

@@ -36,8 +36,10 @@ TEST_F(DemoSession, ALinkInTheShareOrGalleryFolderIsNeverWrittenThrough) {
         fs::remove_all(outside);
         fs::create_directories(outside);
         const fs::path aim = outside / (c.toFolder ? "folder" : "file.png");
-        if (c.toFolder) fs::create_directories(aim);
-        else std::ofstream(aim) << "someone else's file";
+        if (c.toFolder)
+            fs::create_directories(aim);
+        else
+            std::ofstream(aim) << "someone else's file";
         fs::create_directories((saveDir / c.link).parent_path());
         fs::create_symlink(aim, saveDir / c.link);
         const size_t before = session->events().size();

@@ -37,9 +37,12 @@ TEST_P(ExactFitTest, TheDesignAreaIsStretchedToTheTargetAxisByAxis) {
     d.setRenderer(r.get());
     d.setFrameSize(static_cast<float>(fc.windowW), static_cast<float>(fc.windowH));
     d.setDesignResolutionSize(fc.designW, fc.designH);
-    eng::TextureCache::get().addImage("green.png", makePixels(100, 100, [](int, int) {
-                                          return eng::Color4B{0, 200, 0, 255};
-                                      }), 100, 100);
+    eng::TextureCache::get().addImage("green.png",
+                                      makePixels(100, 100,
+                                                 [](int, int) {
+                                                     return eng::Color4B{0, 200, 0, 255};
+                                                 }),
+                                      100, 100);
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::LayerColor::create({90, 90, 90, 255}), -1);
     eng::Sprite* s = eng::Sprite::create("green.png");
@@ -74,9 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Fits, ExactFitTest, ::testing::ValuesIn(kFits));
 
 TEST_F(RenderTest, ACaptureHasTheAskedSizeIsUprightAndKeepsAlpha) {
     // Top half opaque red, bottom half half-transparent blue.
-    eng::TextureCache::get().addImage("top.png", makePixels(40, 30, [](int, int y) {
-                                          return y < 15 ? kRed : eng::Color4B{0, 0, 255, 128};
-                                      }), 40, 30);
+    eng::TextureCache::get().addImage("top.png",
+                                      makePixels(40, 30,
+                                                 [](int, int y) {
+                                                     return y < 15 ? kRed : eng::Color4B{0, 0, 255, 128};
+                                                 }),
+                                      40, 30);
     eng::Sprite* s = eng::Sprite::create("top.png");
     s->setAnchorPoint({0, 0});
     const auto rgba = capture(s, 40, 30);
@@ -106,7 +112,7 @@ TEST_F(RenderTest, RenderTextureUsesTheExtraTransformAndSavesWithAlpha) {
     root->addChild(s);
     s->setPosition(5, 5);  // fills 0..10 × 0..10
     eng::RenderTexture rt(40, 20);
-    eng::Affine shift;     // moved right by 20 and scaled by 2
+    eng::Affine shift;  // moved right by 20 and scaled by 2
     shift.a = shift.d = 2.f;
     shift.tx = 20.f;
     ASSERT_TRUE(rt.capture(root, shift));
@@ -167,9 +173,8 @@ TEST_F(RenderTest, MirroredPicturesReachingPastTheEdgesDrawTheirInsidePart) {
     d.setRenderer(r.get());
     d.setFrameSize(1080, 1920);
     // Top half red, bottom half blue.
-    eng::TextureCache::get().addImage("halves.png", makePixels(1024, 1024, [](int, int y) {
-                                          return y < 512 ? kRed : kBlue;
-                                      }), 1024, 1024);
+    eng::TextureCache::get().addImage(
+        "halves.png", makePixels(1024, 1024, [](int, int y) { return y < 512 ? kRed : kBlue; }), 1024, 1024);
     eng::Scene* scene = eng::Scene::create();
     eng::Sprite* main = eng::Sprite::create("halves.png");
     main->setPosition(384, 512);
@@ -188,8 +193,8 @@ TEST_F(RenderTest, MirroredPicturesReachingPastTheEdgesDrawTheirInsidePart) {
     ASSERT_TRUE(r->readFrame(rgba, w, h));
     // Window rows, top first. The main picture covers rows 240..1680 (red above blue); the band
     // above it is mirrored, so its red half meets the main red half, and the band below is blue.
-    const std::pair<int, eng::Color4B> rows[] = {{300, kRed}, {1600, kBlue}, {200, kRed}, {20, kRed},
-                                                 {1720, kBlue}, {1900, kBlue}};
+    const std::pair<int, eng::Color4B> rows[] = {{300, kRed}, {1600, kBlue}, {200, kRed},
+                                                 {20, kRed},  {1720, kBlue}, {1900, kBlue}};
     for (const auto& [row, want] : rows) {
         EXPECT_TRUE(near(pixelAt(rgba, w, 540, row), want)) << row << " " << str(pixelAt(rgba, w, 540, row));
     }
@@ -215,14 +220,21 @@ TEST_F(RenderTest, TheClearColourShowsWhereverTheFirstPictureLetsItThrough) {
     eng::Director& d = eng::Director::get();
     d.setClearColor(blue);
     eng::TextureCache::get().addImage("frame-green.png",
-                                      makePixels(768, 1024, [](int, int) { return eng::Color4B{0, 200, 0, 255}; }),
+                                      makePixels(768, 1024,
+                                                 [](int, int) {
+                                                     return eng::Color4B{0, 200, 0, 255};
+                                                 }),
                                       768, 1024);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string name = std::string("frame-red-") + std::to_string(c.alpha) + ".png";
         const uint8_t a = c.alpha;
-        eng::TextureCache::get().addImage(
-            name, makePixels(768, 1024, [a](int, int) { return eng::Color4B{120, 0, 0, a}; }), 768, 1024);
+        eng::TextureCache::get().addImage(name,
+                                          makePixels(768, 1024,
+                                                     [a](int, int) {
+                                                         return eng::Color4B{120, 0, 0, a};
+                                                     }),
+                                          768, 1024);
         for (const char* picture : {"frame-green.png", name.c_str()}) {
             eng::Scene* scene = eng::Scene::create();
             eng::Sprite* s = eng::Sprite::create(picture);

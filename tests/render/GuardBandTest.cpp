@@ -55,8 +55,20 @@ TEST_F(GuardBandTest, HugeOrBrokenQuadsNeverReachSdlAsTheyAre) {
         {"a huge turned picture", square(384, 512, 28000, 81.4f), true, true},
         {"a huge turned colour", square(384, 512, 28000, 81.4f), false, true},
         {"far outside", square(5e8f, 5e8f, 10, 30), true, false},
-        {"a corner not a number", [] { auto v = square(384, 512, 100, 0); v[2].x = v[4].x = kNan; return v; }(), true, false},
-        {"a corner at infinity", [] { auto v = square(384, 512, 100, 0); v[1].y = kInf; return v; }(), true, false},
+        {"a corner not a number",
+         [] {
+             auto v = square(384, 512, 100, 0);
+             v[2].x = v[4].x = kNan;
+             return v;
+         }(),
+         true, false},
+        {"a corner at infinity",
+         [] {
+             auto v = square(384, 512, 100, 0);
+             v[1].y = kInf;
+             return v;
+         }(),
+         true, false},
     };
     for (const Case& c : cases) {
         Triangles* t = Triangles::create(c.textured ? blue : nullptr, c.verts);

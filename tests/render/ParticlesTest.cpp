@@ -84,8 +84,10 @@ TEST(ParticleFile, MalformedFilesAreRefusedWithAReasonAndLeaveTheConfigUntouched
         {"fractional count", plist("<key>totalParticles</key><real>2.5</real><key>lifeSec</key><real>1</real>")},
         {"missing count", plist("<key>lifeSec</key><real>1</real>")},
         {"missing life", plist("<key>totalParticles</key><integer>5</integer>")},
-        {"colour of three", plist(kMinimal + "<key>startColor</key><array><real>1</real><real>1</real><real>1</real></array>")},
-        {"colour of five", plist(kMinimal + "<key>endColor</key><array><real>1</real><real>1</real><real>1</real><real>1</real><real>1</real></array>")},
+        {"colour of three",
+         plist(kMinimal + "<key>startColor</key><array><real>1</real><real>1</real><real>1</real></array>")},
+        {"colour of five", plist(kMinimal + "<key>endColor</key><array><real>1</real><real>1</real><real>1</"
+                                            "real><real>1</real><real>1</real></array>")},
         {"bool as string", plist(kMinimal + "<key>additive</key><string>yes</string>")},
         {"key twice", plist(kMinimal + "<key>speed</key><real>1</real><key>speed</key><real>2</real>")},
     };
@@ -102,7 +104,6 @@ TEST(ParticleFile, MalformedFilesAreRefusedWithAReasonAndLeaveTheConfigUntouched
 std::string number(const char* key, const char* value) {
     return std::string("<key>") + key + "</key><real>" + value + "</real>";
 }
-
 
 TEST(ParticleFile, EveryNumberBeyondItsRangeIsCutWithANote) {
     const struct Case {
@@ -140,7 +141,8 @@ TEST(ParticleFile, EveryNumberBeyondItsRangeIsCutWithANote) {
         std::string body;
         int count;
     } counts[] = {
-        {"count too large", "<key>totalParticles</key><integer>99999999</integer><key>lifeSec</key><real>1</real>", 20000},
+        {"count too large", "<key>totalParticles</key><integer>99999999</integer><key>lifeSec</key><real>1</real>",
+         20000},
         {"negative count", "<key>totalParticles</key><integer>-1</integer><key>lifeSec</key><real>1</real>", 0},
     };
     for (const auto& c : counts) {
@@ -172,9 +174,7 @@ protected:
         std::filesystem::remove_all(dir_);
         RenderTest::TearDown();
     }
-    void write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / name) << text;
-    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
     // Advances the emitter by whole frames of the virtual clock.
     static void frames(eng::ParticleSystem* ps, int n) {
         for (int i = 0; i < n; ++i) ps->update(1.f / 60.f);
@@ -243,8 +243,8 @@ TEST_F(EmitterTest, ParticlesMoveInTheEmittersSpaceAndStayBehindWhenItMoves) {
     eng::ParticleSystem* ps = eng::ParticleSystem::create("one.plist");
     root->addChild(ps);
     ps->setPosition(20, 50);
-    frames(ps, 1);    // born at (20, 50) and moved 1 point
-    frames(ps, 30);   // half a second later: 31 points right of its birth place
+    frames(ps, 1);            // born at (20, 50) and moved 1 point
+    frames(ps, 30);           // half a second later: 31 points right of its birth place
     ps->setPosition(20, 10);  // the emitter moves away; the particle does not follow
     auto rgba = capture(root, 100, 100);
     EXPECT_TRUE(near(pixelAt(rgba, 100, 51, 50), kWhite)) << str(pixelAt(rgba, 100, 51, 50));
@@ -276,11 +276,10 @@ TEST_F(EmitterTest, TheSameSeedGivesTheSameParticles) {
 }
 
 TEST_F(EmitterTest, AParticleFileWithGiantSizesDrawsWithOneLogLine) {
-    write("giant.plist", plist(
-        "<key>totalParticles</key><integer>3</integer><key>lifeSec</key><real>2</real>"
-        "<key>emissionRate</key><real>60</real><key>startSize</key><real>5e7</real>"
-        "<key>endSize</key><real>9e9</real><key>startSpinVarDeg</key><real>180</real>"
-        "<key>texture</key><string>dot.png</string>"));
+    write("giant.plist", plist("<key>totalParticles</key><integer>3</integer><key>lifeSec</key><real>2</real>"
+                               "<key>emissionRate</key><real>60</real><key>startSize</key><real>5e7</real>"
+                               "<key>endSize</key><real>9e9</real><key>startSpinVarDeg</key><real>180</real>"
+                               "<key>texture</key><string>dot.png</string>"));
     eng::TextureCache::get().addImage("dot.png", makePixels(8, 8, [](int, int) { return kRed; }), 8, 8);
     eng::Scene* scene = eng::Scene::create();
     eng::Director::get().runWithScene(scene);

@@ -1,11 +1,11 @@
 // Picture files from disk: a header that declares an absurd size is refused before anything is
 // allocated for it; good PNG and JPEG files load.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/Renderer.h"
 #include "tests/render/RenderFixture.h"
@@ -24,9 +24,7 @@ uint32_t crc32(const std::string& bytes) {
     return ~c;
 }
 
-std::string be32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
 std::string chunk(const std::string& type, const std::string& data) {
     return be32(static_cast<uint32_t>(data.size())) + type + data + be32(crc32(type + data));
@@ -41,8 +39,8 @@ std::string pngHeader(uint32_t w, uint32_t h) {
 // A JPEG whose frame header says w × h.
 std::string jpegHeader(uint16_t w, uint16_t h) {
     const std::string app0 = std::string("\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 18);
-    const std::string sof = std::string("\xFF\xC0\x00\x11\x08", 5) + char(h >> 8) + char(h) + char(w >> 8) +
-                            char(w) + std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    const std::string sof = std::string("\xFF\xC0\x00\x11\x08", 5) + char(h >> 8) + char(h) + char(w >> 8) + char(w) +
+                            std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
     return std::string("\xFF\xD8", 2) + app0 + sof + std::string("\xFF\xD9", 2);
 }
 

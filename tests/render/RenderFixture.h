@@ -51,9 +51,7 @@ inline bool near(eng::Color4B got, eng::Color4B want, int tol = 3) {
     return d(got.r, want.r) && d(got.g, want.g) && d(got.b, want.b) && d(got.a, want.a);
 }
 
-inline std::string str(eng::Color4B c) {
-    return eng::format("(%d, %d, %d, %d)", c.r, c.g, c.b, c.a);
-}
+inline std::string str(eng::Color4B c) { return eng::format("(%d, %d, %d, %d)", c.r, c.g, c.b, c.a); }
 
 // How many engine log lines mention `needle`.
 inline int logLinesMentioning(const std::string& needle) {

@@ -33,8 +33,26 @@ constexpr TransformCase kTransforms[] = {
     {"quarter turn back, mirrored", {650, 650}, {0.5f, 0.5f}, {3, 2}, -90, -90, true, false},
     // A long picture turned over most of the target: the software renderer's own sums overflow
     // on triangles this large unless they are drawn in pieces.
-    {"long picture, quarter turn over the screen", {384, 512}, {0.5f, 0.5f}, {0.95f, 22}, 90, 90, false, false, 1024, 32},
-    {"long picture, turned a little over the screen", {384, 512}, {0.5f, 0.5f}, {0.9f, 20}, 80, 80, true, false, 1024, 32},
+    {"long picture, quarter turn over the screen",
+     {384, 512},
+     {0.5f, 0.5f},
+     {0.95f, 22},
+     90,
+     90,
+     false,
+     false,
+     1024,
+     32},
+    {"long picture, turned a little over the screen",
+     {384, 512},
+     {0.5f, 0.5f},
+     {0.9f, 20},
+     80,
+     80,
+     true,
+     false,
+     1024,
+     32},
 };
 
 class SpriteTransformTest : public RenderTest, public ::testing::WithParamInterface<TransformCase> {};
@@ -77,8 +95,9 @@ TEST_P(SpriteTransformTest, EachPixelShowsWhatTheNodesTransformPutsThere) {
                 ++checkedInside;
             }
             if (!near(pixelAt(rgba, W, px, py), want)) {
-                if (++wrong <= 3) ADD_FAILURE() << tc.name << ": pixel (" << px << ", " << py << ") is "
-                                                << str(pixelAt(rgba, W, px, py)) << ", want " << str(want);
+                if (++wrong <= 3)
+                    ADD_FAILURE() << tc.name << ": pixel (" << px << ", " << py << ") is "
+                                  << str(pixelAt(rgba, W, px, py)) << ", want " << str(want);
             }
         }
     }
@@ -86,18 +105,18 @@ TEST_P(SpriteTransformTest, EachPixelShowsWhatTheNodesTransformPutsThere) {
     EXPECT_EQ(wrong, 0) << tc.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Transforms, SpriteTransformTest, ::testing::ValuesIn(kTransforms),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Transforms, SpriteTransformTest, ::testing::ValuesIn(kTransforms), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
 
 struct TintCase {
     const char* name;
     uint8_t opacity;
     eng::Color3B color;
-    bool overBlack;        // drawn over an opaque black layer, else over nothing
+    bool overBlack;  // drawn over an opaque black layer, else over nothing
     eng::Color4B expected;
 };
 
@@ -124,8 +143,7 @@ TEST_P(SpriteTintTest, OpacityAndColourModulateThePicture) {
     s->setColor(tc.color);
     s->setOpacity(tc.opacity);
     const auto rgba = capture(root, 32, 32);
-    EXPECT_TRUE(near(pixelAt(rgba, 32, 16, 16), tc.expected))
-        << tc.name << ": " << str(pixelAt(rgba, 32, 16, 16));
+    EXPECT_TRUE(near(pixelAt(rgba, 32, 16, 16), tc.expected)) << tc.name << ": " << str(pixelAt(rgba, 32, 16, 16));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tints, SpriteTintTest, ::testing::ValuesIn(kTints));

@@ -20,7 +20,8 @@ namespace arttest {
 class RenderedPicture {
 public:
     explicit RenderedPicture(const res::Picture& p)
-        : w(p.width), h(p.height),
+        : w(p.width),
+          h(p.height),
           surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height), cairo_surface_destroy) {
         cairo_t* cr = cairo_create(surface_.get());
         p.draw(cr, p.width, p.height);
@@ -73,7 +74,7 @@ private:
         return std::make_unique<RenderedPicture>(res::Picture{name, 1, 1, [](cairo_t*, int, int) {}});
     }
 
-    res::Registry registry_;                                        // the test's families
+    res::Registry registry_;                                         // the test's families
     std::map<std::string, std::unique_ptr<RenderedPicture>> drawn_;  // pictures by name, drawn so far
 };
 

@@ -43,7 +43,8 @@ TEST_F(KitchenArt, BlinkClosesTheEyesOfEveryCustomerOfItsGroup) {
                 if (rim) {
                     ++edge;
                     int diff = 0;
-                    for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(face.channel(x, y, c) - blink.channel(x, y, c)));
+                    for (int c = 0; c < 3; ++c)
+                        diff = std::max(diff, std::abs(face.channel(x, y, c) - blink.channel(x, y, c)));
                     if (diff < 24) ++edgeMatches;
                 }
             }
@@ -67,10 +68,8 @@ TEST_F(KitchenArt, BlinkClosesTheEyesOfEveryCustomerOfItsGroup) {
 // picture must hide the earlier one.
 TEST_F(KitchenArt, LaterCookingStageCoversTheEarlierOne) {
     const std::pair<const char*, const char*> stacks[] = {
-        {"FrieMenduVada_0.png", "FrieMenduVada_1.png"},
-        {"FrieMenduVada_1.png", "FrieMenduVada_2.png"},
-        {"FrieIdli_0.png", "FrieIdli_1.png"},
-        {"FrieDhosa_0.png", "FrieDhosa_1.png"},
+        {"FrieMenduVada_0.png", "FrieMenduVada_1.png"}, {"FrieMenduVada_1.png", "FrieMenduVada_2.png"},
+        {"FrieIdli_0.png", "FrieIdli_1.png"},           {"FrieDhosa_0.png", "FrieDhosa_1.png"},
         {"FrieDhosa_1.png", "FrieDhosa_2.png"},
     };
     for (const auto& [under, over] : stacks) {

@@ -150,12 +150,13 @@ TEST(Manifest, PatternsMatchOnlyWhatTheyShould) {
         bool match;
     };
     const Case cases[] = {
-        {"Level%d.png", "Level9.png", true},       {"Level%d.png", "Level10.png", true},
-        {"Level%d.png", "LevelName1.png", false},  {"Level%d.png", "Level.png", false},
-        {"Deco_%d_%d.png", "Deco_3_4.png", true},  {"Deco_%d_%d.png", "Deco_3.png", false},
+        {"Level%d.png", "Level9.png", true},      {"Level%d.png", "Level10.png", true},
+        {"Level%d.png", "LevelName1.png", false}, {"Level%d.png", "Level.png", false},
+        {"Deco_%d_%d.png", "Deco_3_4.png", true}, {"Deco_%d_%d.png", "Deco_3.png", false},
         {"a.b%d.png", "aXb1.png", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(std::regex_match(c.name, patternOf(c.pattern)), c.match) << c.pattern << " " << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(std::regex_match(c.name, patternOf(c.pattern)), c.match) << c.pattern << " " << c.name;
 }
 
 TEST(Manifest, AgreesWithTheGenerator) {

@@ -83,7 +83,8 @@ double difference(const Placed& a, const Placed& b) {
     // Every seventh pixel, counted row after row.
     for (int i = 0; i < a.w * a.h; i += 7, ++n) {
         const uint32_t pa = a.pic->argb(i % a.w, i / a.w), pb = b.pic->argb(i % a.w, i / a.w);
-        for (int c = 0; c < 32; c += 8) sum += std::abs(static_cast<int>((pa >> c) & 0xff) - static_cast<int>((pb >> c) & 0xff));
+        for (int c = 0; c < 32; c += 8)
+            sum += std::abs(static_cast<int>((pa >> c) & 0xff) - static_cast<int>((pb >> c) & 0xff));
     }
     return sum / (n * 4.0);
 }

@@ -55,8 +55,8 @@ TEST_F(WeddingArt, OrnamentsLieOnTheHandAndTheFoot) {
     struct Case {
         const char* prefix;
         int piece;
-        double x, yUp;     // where the scene puts the piece
-        double minShare;   // how much of it must cover the limb
+        double x, yUp;    // where the scene puts the piece
+        double minShare;  // how much of it must cover the limb
     };
     // Mehndi is painted on the skin, so all of it lies there; chains and bells may hang a little.
     const Case cases[] = {
@@ -64,7 +64,8 @@ TEST_F(WeddingArt, OrnamentsLieOnTheHandAndTheFoot) {
         {"LO", 1, 376, 586, 1.0},  {"LO", 2, 498, 796, 0.8}, {"LO", 3, 357, 556, 0.9},  {"LO", 4, 265, 408, 0.85},
     };
     for (const Case& c : cases) {
-        const Placed limb = std::string(c.prefix) == "HO" ? Placed{"HO_hand.png", 384, 612} : Placed{"LO_leg.png", 387, 718};
+        const Placed limb =
+            std::string(c.prefix) == "HO" ? Placed{"HO_hand.png", 384, 612} : Placed{"LO_leg.png", 387, 718};
         for (int n = 1; n <= 10; ++n) {
             const std::string name = design(c.prefix, c.piece, n);
             EXPECT_GE(shareOver({name, c.x, c.yUp}, limb, opaque), c.minShare) << name;
@@ -158,7 +159,8 @@ TEST_F(WeddingArt, TenDesignsOfEveryPieceDiffer) {
     for (const char* prefix : {"G", "HO", "LO"}) {
         for (int k = 1; k <= 4; ++k) families.push_back([prefix, k](int n) { return design(prefix, k, n); });
     }
-    for (int t = 1; t <= 2; ++t) families.push_back([t](int n) { return "MDV_Panel" + std::to_string(t) + "_UI" + std::to_string(n) + ".png"; });
+    for (int t = 1; t <= 2; ++t)
+        families.push_back([t](int n) { return "MDV_Panel" + std::to_string(t) + "_UI" + std::to_string(n) + ".png"; });
     for (const auto& name : families) {
         std::vector<std::vector<double>> sigs;
         for (int n = 1; n <= 10; ++n) sigs.push_back(signature(pic(name(n))));

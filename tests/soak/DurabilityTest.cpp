@@ -1,10 +1,9 @@
 // The game killed with SIGKILL at random moments of a random run, and started again on the same
 // save directory each time: the store always opens as this game's, holds exactly what the last
 // flush before the kill made durable (or the flush that was under way), and keeps its rules.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
@@ -112,9 +111,9 @@ struct Child {
 
 // What a store file holds, opened as the game opens it; "" with the problem in `problem`.
 struct Opened {
-    Stored stored;      // every key
-    std::string text;   // the canonical stored keys
-    Faults faults;      // rules broken
+    Stored stored;     // every key
+    std::string text;  // the canonical stored keys
+    Faults faults;     // rules broken
     std::string problem;
 };
 
@@ -224,7 +223,8 @@ TEST_P(Durability, KillsAtRandomMomentsLoseNoFlushAndBreakNoRule) {
     RecordProperty("kills", kills);
     RecordProperty("flushUnderWay", underWay);
     RecordProperty("duringLaunch", duringLaunch);
-    std::printf("durability: %d kills, %d during a launch, %d with the flush under way\n", kills, duringLaunch, underWay);
+    std::printf("durability: %d kills, %d during a launch, %d with the flush under way\n", kills, duringLaunch,
+                underWay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Durability, testing::Values(1u, 2u, 3u, 4u));

@@ -16,8 +16,8 @@
 #include "engine/EventLog.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
-#include "engine/Sprite.h"
 #include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
 #include "host/Headless.h"
 #include "host/HostActivity.h"
 #include "tests/soak/StoreCheck.h"
@@ -33,13 +33,14 @@ namespace {
 
 // ---- what a crash prints: kept in plain globals, written with async-signal-safe calls only
 
-uint64_t crashSeed = 0;    // the running soak's seed
-long crashEvent = -1;      // the event being carried out, -1 outside a soak
+uint64_t crashSeed = 0;  // the running soak's seed
+long crashEvent = -1;    // the event being carried out, -1 outside a soak
 
 void writeNumber(uint64_t v) {
     char buf[24];
     int n = 0;
-    do buf[n++] = static_cast<char>('0' + v % 10); while ((v /= 10) != 0);
+    do buf[n++] = static_cast<char>('0' + v % 10);
+    while ((v /= 10) != 0);
     for (int i = n - 1; i >= 0; --i) (void)!write(2, &buf[i], 1);
 }
 
@@ -130,8 +131,19 @@ void collectTargets(const eng::Node& n, const eng::Rect& screen, std::vector<Tar
 // ---- the run
 
 // What the next event is, by weight.
-enum class Act { TapControl, TapAnywhere, Drag, Wait, Back, HostBack, VideoComplete, VideoClose, Background,
-                 Foreground, Online };
+enum class Act {
+    TapControl,
+    TapAnywhere,
+    Drag,
+    Wait,
+    Back,
+    HostBack,
+    VideoComplete,
+    VideoClose,
+    Background,
+    Foreground,
+    Online
+};
 
 struct Weighted {
     Act act;
@@ -140,14 +152,13 @@ struct Weighted {
 
 // In the foreground: mostly taps and drags on controls.
 constexpr Weighted kForeground[] = {
-    {Act::TapControl, 500}, {Act::TapAnywhere, 80}, {Act::Drag, 120},        {Act::Wait, 140},
-    {Act::Back, 40},        {Act::HostBack, 4},     {Act::VideoComplete, 15}, {Act::VideoClose, 15},
-    {Act::Background, 20},  {Act::Online, 20},
+    {Act::TapControl, 500}, {Act::TapAnywhere, 80},   {Act::Drag, 120},      {Act::Wait, 140},      {Act::Back, 40},
+    {Act::HostBack, 4},     {Act::VideoComplete, 15}, {Act::VideoClose, 15}, {Act::Background, 20}, {Act::Online, 20},
 };
 // A rewarded video shows: it ends one way or another, soon.
 constexpr Weighted kVideo[] = {
-    {Act::VideoComplete, 45}, {Act::VideoClose, 30}, {Act::HostBack, 10}, {Act::Back, 5},
-    {Act::Wait, 5},           {Act::Foreground, 5},
+    {Act::VideoComplete, 45}, {Act::VideoClose, 30}, {Act::HostBack, 10},
+    {Act::Back, 5},           {Act::Wait, 5},        {Act::Foreground, 5},
 };
 // The player left the game for a while.
 constexpr Weighted kAway[] = {
@@ -265,10 +276,10 @@ private:
     bool inBackground() { return session_->hostActivity().isVideoShowing() || away_; }
 
     std::string pointIn(const eng::Rect& r, float margin) {
-        const float x = static_cast<float>(uniform(r.origin.x + r.size.width * margin,
-                                                   r.origin.x + r.size.width * (1 - margin) + 1e-3));
-        const float y = static_cast<float>(uniform(r.origin.y + r.size.height * margin,
-                                                   r.origin.y + r.size.height * (1 - margin) + 1e-3));
+        const float x = static_cast<float>(
+            uniform(r.origin.x + r.size.width * margin, r.origin.x + r.size.width * (1 - margin) + 1e-3));
+        const float y = static_cast<float>(
+            uniform(r.origin.y + r.size.height * margin, r.origin.y + r.size.height * (1 - margin) + 1e-3));
         return std::to_string(x) + " " + std::to_string(y);
     }
 
@@ -279,7 +290,8 @@ private:
         const eng::Rect screen(0, 0, win.width, win.height);
         targets_.clear();
         if (!anywhere) {
-            if (const eng::Scene* scene = eng::Director::get().getRunningScene()) collectTargets(*scene, screen, targets_);
+            if (const eng::Scene* scene = eng::Director::get().getRunningScene())
+                collectTargets(*scene, screen, targets_);
         }
         if (targets_.empty()) return pointIn(screen, 0.f);
         weights_.clear();
@@ -319,12 +331,24 @@ private:
         switch (act) {
             case Act::TapControl:
             case Act::TapAnywhere:
-            case Act::Drag: touchEvent(act); break;
-            case Act::Wait: run("wait " + std::to_string(waitSec())); break;
-            case Act::Back: run("back"); break;
-            case Act::HostBack: run("host-back"); break;
-            case Act::VideoComplete: run("video-complete"); break;
-            case Act::VideoClose: run("video-close"); break;
+            case Act::Drag:
+                touchEvent(act);
+                break;
+            case Act::Wait:
+                run("wait " + std::to_string(waitSec()));
+                break;
+            case Act::Back:
+                run("back");
+                break;
+            case Act::HostBack:
+                run("host-back");
+                break;
+            case Act::VideoComplete:
+                run("video-complete");
+                break;
+            case Act::VideoClose:
+                run("video-close");
+                break;
             case Act::Background:
                 away_ = true;
                 run("background");
@@ -369,8 +393,10 @@ private:
         if (foreground) unansweredSec_ += dt;
         // Loading time counts from the first event that ends on a loading screen, in the foreground.
         const bool loading = screen.rfind("Loading", 0) == 0;
-        if (!loading) loadingSec_ = 0;
-        else if (foreground && wasLoading_) loadingSec_ += dt;
+        if (!loading)
+            loadingSec_ = 0;
+        else if (foreground && wasLoading_)
+            loadingSec_ += dt;
         wasLoading_ = loading;
         if (loadingSec_ > kLoadingLimitSec) fail("the loading screen stayed for " + std::to_string(loadingSec_) + " s");
         if (unansweredSec_ > kUnansweredLimitSec) {
@@ -407,19 +433,19 @@ private:
     DecorationLedger ledger_;                         // purchases and their payments
     std::unique_ptr<host::HeadlessSession> session_;  // the running game
     SoakReport report_;
-    std::deque<std::string> recent_;                  // the last lines carried out, for a failure
-    std::vector<Target> targets_;                     // the controls drawn now
-    std::vector<double> weights_;                     // how likely each is aimed at
-    std::unordered_map<std::string, long> aimed_;     // "screen|picture" -> times aimed at this visit
-    std::string screen_;                              // the screen after the last event
-    long event_ = 0;                                  // the event being carried out
-    size_t logSeen_ = 0;                              // events of the log already read
-    double lastTime_ = 0;                             // virtual seconds after the last event
-    double loadingSec_ = 0;                           // a loading screen has shown this long
-    bool wasLoading_ = false;                         // the last event ended on a loading screen
-    double unansweredSec_ = 0;                        // no touch was answered for this long
-    bool away_ = false;                               // sent to the background by the soak
-    bool online_ = true;                              // what connectivity answers
+    std::deque<std::string> recent_;               // the last lines carried out, for a failure
+    std::vector<Target> targets_;                  // the controls drawn now
+    std::vector<double> weights_;                  // how likely each is aimed at
+    std::unordered_map<std::string, long> aimed_;  // "screen|picture" -> times aimed at this visit
+    std::string screen_;                           // the screen after the last event
+    long event_ = 0;                               // the event being carried out
+    size_t logSeen_ = 0;                           // events of the log already read
+    double lastTime_ = 0;                          // virtual seconds after the last event
+    double loadingSec_ = 0;                        // a loading screen has shown this long
+    bool wasLoading_ = false;                      // the last event ended on a loading screen
+    double unansweredSec_ = 0;                     // no touch was answered for this long
+    bool away_ = false;                            // sent to the background by the soak
+    bool online_ = true;                           // what connectivity answers
 };
 
 }  // namespace

@@ -15,24 +15,24 @@
 namespace soak {
 
 struct SoakConfig {
-    uint64_t seed = 1;                 // the whole run follows from it
-    long events = 50000;               // how many events to carry out
-    std::filesystem::path saveDir;     // the save directory (kept across relaunches)
-    int startStars = 30;               // stars a new install is given, so the paid screens are in reach
-    bool relaunches = true;            // now and then the game is closed and started again
-    std::function<void()> onFlush;     // called after each store flush, launches included, or none
-    std::function<void(long)> onEvent; // called after each event with its number, or none
+    uint64_t seed = 1;                  // the whole run follows from it
+    long events = 50000;                // how many events to carry out
+    std::filesystem::path saveDir;      // the save directory (kept across relaunches)
+    int startStars = 30;                // stars a new install is given, so the paid screens are in reach
+    bool relaunches = true;             // now and then the game is closed and started again
+    std::function<void()> onFlush;      // called after each store flush, launches included, or none
+    std::function<void(long)> onEvent;  // called after each event with its number, or none
 };
 
 struct SoakReport {
-    std::string failure;                  // "" when the run was clean
-    long events = 0;                      // events carried out
-    long launches = 0;                    // launches on the save directory
-    double virtualSec = 0;                // virtual time played, over every launch
-    double wallSec = 0;                   // real time the run took
-    std::map<std::string, long> screens;  // screen class -> events that ended on it
-    std::map<std::string, long> warnings; // warning and error log lines -> how often
-    std::string stored;                   // the store at the end (StoreCheck's canonical text)
+    std::string failure;                   // "" when the run was clean
+    long events = 0;                       // events carried out
+    long launches = 0;                     // launches on the save directory
+    double virtualSec = 0;                 // virtual time played, over every launch
+    double wallSec = 0;                    // real time the run took
+    std::map<std::string, long> screens;   // screen class -> events that ended on it
+    std::map<std::string, long> warnings;  // warning and error log lines -> how often
+    std::string stored;                    // the store at the end (StoreCheck's canonical text)
 };
 
 // The longest a loading screen may stay, and the longest a scene may go without answering a

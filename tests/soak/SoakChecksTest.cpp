@@ -1,9 +1,8 @@
 // The soak's own checks, shown to fail: faults put into a short run on purpose are found and
 // named with the seed and the event, and the same seed runs the same events again.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

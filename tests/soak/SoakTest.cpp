@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -41,10 +41,11 @@ uint64_t envSeed() {
 
 std::string summary(const SoakReport& r) {
     char line[160];
-    std::snprintf(line, sizeof line, "%ld events in %.1f s (%.0f events/s), %.0f s virtual, %ld launches\n",
-                  r.events, r.wallSec, r.events / std::max(r.wallSec, 1e-9), r.virtualSec, r.launches);
+    std::snprintf(line, sizeof line, "%ld events in %.1f s (%.0f events/s), %.0f s virtual, %ld launches\n", r.events,
+                  r.wallSec, r.events / std::max(r.wallSec, 1e-9), r.virtualSec, r.launches);
     std::string out = line;
-    for (const auto& [screen, n] : r.screens) out += "  screen " + (screen.empty() ? "(none)" : screen) + ": " + std::to_string(n) + "\n";
+    for (const auto& [screen, n] : r.screens)
+        out += "  screen " + (screen.empty() ? "(none)" : screen) + ": " + std::to_string(n) + "\n";
     for (const auto& [text, n] : r.warnings) out += "  log x" + std::to_string(n) + ": " + text + "\n";
     return out;
 }

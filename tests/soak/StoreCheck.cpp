@@ -32,7 +32,8 @@ const std::vector<KeyType>& keyTypes() {
     static const std::vector<KeyType> table = [] {
         std::vector<KeyType> t;
         for (const hosttest::SeededKeys& k : hosttest::kSeededKeys) t.push_back({k.pattern, typeOfSeed(k.value)});
-        for (const char* key : {"isRateNever", "isTrakingPermissionShown", "isVideoCompleted"}) t.push_back({key, kBool});
+        for (const char* key : {"isRateNever", "isTrakingPermissionShown", "isVideoCompleted"})
+            t.push_back({key, kBool});
         return t;
     }();
     return table;
@@ -76,7 +77,8 @@ bool ownedAt(const Stored& stored, const std::string& key) {
 
 void checkRange(const Stored& stored, const char* key, int least, Faults& out) {
     const int* v = intAt(stored, key);
-    if (v && *v < least) out.push_back(std::string(key) + " is " + std::to_string(*v) + ", below " + std::to_string(least));
+    if (v && *v < least)
+        out.push_back(std::string(key) + " is " + std::to_string(*v) + ", below " + std::to_string(least));
 }
 
 constexpr int kSlots = DecorationLedger::kSlots, kVariants = DecorationLedger::kVariants;
@@ -164,7 +166,8 @@ Faults DecorationLedger::observe(const Stored& stored, double nowSec) {
             ++it;
             continue;
         }
-        out.push_back(it->key + " is owned, but " + std::to_string(it->stars) + " star(s) of its price were never taken");
+        out.push_back(it->key + " is owned, but " + std::to_string(it->stars) +
+                      " star(s) of its price were never taken");
         it = debts_.erase(it);
     }
     return out;

@@ -43,14 +43,14 @@ public:
 
 private:
     struct Debt {
-        std::string key;   // the variant's key
-        int stars;         // still to be paid
-        double sinceSec;   // when the variant became owned
+        std::string key;  // the variant's key
+        int stars;        // still to be paid
+        double sinceSec;  // when the variant became owned
     };
-    double graceSec_;                  // how long a purchase may wait for its payment
-    std::vector<bool> owned_;          // by slot * 5 + variant: seen owned
-    int lastStars_ = 0;                // "collectStar" at the last look
-    std::vector<Debt> debts_;          // oldest first
+    double graceSec_;          // how long a purchase may wait for its payment
+    std::vector<bool> owned_;  // by slot * 5 + variant: seen owned
+    int lastStars_ = 0;        // "collectStar" at the last look
+    std::vector<Debt> debts_;  // oldest first
 };
 
 // The stored keys as one line of text, keys in order with their types ("collectStar=i3;").

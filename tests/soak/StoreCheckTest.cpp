@@ -11,9 +11,12 @@ namespace {
 Stored firstRun() {
     Stored s;
     for (const auto& [key, value] : hosttest::firstRunKeys()) {
-        if (value.is_boolean()) s[key] = value.get<bool>();
-        else if (value.is_number_integer()) s[key] = value.get<int>();
-        else s[key] = value.get<float>();
+        if (value.is_boolean())
+            s[key] = value.get<bool>();
+        else if (value.is_number_integer())
+            s[key] = value.get<int>();
+        else
+            s[key] = value.get<float>();
     }
     return s;
 }
@@ -71,21 +74,36 @@ TEST(StoreCheck, AVariantIsOwnedOnlyOnceItsPriceWasTaken) {
         std::vector<Look> looks;  // the first is the launch
     } cases[] = {
         {"paid half a second after the purchase",
-         {{0, {}, 9, ""}, {1.0, {"isDecoThumbUnlock_5_2"}, 9, ""}, {1.5, {"isDecoThumbUnlock_5_2"}, 7, ""},
+         {{0, {}, 9, ""},
+          {1.0, {"isDecoThumbUnlock_5_2"}, 9, ""},
+          {1.5, {"isDecoThumbUnlock_5_2"}, 7, ""},
           {9.0, {"isDecoThumbUnlock_5_2"}, 7, ""}}},
         {"never paid",
-         {{0, {}, 9, ""}, {1.0, {"isDecoThumbUnlock_0_1"}, 9, ""},
-          {3.5, {"isDecoThumbUnlock_0_1"}, 9, "isDecoThumbUnlock_0_1 is owned, but 5 star(s) of its price were never taken"}}},
+         {{0, {}, 9, ""},
+          {1.0, {"isDecoThumbUnlock_0_1"}, 9, ""},
+          {3.5,
+           {"isDecoThumbUnlock_0_1"},
+           9,
+           "isDecoThumbUnlock_0_1 is owned, but 5 star(s) of its price were never taken"}}},
         {"paid too little",
-         {{0, {}, 20, ""}, {1.0, {"isDecoThumbUnlock_8_0"}, 19, ""},
-          {4.0, {"isDecoThumbUnlock_8_0"}, 19, "isDecoThumbUnlock_8_0 is owned, but 8 star(s) of its price were never taken"}}},
+         {{0, {}, 20, ""},
+          {1.0, {"isDecoThumbUnlock_8_0"}, 19, ""},
+          {4.0,
+           {"isDecoThumbUnlock_8_0"},
+           19,
+           "isDecoThumbUnlock_8_0 is owned, but 8 star(s) of its price were never taken"}}},
         {"earned stars do not pay",
-         {{0, {}, 3, ""}, {1.0, {"isDecoThumbUnlock_1_4"}, 4, ""},
-          {5.0, {"isDecoThumbUnlock_1_4"}, 5, "isDecoThumbUnlock_1_4 is owned, but 3 star(s) of its price were never taken"}}},
+         {{0, {}, 3, ""},
+          {1.0, {"isDecoThumbUnlock_1_4"}, 4, ""},
+          {5.0,
+           {"isDecoThumbUnlock_1_4"},
+           5,
+           "isDecoThumbUnlock_1_4 is owned, but 3 star(s) of its price were never taken"}}},
         {"owned before the launch counts as paid",
          {{0, {"isDecoThumbUnlock_3_3"}, 0, ""}, {10.0, {"isDecoThumbUnlock_3_3"}, 0, ""}}},
         {"two purchases, both paid",
-         {{0, {}, 20, ""}, {1.0, {"isDecoThumbUnlock_5_0", "isDecoThumbUnlock_6_1"}, 20, ""},
+         {{0, {}, 20, ""},
+          {1.0, {"isDecoThumbUnlock_5_0", "isDecoThumbUnlock_6_1"}, 20, ""},
           {1.5, {"isDecoThumbUnlock_5_0", "isDecoThumbUnlock_6_1"}, 15, ""},
           {9.0, {"isDecoThumbUnlock_5_0", "isDecoThumbUnlock_6_1"}, 15, ""}}},
     };
@@ -94,7 +112,8 @@ TEST(StoreCheck, AVariantIsOwnedOnlyOnceItsPriceWasTaken) {
         ledger.reset(storeOf(c.looks[0]));
         for (size_t i = 1; i < c.looks.size(); ++i) {
             const Look& l = c.looks[i];
-            EXPECT_EQ(ledger.observe(storeOf(l), l.sec), *l.fault ? Faults{l.fault} : Faults{}) << c.name << " at " << l.sec;
+            EXPECT_EQ(ledger.observe(storeOf(l), l.sec), *l.fault ? Faults{l.fault} : Faults{})
+                << c.name << " at " << l.sec;
         }
     }
 }
