@@ -13,7 +13,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Router.h"
 #include "game/styling/LookState.h"
-#include "game/wedding/CompititionScreen.h"
+#include "game/wedding/CompetitionScreen.h"
 #include "host/Headless.h"
 
 namespace {
@@ -30,7 +30,7 @@ host::Options options() {
 }
 
 // The couple contest on the stage, the intro cut short, a player in every even item.
-CompititionScreen* openCouple(host::HeadlessSession& s) {
+CompetitionScreen* openCouple(host::HeadlessSession& s) {
     s.frames(4 * 60);  // the loading screen and the title
     for (const LookEntry& e : brideLook()) *e.value = 2;
     WhichMenDressTouch[1] = WhichMenDressTouch[2] = 2;
@@ -38,19 +38,19 @@ CompititionScreen* openCouple(host::HeadlessSession& s) {
     eng::Director::get().replaceScene(createSceneForId(SCENE_COMPETITION));
     s.frames(2);
     for (eng::Node* child : eng::Director::get().getRunningScene()->getChildren()) {
-        if (auto* c = dynamic_cast<CompititionScreen*>(child)) return c;
+        if (auto* c = dynamic_cast<CompetitionScreen*>(child)) return c;
     }
     return nullptr;
 }
 
 // Restarts the player's count of the heaviest total, with nothing else pending on the background.
-void restartCount(CompititionScreen* c) {
+void restartCount(CompetitionScreen* c) {
     c->background()->stopAllActions();
     c->setScores(kHeaviest, kOpponent);
     c->countScore(CompetitionSide::Player);
 }
 
-bool countDone(const CompititionScreen* c) {
+bool countDone(const CompetitionScreen* c) {
     return c->scoreLabel(CompetitionSide::Player)->getString() == std::to_string(kHeaviest);
 }
 
@@ -58,7 +58,7 @@ bool countDone(const CompititionScreen* c) {
 // whenever it has ended, outside the timing.
 void BM_HeaviestCountFrame(benchmark::State& state) {
     host::HeadlessSession s(options());
-    CompititionScreen* c = openCouple(s);
+    CompetitionScreen* c = openCouple(s);
     if (!c) {
         state.SkipWithError("the competition did not open");
         return;
@@ -83,7 +83,7 @@ BENCHMARK(BM_HeaviestCountFrame)->Unit(benchmark::kMicrosecond)->Iterations(3 * 
 // Starting the count: 325 sequences made at once, and the first frame that steps them all.
 void BM_HeaviestCountStart(benchmark::State& state) {
     host::HeadlessSession s(options());
-    CompititionScreen* c = openCouple(s);
+    CompetitionScreen* c = openCouple(s);
     if (!c) {
         state.SkipWithError("the competition did not open");
         return;

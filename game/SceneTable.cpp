@@ -7,14 +7,14 @@
 #include "game/app/SceneId.h"
 #include "game/cooking/CookingServing.h"
 #include "game/cooking/LevelScreen_Cooking.h"
-#include "game/decoration/LeavingRoomDecoration.h"
+#include "game/decoration/LivingRoomDecoration.h"
 #include "game/menus/LevelScreen.h"
 #include "game/menus/MainScreen.h"
 #include "game/styling/DressupView.h"
 #include "game/styling/Gajra.h"
 #include "game/styling/HandOrnament.h"
 #include "game/styling/MakeupView.h"
-#include "game/wedding/CompititionScreen.h"
+#include "game/wedding/CompetitionScreen.h"
 #include "game/wedding/MenDressup.h"
 #include "game/wedding/PhotoShoot.h"
 
@@ -29,7 +29,7 @@ struct SceneRow {
 
 constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_MAIN, "MainScreen", FrameKind::A1, &MainScreen::createScene},
-    {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, &LeavingRoomDecoration::createScene},
+    {SCENE_ROOM_DECORATION, "LeavingRoomDecoration", FrameKind::B, &LivingRoomDecoration::createScene},
     {SCENE_MAKEUP, "MakeupView", FrameKind::A2, &MakeupView::createScene},
     {SCENE_GAJRA, "Gajra", FrameKind::A2, &Gajra::createScene},
     {SCENE_DRESSUP, "DressupView", FrameKind::A2, &DressupView::createScene},
@@ -39,7 +39,7 @@ constexpr std::array<SceneRow, 13> kScenes = {{
     {SCENE_PHOTO_SHOOT, "PhotoShoot", FrameKind::A2, &PhotoShoot::createScene},
     {SCENE_COOKING_LEVELS, "LevelScreen_Cooking", FrameKind::B, &LevelScreen_Cooking::createScene},
     {SCENE_COOKING, "CookingServing", FrameKind::B, &CookingServing::createScene},
-    {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, &CompititionScreen::createScene},
+    {SCENE_COMPETITION, "CompititionScreen", FrameKind::B, &CompetitionScreen::createScene},
     {SCENE_LEVELS, "LevelScreen", FrameKind::A1, &LevelScreen::createScene},
 }};
 

@@ -32,8 +32,8 @@ void LoadingScreen::goToAtOnce(SceneId sceneId, Advert advert) {
 
 void LoadingScreen::removeLoadingScreen() {
     // This platform has no tracking permission to ask for; the request counts as made.
-    if (!eng::SettingsStore::get().getBoolForKey(key::isTrakingPermissionShown)) {
-        storeBool(key::isTrakingPermissionShown, true);
+    if (!eng::SettingsStore::get().getBoolForKey(key::isTrackingPermissionShown)) {
+        storeBool(key::isTrackingPermissionShown, true);
     }
     finishThen(&LoadingScreen::switchToTarget);
 }

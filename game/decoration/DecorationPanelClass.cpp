@@ -8,7 +8,7 @@
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/SharedFunctions.h"
-#include "game/decoration/LeavingRoomDecoration.h"
+#include "game/decoration/LivingRoomDecoration.h"
 #include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/progress/GameHandler.h"
 
@@ -109,7 +109,7 @@ void DecorationPanelClass::SubPanelOpen() {
     panel_->runAction(eng::easeBackOut(eng::moveTo(kSlideSec, {panel_->getPositionX(), low ? kRestHighY : kRestY})));
 }
 
-LeavingRoomDecoration* DecorationPanelClass::room() const { return dynamic_cast<LeavingRoomDecoration*>(getParent()); }
+LivingRoomDecoration* DecorationPanelClass::room() const { return dynamic_cast<LivingRoomDecoration*>(getParent()); }
 
 bool DecorationPanelClass::onTouchesBegan(eng::Touch*) {
     if (closing_) return true;
@@ -141,7 +141,7 @@ void DecorationPanelClass::touchBox(int v, float panelY) {
     } else {
         selected_ = v;
         GameHandler::get()->setDecoItem(slot_, v);
-        if (LeavingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
+        if (LivingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
     }
 }
 
@@ -152,7 +152,7 @@ void DecorationPanelClass::buy(int v) {
         return;
     }
     showChosen(v);
-    if (LeavingRoomDecoration* r = room()) {
+    if (LivingRoomDecoration* r = room()) {
         const eng::Vec2 from = convertToNodeSpace(panel_->convertToWorldSpace(picture(v)->getPosition()));
         const eng::Vec2 to = convertToNodeSpace(r->convertToWorldSpace(r->starPanel()->getPosition()));
         coinParticleEffect(this, from, to);
@@ -186,7 +186,7 @@ void DecorationPanelClass::showChosen(int v) {
     setLabelText(v);
     box(v)->setTexture("Deco_Panel_Box_1.png");
     selected_ = v;
-    if (LeavingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
+    if (LivingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
 }
 
 void DecorationPanelClass::callSubThumbItm(int v) {
@@ -209,7 +209,7 @@ void DecorationPanelClass::onTouchesEnded(eng::Touch*) {
 void DecorationPanelClass::undoPreview() {
     if (selected_ == -1 || owned(slot_, selected_)) return;
     const int g = GameHandler::get()->getFirstOwnedDecoItem(slot_);
-    LeavingRoomDecoration* r = room();
+    LivingRoomDecoration* r = room();
     if (g >= 0) {
         if (r) r->showItemPicture(slot_, g);
     } else if (r) {
@@ -221,7 +221,7 @@ void DecorationPanelClass::undoPreview() {
 void DecorationPanelClass::close(bool done) {
     closing_ = true;
     undoPreview();
-    if (LeavingRoomDecoration* r = room()) r->decorationPanelClose(slot_);
+    if (LivingRoomDecoration* r = room()) r->decorationPanelClose(slot_);
     const eng::Vec2 gone{panel_->getPositionX(), kGoneY};
     if (done) {
         panel_->runAction(eng::easeExponentialOut(eng::moveTo(kSlideSec, gone)));

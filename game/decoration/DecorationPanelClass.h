@@ -13,7 +13,7 @@ namespace eng {
 class Label;
 class Sprite;
 }  // namespace eng
-class LeavingRoomDecoration;
+class LivingRoomDecoration;
 
 class DecorationPanelClass : public SceneFrame {
 public:
@@ -51,7 +51,7 @@ private:
     void undoPreview();
     void close(bool done);
     bool atRest() const;
-    LeavingRoomDecoration* room() const;
+    LivingRoomDecoration* room() const;
 
     int slot_ = 0;                                        // the decoration slot, 0-9
     int selected_ = -1;                                   // variant shown in the room, -1 none

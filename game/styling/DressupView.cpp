@@ -8,7 +8,7 @@
 #include "game/app/Globals.h"
 #include "game/app/SceneId.h"
 #include "game/app/SharedFunctions.h"
-#include "game/wedding/CompiteStarPopup.h"
+#include "game/wedding/CompetitionStarPopup.h"
 
 namespace {
 

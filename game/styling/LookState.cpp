@@ -11,7 +11,7 @@ int WhichEyeShadowTouch = 0;
 int WhichEyeLashTouch = 0;
 int WhichLipstickTouch = 0;
 int WhichEyeBallTouch = 0;
-int WhichEaringTouch = 0;
+int WhichEarringTouch = 0;
 int WhichNecklaceTouch = 0;
 int WhichLongNecklaceTouch = 0;
 int WhichNoseRingTouch = 0;
@@ -34,7 +34,7 @@ const std::array<LookEntry, 14> kBrideLook = {{
     {"WhichEyeLashTouch", &WhichEyeLashTouch, C::EyeLash, R::Clears},
     {"WhichLipstickTouch", &WhichLipstickTouch, C::Lipstick, R::Clears},
     {"WhichEyeBallTouch", &WhichEyeBallTouch, C::EyeBall, R::Clears},
-    {"WhichEaringTouch", &WhichEaringTouch, C::Earring, R::Clears},
+    {"WhichEaringTouch", &WhichEarringTouch, C::Earring, R::Clears},
     {"WhichNecklaceTouch", &WhichNecklaceTouch, C::Necklace, R::Clears},
     {"WhichLongNecklaceTouch", &WhichLongNecklaceTouch, C::LongNecklace, R::Keeps},
     {"WhichNoseRingTouch", &WhichNoseRingTouch, C::NoseRing, R::Clears},

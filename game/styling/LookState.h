@@ -49,7 +49,7 @@ extern int WhichEyeShadowTouch;
 extern int WhichEyeLashTouch;
 extern int WhichLipstickTouch;
 extern int WhichEyeBallTouch;
-extern int WhichEaringTouch;
+extern int WhichEarringTouch;
 extern int WhichNecklaceTouch;
 extern int WhichLongNecklaceTouch;
 extern int WhichNoseRingTouch;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/Types.h"
-#include "game/wedding/CompititionScreen.h"
+#include "game/wedding/CompetitionScreen.h"
 
 struct ContestRow {
     int level;                         // whichLevel of the step the contest follows

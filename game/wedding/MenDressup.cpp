@@ -9,7 +9,7 @@
 #include "game/app/Globals.h"
 #include "game/app/SceneId.h"
 #include "game/styling/LookState.h"
-#include "game/wedding/CompiteStarPopup.h"
+#include "game/wedding/CompetitionStarPopup.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/wedding/CompetitionScores.h"
-#include "game/wedding/CompititionScreen.h"
+#include "game/wedding/CompetitionScreen.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
@@ -51,12 +51,12 @@ protected:
         clearLookState();
     }
     // The contest that follows the styling step `level`, its draws from `seed`.
-    CompititionScreen* open(int level, uint64_t seed) {
+    CompetitionScreen* open(int level, uint64_t seed) {
         whichLevel = level;
         ok("seed " + std::to_string(seed));
         enter(SCENE_COMPETITION);
         opened = now();
-        return screen<CompititionScreen>();
+        return screen<CompetitionScreen>();
     }
     // Frames pass until `done` holds, at most maxSec; false when it never did.
     bool runUntil(const std::function<bool()>& done, double maxSec = 40.0) {
@@ -66,13 +66,13 @@ protected:
         }
         return done();
     }
-    bool runToResult(CompititionScreen* c) {
+    bool runToResult(CompetitionScreen* c) {
         return runUntil([c] { return c->nextButton()->getScaleX() > 0.f; }) && runUntil([c] {
                    return c->banner()->getNumberOfRunningActions() == 0 && c->banner()->getScaleX() == 1.f;
                });
     }
     // The side stands in front: its figures above the dimming at the forward scale, the other's below.
-    void expectInFront(CompititionScreen* c, CS winner, float forwardScale) {
+    void expectInFront(CompetitionScreen* c, CS winner, float forwardScale) {
         const CS loser = winner == CS::Player ? CS::Opponent : CS::Player;
         for (const eng::Layer* f : {c->groom(winner).layer(), static_cast<eng::Layer*>(c->bride(winner).layer())}) {
             if (!f) continue;
@@ -162,7 +162,7 @@ TEST_F(CompetitionTest, EachContestStandsItsFiguresAndWalksThemIn) {
     for (const Case c : {Case{4, true, false, -680, 0, 0, 30, 0}, Case{7, false, true, 0, -680, 700, 0, 60},
                          Case{8, true, true, -740, -600, 600, -30, 45}}) {
         SCOPED_TRACE(c.level);
-        CompititionScreen* s = open(c.level, 1);
+        CompetitionScreen* s = open(c.level, 1);
         EXPECT_EQ(s->bride(CS::Player).layer() != nullptr, c.brides);
         EXPECT_EQ(s->bride(CS::Opponent).layer() != nullptr, c.brides);
         EXPECT_EQ(s->groom(CS::Player).layer() != nullptr, c.grooms);
@@ -207,7 +207,7 @@ TEST_F(CompetitionTest, EachContestStandsItsFiguresAndWalksThemIn) {
 TEST_F(CompetitionTest, AnUndressedBrideShowsHerDefaultsAndScoresByTheFirstRule) {
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
-        CompititionScreen* s = open(4, seed);
+        CompetitionScreen* s = open(4, seed);
         const BrideFigure& me = s->bride(CS::Player);
         struct Shown {
             BP part;
@@ -290,7 +290,7 @@ TEST_F(CompetitionTest, ThePlayersBrideWearsTheLookAndEachItemCounts) {
     for (const Case& c : cases) {
         clearLookState();
         for (auto [entry, n] : c.look) *entry = n;
-        CompititionScreen* s = open(4, 1);
+        CompetitionScreen* s = open(4, 1);
         EXPECT_TRUE(logged("abcd : = Girl MyScore = " + std::to_string(c.points))) << c.points;
         const BrideFigure& me = s->bride(CS::Player);
         const bool three = WhichDressTouch == 3;
@@ -306,7 +306,7 @@ TEST_F(CompetitionTest, ThePlayersBrideWearsTheLookAndEachItemCounts) {
 TEST_F(CompetitionTest, AnUndressedGroomScoresBelowAnOpponentOfThirtyAndLoses) {
     int strong = 0;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
-        CompititionScreen* s = open(7, seed);
+        CompetitionScreen* s = open(7, seed);
         const GroomFigure& me = s->groom(CS::Player);
         EXPECT_EQ(me.part(GP::FirstItem)->getFileName(), "MDV_Panel1_UI1.png");
         EXPECT_FALSE(me.part(GP::SecondItem)->isVisible());
@@ -332,7 +332,7 @@ TEST_F(CompetitionTest, AnUndressedGroomScoresBelowAnOpponentOfThirtyAndLoses) {
 }
 
 TEST_F(CompetitionTest, EqualTotalsMakeTheOpponentTheWinner) {
-    CompititionScreen* s = open(7, kSeedTiedAt35);
+    CompetitionScreen* s = open(7, kSeedTiedAt35);
     ASSERT_EQ(s->myScore(), 35);
     ASSERT_EQ(s->oppScore(), 35);
     ASSERT_TRUE(runToResult(s));
@@ -344,7 +344,7 @@ TEST_F(CompetitionTest, EqualTotalsMakeTheOpponentTheWinner) {
 // ---- the intro and the run
 
 TEST_F(CompetitionTest, TheIntroRunsOnItsTimeline) {
-    CompititionScreen* s = open(4, 1);
+    CompetitionScreen* s = open(4, 1);
     struct Step {
         double atSec;
         std::function<void()> check;
@@ -399,7 +399,7 @@ TEST_F(CompetitionTest, TheCurtainsAndTheirMirroredCopiesLeaveTheStageInEveryWin
 TEST_F(CompetitionTest, FortyFiveAgainstFortyCountsEveryValueOnTimeAndThePlayerWins) {
     WhichMenDressTouch[1] = 2;
     WhichMenDressTouch[2] = 4;
-    CompititionScreen* s = open(7, kSeed45Against40);
+    CompetitionScreen* s = open(7, kSeed45Against40);
     ASSERT_EQ(s->myScore(), 45);
     ASSERT_EQ(s->oppScore(), 40);
     // Each label's values in the order shown, and when each count's last value showed.
@@ -444,7 +444,7 @@ TEST_F(CompetitionTest, TheMenuStopsACountAndItsSoundAndLeadsToTheMapOnce) {
     ok("set collectStar int 3");
     WhichDressTouch = 2;
     WhichHairTouch = 4;
-    CompititionScreen* s = open(4, 1);
+    CompetitionScreen* s = open(4, 1);
     ASSERT_TRUE(runUntil([s] { return labelValue(s->scoreLabel(CS::Player)) >= 5; }));
     const double pressed = now();
     tapNode(s->menuButton());
@@ -464,7 +464,7 @@ TEST_F(CompetitionTest, TheMenuStopsACountAndItsSoundAndLeadsToTheMapOnce) {
 }
 
 TEST_F(CompetitionTest, TheMenuDuringAStepBackStopsTheRunForGood) {
-    CompititionScreen* s = open(7, 1);
+    CompetitionScreen* s = open(7, 1);
     // The player's side steps back a second after its count: press then.
     ASSERT_TRUE(runUntil([this, s] { return s->runStep() == 1 && !events("effect", "stopAll", opened).empty(); }));
     waitSec(1.1);
@@ -484,7 +484,7 @@ TEST_F(CompetitionTest, TheNextButtonWorksOnlyOnceTheResultStandsAndGoesOnWithTh
     };
     for (const Case c : {Case{4, 1, "MenDressup"}, Case{7, 2, "PhotoShoot"}, Case{8, 3, "LevelScreen_Cooking"}}) {
         SCOPED_TRACE(c.level);
-        CompititionScreen* s = open(c.level, 2);
+        CompetitionScreen* s = open(c.level, 2);
         // Where the next button will show, during the count: nothing answers.
         ASSERT_TRUE(runUntil([s] { return labelValue(s->scoreLabel(CS::Player)) >= 3; }));
         const double early = now();
@@ -514,7 +514,7 @@ TEST_F(CompetitionTest, TheNextButtonWorksOnlyOnceTheResultStandsAndGoesOnWithTh
 }
 
 TEST_F(CompetitionTest, ACoupleNameShrinksToThePanelAndTheConfettiLeavesWhenDone) {
-    CompititionScreen* s = open(8, 3);
+    CompetitionScreen* s = open(8, 3);
     const eng::Label* name = s->nameLabel(CS::Opponent);
     EXPECT_NE(name->getString().find('+'), std::string::npos);
     EXPECT_LE(name->getContentSize().width * name->getScaleX(), 235.f + 1e-3);

@@ -14,9 +14,9 @@
 #include "game/cooking/CookingServing.h"
 #include "game/cooking/KitchenTables.h"
 #include "game/cooking/WellDonePopup.h"
-#include "game/decoration/LeavingRoomDecoration.h"
+#include "game/decoration/LivingRoomDecoration.h"
 #include "game/styling/ItemPanelScene.h"
-#include "game/wedding/CompititionScreen.h"
+#include "game/wedding/CompetitionScreen.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
@@ -469,7 +469,7 @@ protected:
                 waitSec(1.1), tapShown("Setting_Camera.png", 0), waitSec(1.1);
                 break;
             case Setup::RoomPanel:
-                waitSec(1.05), tapMiddle(screen<LeavingRoomDecoration>()->plusMarker(row.arg)), waitSec(0.7);
+                waitSec(1.05), tapMiddle(screen<LivingRoomDecoration>()->plusMarker(row.arg)), waitSec(0.7);
                 break;
             case Setup::RoomPhoto:
                 waitSec(1.05), openRoomPhoto();
@@ -549,12 +549,12 @@ protected:
         waitSec(0.5);
     }
     void openRoomPhoto() {
-        tapMiddle(screen<LeavingRoomDecoration>()->photoButton());
+        tapMiddle(screen<LivingRoomDecoration>()->photoButton());
         waitSec(0.6);
     }
     // The competition's run to its end: the next button shows and the banner has come in.
     void waitForResult() {
-        const CompititionScreen* c = screen<CompititionScreen>();
+        const CompetitionScreen* c = screen<CompetitionScreen>();
         for (int frame = 0; frame < 60 * 40; ++frame) {
             if (c->nextButton()->getScaleX() > 0.f && c->banner()->getNumberOfRunningActions() == 0) return;
             session->frames(1);

@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "game/decoration/DecorationPanelClass.h"
-#include "game/decoration/LeavingRoomDecoration.h"
+#include "game/decoration/LivingRoomDecoration.h"
 #include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/decoration/RoomView.h"
 #include "tests/game/DrawnPictures.h"
@@ -41,7 +41,7 @@ protected:
         enter(SCENE_ROOM_DECORATION);
         waitSec(1.05);
     }
-    LeavingRoomDecoration* room() const { return screen<LeavingRoomDecoration>(); }
+    LivingRoomDecoration* room() const { return screen<LivingRoomDecoration>(); }
     DecorationPanelClass* panel() const { return childOf<DecorationPanelClass>(room()); }
     RoomView* photo() const { return childOf<RoomView>(room()); }
     void tapNode(const eng::Node* n) {
@@ -78,8 +78,7 @@ TEST_F(RoomTest, NewInstallShowsEveryMarkerNoFurnitureAndNoStars) {
         EXPECT_EQ(room()->plusMarker(slot)->getTag(), 1) << slot;
         EXPECT_FALSE(room()->item(slot)->isVisible()) << slot;
     }
-    for (int n = 0; n < LeavingRoomDecoration::kExtraMarkers; ++n)
-        EXPECT_TRUE(room()->extraMarker(n)->isVisible()) << n;
+    for (int n = 0; n < LivingRoomDecoration::kExtraMarkers; ++n) EXPECT_TRUE(room()->extraMarker(n)->isVisible()) << n;
     EXPECT_FALSE(room()->twin()->isVisible());
     EXPECT_EQ(room()->starLabel()->getString(), "0");
 }
@@ -99,9 +98,9 @@ TEST_F(RoomTest, TouchesAreIgnoredDuringTheFirstSecond) {
 TEST_F(RoomTest, DraggingStopsAtEitherEndOfTheRoom) {
     enterRoom();
     ok("drag 700 600 -1300 600 1");
-    EXPECT_FLOAT_EQ(room()->roomLayer()->getPositionX(), -LeavingRoomDecoration::kPanLimitPt);
+    EXPECT_FLOAT_EQ(room()->roomLayer()->getPositionX(), -LivingRoomDecoration::kPanLimitPt);
     ok("drag 100 600 2100 600 1");
-    EXPECT_FLOAT_EQ(room()->roomLayer()->getPositionX(), LeavingRoomDecoration::kPanLimitPt);
+    EXPECT_FLOAT_EQ(room()->roomLayer()->getPositionX(), LivingRoomDecoration::kPanLimitPt);
     EXPECT_EQ(panel(), nullptr) << "a drag is no tap";
 }
 

@@ -80,7 +80,7 @@ inline eng::Node* runningScreen() {
 inline void clearLookState() {
     for (int* e :
          {&WhichDressTouch, &WhichHairTouch, &WhichBlushTouch, &WhichEyeShadowTouch, &WhichEyeLashTouch,
-          &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch, &WhichNecklaceTouch, &WhichLongNecklaceTouch,
+          &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEarringTouch, &WhichNecklaceTouch, &WhichLongNecklaceTouch,
           &WhichNoseRingTouch, &WhichBindiTouch, &WhichBajuBandhTouch, &WhichKamarBandhTouch}) {
         *e = 0;
     }

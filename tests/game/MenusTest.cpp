@@ -80,7 +80,7 @@ TEST_F(MenusTest, AfterNeverTheCountIsLeftAlone) {
 TEST_F(MenusTest, TitleResetsTheBrideLookButKeepsTheRest) {
     launchAt(SCENE_LEVELS);
     int* const reset[] = {&WhichDressTouch,    &WhichHairTouch,     &WhichBlushTouch,   &WhichEyeShadowTouch,
-                          &WhichEyeLashTouch,  &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEaringTouch,
+                          &WhichEyeLashTouch,  &WhichLipstickTouch, &WhichEyeBallTouch, &WhichEarringTouch,
                           &WhichNecklaceTouch, &WhichNoseRingTouch};
     int* const kept[] = {&WhichLongNecklaceTouch, &WhichBindiTouch,       &WhichBajuBandhTouch,
                          &WhichKamarBandhTouch,   &WhichMenDressTouch[0], &WhichHandOrnamentTouch[2]};

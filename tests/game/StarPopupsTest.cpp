@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/styling/DressupView.h"
-#include "game/wedding/CompiteStarPopup.h"
+#include "game/wedding/CompetitionStarPopup.h"
 #include "tests/game/StylingFixture.h"
 
 namespace {
@@ -162,7 +162,7 @@ TEST_F(StarPopupsTest, CompeteReachesOnlyAHundredPointsFromTheButtonsCentre) {
 
 TEST_F(StarPopupsTest, ThePriceAndTheStarsShowAndWideCountsShrinkToAHundredAndSixtyPoints) {
     openOver(2);
-    auto* popup = dynamic_cast<CompiteStarPopup*>(screen<DressupView>()->getChildren().back());
+    auto* popup = dynamic_cast<CompetitionStarPopup*>(screen<DressupView>()->getChildren().back());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->price(), kPrice);
     EXPECT_EQ(find("size", 70)["text"], "2");
@@ -192,7 +192,7 @@ TEST_F(StarPopupsTest, ThePopupsIgnoreTheBackKey) {
     for (const char* className : {"NotEnoughCoinPopup", "CompiteStarPopup"}) {
         SCOPED_TRACE(className);
         eng::Scene* scene = className[0] == 'N' ? NotEnoughCoinPopup::createScene() : eng::Scene::create();
-        if (className[0] == 'C') scene->addChild(CompiteStarPopup::create(kPrice));
+        if (className[0] == 'C') scene->addChild(CompetitionStarPopup::create(kPrice));
         enter(scene, className);
         auto* popup = dynamic_cast<SlidingPopup*>(gametest::runningScreen());
         ASSERT_NE(popup, nullptr);

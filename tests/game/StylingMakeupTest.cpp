@@ -411,7 +411,7 @@ TEST_P(MakeupShapeTest, ATappedItemGoesOnTheBride) {
     chooseTool(3);
     tapItem(5);
     waitSec(0.1);
-    EXPECT_EQ(WhichEaringTouch, 5);
+    EXPECT_EQ(WhichEarringTouch, 5);
     EXPECT_TRUE(studio()->figure().part(P::Earrings)->isVisible());
 }
 

@@ -10,7 +10,7 @@
 #include "game/styling/BrideFigure.h"
 #include "game/styling/GroomFigure.h"
 #include "game/styling/LookState.h"
-#include "game/wedding/CompiteStarPopup.h"
+#include "game/wedding/CompetitionStarPopup.h"
 #include "game/wedding/PhotoShoot.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/StylingFixture.h"
@@ -175,7 +175,7 @@ TEST_F(PhotoShootTest, TheCompetitionOpensThePopupOfTheBalanceAtThreeStars) {
         EXPECT_EQ(popups(c.popup), 1);
         EXPECT_EQ(popups("NotEnoughCoinPopup") + popups("CompiteStarPopup"), 1);
         for (eng::Node* child : ps()->getChildren()) {
-            if (auto* star = dynamic_cast<CompiteStarPopup*>(child)) {
+            if (auto* star = dynamic_cast<CompetitionStarPopup*>(child)) {
                 EXPECT_EQ(star->price(), 3);
             }
         }

@@ -1,4 +1,4 @@
-#include "game/wedding/CompiteStarPopup.h"
+#include "game/wedding/CompetitionStarPopup.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -26,14 +26,14 @@ constexpr int kNotEnoughZ = 101;
 
 }  // namespace
 
-CompiteStarPopup* CompiteStarPopup::create(int price) {
-    auto* popup = new CompiteStarPopup();
+CompetitionStarPopup* CompetitionStarPopup::create(int price) {
+    auto* popup = new CompetitionStarPopup();
     if (popup->initWithPrice(price)) return popup;
     delete popup;
     return nullptr;
 }
 
-bool CompiteStarPopup::initWithPrice(int price) {
+bool CompetitionStarPopup::initWithPrice(int price) {
     if (!SlidingPopup::init()) return false;
     price_ = price;
     createBox("CompeteStarPopup.png");
@@ -52,12 +52,12 @@ bool CompiteStarPopup::initWithPrice(int price) {
     return true;
 }
 
-bool CompiteStarPopup::onCompete() const {
+bool CompetitionStarPopup::onCompete() const {
     const eng::Vec2 centre = convertToNodeSpace(box()->convertToWorldSpace(compete_->getPosition()));
     return touchPoint().distance(centre) < kCompeteReachPt;
 }
 
-bool CompiteStarPopup::onTouchesBegan(eng::Touch*) {
+bool CompetitionStarPopup::onTouchesBegan(eng::Touch*) {
     if (!ready()) return true;
     if (onCompete()) {
         squashThen(compete_, [price = price_] {
@@ -75,5 +75,5 @@ void openCompetitionPopup(eng::Node* scene, int price) {
         scene->addChild(NotEnoughCoinPopup::create(), kNotEnoughZ);
         return;
     }
-    if (CompiteStarPopup* popup = CompiteStarPopup::create(price)) scene->addChild(popup, kStarPopupZ);
+    if (CompetitionStarPopup* popup = CompetitionStarPopup::create(price)) scene->addChild(popup, kStarPopupZ);
 }

@@ -1,5 +1,5 @@
 // The stage, the figures with their points, and the intro up to the start of the run.
-#include "game/wedding/CompititionScreen.h"
+#include "game/wedding/CompetitionScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -96,15 +96,15 @@ const ContestRow* contestFor(int level) {
     return nullptr;
 }
 
-eng::Scene* CompititionScreen::createScene() { return sceneWith(new CompititionScreen()); }
+eng::Scene* CompetitionScreen::createScene() { return sceneWith(new CompetitionScreen()); }
 
-bool CompititionScreen::init() {
+bool CompetitionScreen::init() {
     if (!SceneFrame::init()) return false;
     applyPhoneFit(this);
     playMusic();
     contest_ = contestFor(whichLevel);
     bg_ = createSpriteBG(this, "Compitition_BG.png", designCentre(), 0);
-    ganerateChar();
+    generateCharacters();
     createStage();
     playIntro();
     createPanels();
@@ -125,7 +125,7 @@ bool CompititionScreen::init() {
     return true;
 }
 
-void CompititionScreen::playMusic() {
+void CompetitionScreen::playMusic() {
     eng::SoundPlayer& sound = eng::SoundPlayer::get();
     sound.stopBackgroundMusic();
     sound.playBackgroundMusic("CompetitionBGMusic.mp3", true);
@@ -133,7 +133,7 @@ void CompititionScreen::playMusic() {
     sound.setEffectsVolume(Music == 1 ? 1.f : kSilentVolume);
 }
 
-float CompititionScreen::curtainAwayX(size_t half) const {
+float CompetitionScreen::curtainAwayX(size_t half) const {
     // Off the stage means the picture and, on a wide screen, its mirrored copies one picture width
     // to either side: at 1500 half 1's left copy would hang over the stage all along.
     const float w = curtains_[half]->getContentSize().width;
@@ -141,7 +141,7 @@ float CompititionScreen::curtainAwayX(size_t half) const {
     return half == 0 ? -std::max(kCurtainAwayX, reach) : std::max(kCurtainAwayX, designSize().width + reach);
 }
 
-void CompititionScreen::createStage() {
+void CompetitionScreen::createStage() {
     for (int i = 0; i < 2; ++i) {
         eng::Sprite* half = createSpriteBG(this, eng::format("Compete_Screen_%d.png", i), designCentre(), kStageZ);
         curtains_[static_cast<size_t>(i)] = half;
@@ -157,7 +157,7 @@ void CompititionScreen::createStage() {
     }
 }
 
-void CompititionScreen::playIntro() {
+void CompetitionScreen::playIntro() {
     bg_->runAction(eng::sequence(eng::delay(kCurtainsInSec), eng::callFunc([this] { curtainsIn(); }),
                                  eng::delay(kCurtainsOutAfterSec), eng::callFunc([this] { curtainsOut(); }),
                                  eng::delay(kEntryAfterSec), eng::callFunc([this] { charEnter(); }),
@@ -174,7 +174,7 @@ eng::ActionPtr pop() {
 
 }  // namespace
 
-void CompititionScreen::curtainsIn() {
+void CompetitionScreen::curtainsIn() {
     curtains_[1]->runAction(eng::moveTo(kCurtainSec, designCentre()));
     auto letters = [this] {
         vsLetters_[0]->runAction(eng::sequence(comeIn(), pop()));
@@ -187,7 +187,7 @@ void CompititionScreen::curtainsIn() {
     curtains_[0]->runAction(eng::sequence(eng::moveTo(kCurtainSec, designCentre()), eng::callFunc(bar)));
 }
 
-void CompititionScreen::curtainsOut() {
+void CompetitionScreen::curtainsOut() {
     vsBar_->runAction(eng::sequence(eng::fadeTo(kVsBarOutSec, 0), eng::callFunc([this] {
                                         playSound(kPopSound);
                                         for (size_t i = 0; i < 2; ++i) {
@@ -197,12 +197,12 @@ void CompititionScreen::curtainsOut() {
                                     })));
 }
 
-void CompititionScreen::lettersOut() {
+void CompetitionScreen::lettersOut() {
     vsLetters_[0]->runAction(eng::fadeTo(kVsFadeSec, 0));
     vsLetters_[1]->runAction(eng::sequence(eng::delay(kSecondLetterSec), eng::fadeTo(kVsFadeSec, 0)));
 }
 
-void CompititionScreen::createPanels() {
+void CompetitionScreen::createPanels() {
     const std::array<V, 2>& at = byOrientation(kPanelsLandscape, kPanelsPortrait);
     for (size_t i = 0; i < 2; ++i) {
         eng::Sprite* panel = createSprite(this, "Bettle_ScorePnl.png", kOffStage, kStageZ);
@@ -223,7 +223,7 @@ void CompititionScreen::createPanels() {
     scoreSparks_->stopSystem();
 }
 
-void CompititionScreen::createNames() {
+void CompetitionScreen::createNames() {
     // Drawn one after the other: the two names of a couple come in a fixed order.
     std::string opponent;
     if (contest_ && contest_->grooms) opponent = boyName();
@@ -245,7 +245,7 @@ void CompititionScreen::createNames() {
     }
 }
 
-void CompititionScreen::createTrophyAndBanner() {
+void CompetitionScreen::createTrophyAndBanner() {
     trophy_ = createSprite(this, "Trophy_0.png", {designCentre().x, kTrophyY}, kStageZ, 0.f, 0.f);
     trophy_->setAnchorPoint(kTrophyAnchor);
     rays_ = createSprite(trophy_, "Gift_Rays.png", kRaysAt, 0, kRaysScale, kRaysScale);
@@ -261,7 +261,7 @@ void CompititionScreen::createTrophyAndBanner() {
     }
 }
 
-void CompititionScreen::ganerateChar() {
+void CompetitionScreen::generateCharacters() {
     if (contest_) {
         if (contest_->grooms) myBoyGenerate();
         if (contest_->brides) myGirlGenerate();
@@ -273,28 +273,28 @@ void CompititionScreen::ganerateChar() {
     sides_[1].points = settled.opponent;
 }
 
-void CompititionScreen::createGirl(CompetitionSide side) {
+void CompetitionScreen::createGirl(CompetitionSide side) {
     const V at = contest_->brideAt[static_cast<size_t>(side)];
     BrideFigure& bride = sideOf(side).bride;
     bride = BrideFigure::full(this, {at, kBrideHandsX});
     bride.layer()->setScale(kFigureScale);
 }
 
-void CompititionScreen::createBoy(CompetitionSide side) {
+void CompetitionScreen::createBoy(CompetitionSide side) {
     const V at = contest_->groomAt[static_cast<size_t>(side)];
     GroomFigure& groom = sideOf(side).groom;
     groom = GroomFigure::create(this, at, kCompetitionGroomOffsetX);
     groom.layer()->setScale(kFigureScale);
 }
 
-void CompititionScreen::myGirlGenerate() {
+void CompetitionScreen::myGirlGenerate() {
     createGirl(CS::Player);
     int& points = sideOf(CS::Player).points;
     sideOf(CS::Player).bride.applyLookState([&points](BrideCategory, int n) { points += itemPoints(n); });
     eng::log("abcd : = Girl MyScore = %d", points);
 }
 
-void CompititionScreen::OppGirlGenerate() {
+void CompetitionScreen::OppGirlGenerate() {
     createGirl(CS::Opponent);
     SideState& opp = sideOf(CS::Opponent);
     for (BrideCategory category : opp.bride.lookOrder()) {
@@ -306,7 +306,7 @@ void CompititionScreen::OppGirlGenerate() {
     eng::log("abcd : = Girl OppScore = %d", opp.points);
 }
 
-void CompititionScreen::myBoyGenerate() {
+void CompetitionScreen::myBoyGenerate() {
     createBoy(CS::Player);
     SideState& me = sideOf(CS::Player);
     for (int tool = 1; tool <= kGroomTools; ++tool) {
@@ -317,7 +317,7 @@ void CompititionScreen::myBoyGenerate() {
     }
 }
 
-void CompititionScreen::oppBoyGenerate() {
+void CompetitionScreen::oppBoyGenerate() {
     createBoy(CS::Opponent);
     SideState& opp = sideOf(CS::Opponent);
     for (int tool = 1; tool <= kGroomTools; ++tool) {
@@ -328,7 +328,7 @@ void CompititionScreen::oppBoyGenerate() {
     }
 }
 
-std::vector<eng::Layer*> CompititionScreen::figures(CompetitionSide side) const {
+std::vector<eng::Layer*> CompetitionScreen::figures(CompetitionSide side) const {
     std::vector<eng::Layer*> out;
     const SideState& s = sideOf(side);
     if (s.groom.layer()) out.push_back(s.groom.layer());
@@ -336,12 +336,12 @@ std::vector<eng::Layer*> CompititionScreen::figures(CompetitionSide side) const 
     return out;
 }
 
-eng::Layer* CompititionScreen::carrier(CompetitionSide side) const {
+eng::Layer* CompetitionScreen::carrier(CompetitionSide side) const {
     const SideState& s = sideOf(side);
     return s.groom.layer() ? s.groom.layer() : s.bride.layer();
 }
 
-void CompititionScreen::charEnter() {
+void CompetitionScreen::charEnter() {
     if (!contest_) return;
     for (CS side : {CS::Player, CS::Opponent}) {
         const float toward = side == CS::Player ? kEntryPt : -kEntryPt;
@@ -350,7 +350,7 @@ void CompititionScreen::charEnter() {
             eng::ActionPtr walk = eng::moveBy(kEntrySec, {toward, 0});
             if (hands && figure == carrier(side)) {
                 walk = eng::sequence(std::move(walk), eng::delay(kHandOverSec),
-                                     eng::callFunc([this] { compititionStart(); }));
+                                     eng::callFunc([this] { competitionStart(); }));
             }
             figure->runAction(std::move(walk));
         }

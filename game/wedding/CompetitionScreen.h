@@ -26,14 +26,14 @@ class Sprite;
 enum class CompetitionSide { Player, Opponent };
 struct ContestRow;
 
-class CompititionScreen : public SceneFrame {
+class CompetitionScreen : public SceneFrame {
 public:
     static eng::Scene* createScene();
     bool init() override;
     bool onTouchesBegan(eng::Touch* touch) override;
 
     // Builds the contest's figures, counts their points and settles the two totals.
-    void ganerateChar();
+    void generateCharacters();
     void myGirlGenerate();
     void OppGirlGenerate();
     void myBoyGenerate();
@@ -41,7 +41,7 @@ public:
     // The figures walk in and the score panels open; a figure then hands over to the run.
     void charEnter();
     // The next step of the run: the player's count, the opponent's count, then the result.
-    void compititionStart();
+    void competitionStart();
     // 0: the player's count has ended; 1: the opponent's; 2: decide and present the result.
     void checkScore(int step);
 
@@ -68,7 +68,8 @@ public:
     eng::Sprite* nextButton() const { return buttons_.byRole(ButtonRole::Forward); }
 
 protected:
-    CompititionScreen() : SceneFrame(FrameKind::B, Swallow::No, "CompititionScreen") {}
+    // The dump and the scripts know the scene by the name the design gave it.
+    CompetitionScreen() : SceneFrame(FrameKind::B, Swallow::No, "CompititionScreen") {}
 
 private:
     // One side of the stage.

@@ -10,10 +10,10 @@ class Label;
 class Node;
 }  // namespace eng
 
-class CompiteStarPopup : public SlidingPopup {
+class CompetitionStarPopup : public SlidingPopup {
 public:
     // The popup for a price in stars; nullptr when it cannot be built.
-    static CompiteStarPopup* create(int price);
+    static CompetitionStarPopup* create(int price);
     bool initWithPrice(int price);
     bool onTouchesBegan(eng::Touch* touch) override;
 
@@ -23,7 +23,8 @@ public:
     eng::Label* starLabel() const { return stars_; }
 
 protected:
-    CompiteStarPopup() : SlidingPopup("CompiteStarPopup") {}
+    // The dump and the scripts know the popup by the name the design gave it.
+    CompetitionStarPopup() : SlidingPopup("CompiteStarPopup") {}
 
 private:
     // The compete button takes touches within a circle around its centre.

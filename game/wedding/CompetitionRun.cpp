@@ -14,7 +14,7 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/wedding/CompetitionContest.h"
-#include "game/wedding/CompititionScreen.h"
+#include "game/wedding/CompetitionScreen.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void leaveToMap(SceneFrame*) {
 
 // The loading screen replaces the stage at once: the press was the transition.
 void goOnWithWedding(SceneFrame* scene) {
-    const int tag = static_cast<CompititionScreen*>(scene)->nextButton()->getTag();
+    const int tag = static_cast<CompetitionScreen*>(scene)->nextButton()->getTag();
     for (const NextRow& row : kNext) {
         if (row.tag == tag) eng::Director::get().replaceScene(LoadingScreen::createScene(row.target, Advert::Show));
     }
@@ -111,11 +111,11 @@ constexpr std::array<SceneButtonRow, 2> kButtons = {{
 
 }  // namespace
 
-void CompititionScreen::createButtons() { buttons_.create(this, kButtons); }
+void CompetitionScreen::createButtons() { buttons_.create(this, kButtons); }
 
-bool CompititionScreen::leaving() const { return !gateOpen(menuButton()); }
+bool CompetitionScreen::leaving() const { return !gateOpen(menuButton()); }
 
-void CompititionScreen::compititionStart() {
+void CompetitionScreen::competitionStart() {
     if (!contest_ || leaving()) return;
     if (step_ >= 2) {
         bg_->runAction(eng::sequence(eng::delay(kResultAfterSec), eng::callFunc([this] { checkScore(2); })));
@@ -127,7 +127,7 @@ void CompititionScreen::compititionStart() {
     bg_->runAction(eng::sequence(eng::delay(kCountAfterSec), eng::callFunc([this, side] { countScore(side); })));
 }
 
-void CompititionScreen::stepForward(CompetitionSide side) {
+void CompetitionScreen::stepForward(CompetitionSide side) {
     for (eng::Layer* figure : figures(side)) {
         figure->setLocalZOrder(kFrontZ);
         figure->runAction(eng::spawn(eng::moveBy(kStepSec, {towardCentre(side) * kForwardStepPt, 0}),
@@ -135,12 +135,12 @@ void CompititionScreen::stepForward(CompetitionSide side) {
     }
 }
 
-void CompititionScreen::setScores(int mine, int opponent) {
+void CompetitionScreen::setScores(int mine, int opponent) {
     sides_[0].points = mine;
     sides_[1].points = opponent;
 }
 
-void CompititionScreen::countScore(CompetitionSide side) {
+void CompetitionScreen::countScore(CompetitionSide side) {
     scan_->resetSystem();
     eng::SoundPlayer::get().playEffect("CountDown.mp3", true);
     const SideState& s = sideOf(side);
@@ -159,7 +159,7 @@ void CompititionScreen::countScore(CompetitionSide side) {
     if (s.points <= 0) finishCount(side);
 }
 
-void CompititionScreen::finishCount(CompetitionSide side) {
+void CompetitionScreen::finishCount(CompetitionSide side) {
     scoreSparks_->stopSystem();
     scan_->stopSystem();
     bg_->stopAllActions();
@@ -168,7 +168,7 @@ void CompititionScreen::finishCount(CompetitionSide side) {
     bg_->runAction(eng::sequence(eng::delay(kCheckAfterSec), eng::callFunc([this, ended] { checkScore(ended); })));
 }
 
-void CompititionScreen::checkScore(int step) {
+void CompetitionScreen::checkScore(int step) {
     if (!contest_) return;
     if (step == 2) {
         decideResult();
@@ -181,13 +181,13 @@ void CompititionScreen::checkScore(int step) {
         eng::ActionPtr back = eng::spawn(eng::moveBy(kStepSec, {-towardCentre(side) * kForwardStepPt, 0}),
                                          eng::scaleTo(kStepSec, kStageScale));
         if (figure == carrier(side)) {
-            back = eng::sequence(std::move(back), eng::callFunc([this] { compititionStart(); }));
+            back = eng::sequence(std::move(back), eng::callFunc([this] { competitionStart(); }));
         }
         figure->runAction(std::move(back));
     }
 }
 
-void CompititionScreen::decideResult() {
+void CompetitionScreen::decideResult() {
     eng::log("abcd: myScore=%d,oppScore=%d", myScore(), oppScore());
     // A tie goes to the opponent.
     const CS winner = oppScore() < myScore() ? CS::Player : CS::Opponent;
@@ -203,7 +203,7 @@ void CompititionScreen::decideResult() {
                                      eng::easeElasticOut(eng::scaleTo(kTrophyGrowSec, 1.f), kElasticPeriod)));
 }
 
-void CompititionScreen::presentResult() {
+void CompetitionScreen::presentResult() {
     rays_->setOpacity(255);
     rays_->runAction(eng::repeatForever(eng::rotateBy(kRaysTurnSec, 360.f)));
     for (const char* sound : {"DecorationDone.mp3", "effect_chooseroom.mp3", "cheer.mp3"}) playSound(sound);
@@ -222,7 +222,7 @@ void CompititionScreen::presentResult() {
     dim_->runAction(eng::sequence(eng::delay(kDimWaitSec), eng::fadeTo(kDimSec, kDimmed)));
 }
 
-bool CompititionScreen::onTouchesBegan(eng::Touch*) {
+bool CompetitionScreen::onTouchesBegan(eng::Touch*) {
     eng::Sprite* menu = menuButton();
     if (!gateOpen(menu)) return true;
     const bool onMenu = touches(menu);

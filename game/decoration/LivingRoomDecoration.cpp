@@ -1,4 +1,4 @@
-#include "game/decoration/LeavingRoomDecoration.h"
+#include "game/decoration/LivingRoomDecoration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,7 @@ struct ExtraMarker {
     int slot;
     int moveType;
 };
-constexpr std::array<ExtraMarker, LeavingRoomDecoration::kExtraMarkers> kExtraMarkerTable = {{
+constexpr std::array<ExtraMarker, LivingRoomDecoration::kExtraMarkers> kExtraMarkerTable = {{
     {ExtraAnchor::Twin, {-120.f, -100.f}, kTwinSlot, 5},
     {ExtraAnchor::Plus2, {400.f, 0.f}, 2, 1},
     {ExtraAnchor::Plus9, {920.f, 0.f}, kSideTableSlot, 11},
@@ -74,9 +74,9 @@ float distance(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.
 
 }  // namespace
 
-eng::Scene* LeavingRoomDecoration::createScene() { return sceneWith(new LeavingRoomDecoration()); }
+eng::Scene* LivingRoomDecoration::createScene() { return sceneWith(new LivingRoomDecoration()); }
 
-bool LeavingRoomDecoration::init() {
+bool LivingRoomDecoration::init() {
     if (!SceneFrame::init()) return false;
     applyPhoneFit(this);
     createStarDisplay();
@@ -102,7 +102,7 @@ bool LeavingRoomDecoration::init() {
     return true;
 }
 
-void LeavingRoomDecoration::createStarDisplay() {
+void LivingRoomDecoration::createStarDisplay() {
     const eng::Vec2 at = phoneLifted(byOrientation(eng::Vec2{924, 713}, eng::Vec2{668, 969}));
     const StarPanel panel = createStarPanel(this, at, kButtonZ, GameHandler::get()->getStar());
     starPanel_ = panel.panel;
@@ -111,9 +111,9 @@ void LeavingRoomDecoration::createStarDisplay() {
     schedule([this](float) { refreshStars(); }, kStarRefreshSec, "refreshStars");
 }
 
-void LeavingRoomDecoration::refreshStars() { showStarCount(starLabel_, GameHandler::get()->getStar()); }
+void LivingRoomDecoration::refreshStars() { showStarCount(starLabel_, GameHandler::get()->getStar()); }
 
-void LeavingRoomDecoration::createMarkers() {
+void LivingRoomDecoration::createMarkers() {
     for (int slot = 0; slot < kDecoSlots; ++slot) {
         const eng::Vec2 at = item(slot)->getPosition() + kDecoSlotTable[static_cast<size_t>(slot)].plusOffset;
         eng::Sprite* marker = createSprite(room_, "RoomDeco_PlusThumb_0.png", at, kMarkerZ);
@@ -133,7 +133,7 @@ void LeavingRoomDecoration::createMarkers() {
     }
 }
 
-void LeavingRoomDecoration::createButtons() {
+void LivingRoomDecoration::createButtons() {
     const float lowY = isPhone ? 20.f : 70.f;
     cooking_ = createSprite(this, "DecoPlayBtn.png", {byOrientation(944.f, 688.f), lowY}, kButtonZ);
     cooking_->setAnchorPoint(kBottom);
@@ -150,7 +150,7 @@ void LeavingRoomDecoration::createButtons() {
     photo_->setAnchorPoint(kBottom);
 }
 
-bool LeavingRoomDecoration::onTouchesBegan(eng::Touch* touch) {
+bool LivingRoomDecoration::onTouchesBegan(eng::Touch* touch) {
     tapStart_ = touch->getLocation();
     lastTouchX_ = touchPoint().x;
     // An ignored touch is not claimed: it neither pans the room nor taps it.
@@ -159,7 +159,7 @@ bool LeavingRoomDecoration::onTouchesBegan(eng::Touch* touch) {
     return !pressButton();
 }
 
-bool LeavingRoomDecoration::pressButton() {
+bool LivingRoomDecoration::pressButton() {
     if (touches(menu_)) {
         TapButton();
         closeGate(menu_);
@@ -188,14 +188,14 @@ bool LeavingRoomDecoration::pressButton() {
     return false;
 }
 
-void LeavingRoomDecoration::onTouchesMoved(eng::Touch* touch) {
+void LivingRoomDecoration::onTouchesMoved(eng::Touch* touch) {
     const float x = touchPoint().x;
     room_->setPositionX(std::clamp(room_->getPositionX() + x - lastTouchX_, -kPanLimitPt, kPanLimitPt));
     lastTouchX_ = x;
     if (tapStart_ && distance(*tapStart_, touch->getLocation()) > kDragPt) tapStart_.reset();
 }
 
-void LeavingRoomDecoration::onTouchesEnded(eng::Touch* touch) {
+void LivingRoomDecoration::onTouchesEnded(eng::Touch* touch) {
     if (background_->getNumberOfRunningActions() > 0) return;
     playSFX("");
     const bool tap = tapStart_ && distance(*tapStart_, touch->getLocation()) < kTapPt;
@@ -203,12 +203,12 @@ void LeavingRoomDecoration::onTouchesEnded(eng::Touch* touch) {
     if (tap) tapRoom();
 }
 
-void LeavingRoomDecoration::tapRoom() {
+void LivingRoomDecoration::tapRoom() {
     if (openMarker()) return;
     openPiece();
 }
 
-bool LeavingRoomDecoration::openMarker() {
+bool LivingRoomDecoration::openMarker() {
     for (int slot = 0; slot < kDecoSlots; ++slot) {
         eng::Sprite* marker = plusMarker(slot);
         if (!marker->isVisible() || marker->getTag() != 1 || !touches(marker)) continue;
@@ -227,7 +227,7 @@ bool LeavingRoomDecoration::openMarker() {
     return false;
 }
 
-bool LeavingRoomDecoration::openPiece() {
+bool LivingRoomDecoration::openPiece() {
     const auto answers = [](int slot, const eng::Sprite* shown) {
         return bought(slot) && shown->getOpacity() == kAnswers;
     };
@@ -248,13 +248,13 @@ bool LeavingRoomDecoration::openPiece() {
     return true;
 }
 
-void LeavingRoomDecoration::moveLayer(int type) {
+void LivingRoomDecoration::moveLayer(int type) {
     for (const LayerStop& stop : kLayerStops) {
         if (stop.type == type) room_->runAction(eng::moveTo(kMoveLayerSec, {stop.x, 0.f}));
     }
 }
 
-void LeavingRoomDecoration::showItemPicture(int slot, int variant) {
+void LivingRoomDecoration::showItemPicture(int slot, int variant) {
     eng::Sprite* piece = item(slot);
     piece->setTexture(roomItemPicture(slot, variant));
     piece->setVisible(true);
@@ -265,9 +265,9 @@ void LeavingRoomDecoration::showItemPicture(int slot, int variant) {
     if (slot == kFloorSlot) reflection_->setTexture(piece->getFileName());
 }
 
-void LeavingRoomDecoration::hideItem(int slot) { item(slot)->setVisible(false); }
+void LivingRoomDecoration::hideItem(int slot) { item(slot)->setVisible(false); }
 
-void LeavingRoomDecoration::DecorationItemChange(int slot, int variant) {
+void LivingRoomDecoration::DecorationItemChange(int slot, int variant) {
     if (variant < 0) {
         hideItem(slot);
         return;
@@ -277,7 +277,7 @@ void LeavingRoomDecoration::DecorationItemChange(int slot, int variant) {
     burstAround(slot);
 }
 
-void LeavingRoomDecoration::burstAround(int slot) {
+void LivingRoomDecoration::burstAround(int slot) {
     const eng::Sprite* piece = item(slot);
     const SlotBurst& b = kDecoSlotTable[static_cast<size_t>(slot)].burst;
     const float dx = b.offset.x + b.widthShare * piece->getContentSize().width;
@@ -286,7 +286,7 @@ void LeavingRoomDecoration::burstAround(int slot) {
     if (slot == kTwinSlot) setParticle(room_, twin()->getPosition(), false);
 }
 
-void LeavingRoomDecoration::decorationPanelOpen(int slot) {
+void LivingRoomDecoration::decorationPanelOpen(int slot) {
     for (eng::Sprite* marker : plus_) marker->runAction(eng::fadeTo(kMarkerFadeSec, 0));
     for (eng::Sprite* marker : extra_) marker->runAction(eng::fadeTo(kMarkerFadeSec, 0));
     addChild(DecorationPanelClass::create(slot), kPanelZ);
@@ -294,7 +294,7 @@ void LeavingRoomDecoration::decorationPanelOpen(int slot) {
     photo_->setScale(0.f);
 }
 
-void LeavingRoomDecoration::restoreMarker(eng::Sprite* marker, int slot, float delaySec) {
+void LivingRoomDecoration::restoreMarker(eng::Sprite* marker, int slot, float delaySec) {
     marker->stopAllActions();
     marker->runAction(eng::fadeTo(kMarkerFadeSec, 255));
     marker->setVisible(false);
@@ -305,7 +305,7 @@ void LeavingRoomDecoration::restoreMarker(eng::Sprite* marker, int slot, float d
         eng::sequence(eng::delay(delaySec), eng::easeElasticOut(eng::scaleTo(kMarkerPopSec, 1.f), kElasticPeriod)));
 }
 
-void LeavingRoomDecoration::decorationPanelClose(int slot) {
+void LivingRoomDecoration::decorationPanelClose(int slot) {
     for (eng::Sprite* button : {cooking_, photo_}) {
         button->runAction(eng::easeElasticOut(eng::scaleTo(kButtonsBackSec, 1.f), kElasticPeriod));
     }

@@ -16,7 +16,7 @@ class Scene;
 class Sprite;
 }  // namespace eng
 
-class LeavingRoomDecoration : public SceneFrame {
+class LivingRoomDecoration : public SceneFrame {
 public:
     // The three second markers: for the twin of the hanging piece, the sofa's far end, the far side table.
     static constexpr int kExtraMarkers = 3;
@@ -57,7 +57,8 @@ public:
     eng::Sprite* hintHand() const { return hand_; }
 
 protected:
-    LeavingRoomDecoration() : SceneFrame(FrameKind::B, Swallow::No, "LeavingRoomDecoration") {}
+    // The dump and the scripts know the scene by the name the design gave it.
+    LivingRoomDecoration() : SceneFrame(FrameKind::B, Swallow::No, "LeavingRoomDecoration") {}
 
 private:
     void createStarDisplay();
