@@ -1,7 +1,7 @@
 # Vernolia: `make run` to play, `make test` for every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test soak tour contact-sheet bench clean web serve-web test-web
+.PHONY: setup build run test soak tour contact-sheet bench clean web web-configure serve-web test-web
 
 setup:
 	@scripts/setup
@@ -38,13 +38,21 @@ bench: build
 
 # The web version: build-web/index.html with its .js, .wasm and .data. The libraries are built once
 # by scripts/setup-web into its cache; the resources come from the native generator.
+WEB_BUILD ?= build-web
+
 web: export NODE_PATH = /usr/share/nodejs
 web: setup
 	@cmake --preset release >/dev/null
 	@cmake --build build -j $(JOBS) --target resources
+	@$(MAKE) --no-print-directory web-configure
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Configures the web build against the libraries' prefix, which scripts/setup-web prints alone on its
+# standard output (everything else it says goes to standard error).
+web-configure: export NODE_PATH = /usr/share/nodejs
+web-configure:
 	@prefix=$$(JOBS=$(JOBS) scripts/setup-web) && \
-	  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVERNOLIA_WEB_PREFIX=$$prefix >/dev/null
-	@cmake --build build-web -j $(JOBS)
+	  emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVERNOLIA_WEB_PREFIX="$$prefix" >/dev/null
 
 serve-web: web
 	@echo "Vernolia in a browser: http://127.0.0.1:8000/index.html"
