@@ -7,9 +7,9 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/NotEnoughCoinPopup.h"
 #include "game/app/SharedFunctions.h"
 #include "game/decoration/LivingRoomDecoration.h"
-#include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/progress/GameHandler.h"
 
 namespace {

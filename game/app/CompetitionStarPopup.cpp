@@ -1,12 +1,12 @@
-#include "game/wedding/CompetitionStarPopup.h"
+#include "game/app/CompetitionStarPopup.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/LoadingScreen.h"
+#include "game/app/NotEnoughCoinPopup.h"
 #include "game/app/SharedFunctions.h"
 #include "game/app/StarPanel.h"
-#include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/progress/GameHandler.h"
 
 namespace {
