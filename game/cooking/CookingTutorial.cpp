@@ -112,11 +112,7 @@ void CookingServing::setDemo() {
 void CookingServing::finishTutorial() {
     tutorialBoard_->runAction(eng::scaleTo(kBoardSec, 0.f));
     for (CustomerSeat& seat : seats_) seat.taken = 0;
-    eng::LayerColor* dim = eng::LayerColor::create({0, 0, 0, 255});
-    dim->setScale(kDimScale);
-    dim->setOpacity(0);
-    addChild(dim, kDimZ);
-    dim->runAction(eng::fadeTo(kDimSec, kDimOpacity));
+    createDimming(this, kDimZ, kDimScale)->runAction(eng::fadeTo(kDimSec, kDimOpacity));
     tutorialOverlay_->runAction(eng::sequence(
         eng::fadeTo(kOverlayFadeSec, 0), eng::moveTo(0.f, tutorialNextButton_->getPosition()), eng::callFunc([this] {
             tutorialRays_->runAction(eng::fadeIn(kRaysFadeSec));

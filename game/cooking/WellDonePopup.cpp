@@ -77,10 +77,7 @@ bool WellDonePopup::initWithResult(bool won, int stars, int target, int served) 
     if (!SceneFrame::init()) return false;
     won_ = won;
     stars_ = std::clamp(stars, 0, kMaxStars);
-    dim_ = eng::LayerColor::create({0, 0, 0, 255});
-    addChild(dim_);
-    dim_->setScale(kDimScale);
-    dim_->setOpacity(0);
+    dim_ = createDimming(this, 0, kDimScale);
     dim_->runAction(eng::fadeTo(kDimFadeSec, kDimOpacity));
     board_ = createSprite(this, won ? "LevelCompletePopup.png" : "LevelTryAgainPopup.png", designCentre(), 0);
     createStars();

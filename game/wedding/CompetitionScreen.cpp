@@ -115,10 +115,7 @@ bool CompetitionScreen::init() {
     scan_->setScaleX(kScanScaleX);
     scan_->setPosition(kScanAt);
     createTrophyAndBanner();
-    dim_ = eng::LayerColor::create({0, 0, 0, 255});
-    addChild(dim_, kDimZ);
-    dim_->setScale(kDimScale);
-    dim_->setOpacity(0);
+    dim_ = createDimming(this, kDimZ, kDimScale);
     createButtons();
     step_ = 0;
     scheduleOnce([this](float) { registerTouch(); }, kTouchesFromSec, "registerTouch");
