@@ -8,6 +8,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/cooking/CookingServing.h"
 #include "game/cooking/WellDonePopup.h"
@@ -61,8 +62,8 @@ void CookingServing::enterCustomer() {
     lookIndex_ = lookIndex_ > 7 ? 0 : lookIndex_ + 1;
     const int pick = static_cast<int>(eng::random32() % 2);
     // A seat that is taken sends the customer to the other one, whoever is there.
-    const int s = seats_[static_cast<size_t>(pick)].taken == 0 ? pick : 1 - pick;
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    const int s = at(seats_, pick).taken == 0 ? pick : 1 - pick;
+    CustomerSeat& seat = at(seats_, s);
     seat.taken = 1;
     fillingSeat_ = s;
     // Seat 0 enters from the left, seat 1 from the right.
@@ -81,7 +82,7 @@ void CookingServing::enterCustomer() {
 
 // The customer's picture, the blink that fits the face and, for looks 8 and 9, the extra drawing.
 void CookingServing::dressCustomer(CustomerSeat& seat) {
-    const int v = customerLooks_[static_cast<size_t>(lookIndex_)];
+    const int v = at(customerLooks_, lookIndex_);
     seat.customer->setTexture(eng::format("Customer_%d.png", v));
     const eng::Size size = seat.customer->getContentSize();
     const eng::Vec2 centre{size.width * 0.5f, size.height * 0.5f};
@@ -97,7 +98,7 @@ void CookingServing::dressCustomer(CustomerSeat& seat) {
 
 // The board pops up and patience starts; with a seat free the next customer walks in at once.
 void CookingServing::arrive(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     seat.board->runAction(
         eng::sequence(eng::easeBackOut(eng::scaleTo(kBoardPopSec, 1.f)), eng::callFunc([this, s] { runPatience(s); })));
     if (tutorialActive_) return;
@@ -107,7 +108,7 @@ void CookingServing::arrive(int s) {
 
 void CookingServing::runPatience(int s) {
     if (tutorialActive_) return;
-    seats_[static_cast<size_t>(s)].patienceBar->runAction(
+    at(seats_, s).patienceBar->runAction(
         eng::sequence(eng::progressFromTo(kPatienceSec, 100.f, 0.f), eng::callFunc([this, s] {
                           --starsLeft_;
                           exitCustomer(s);
@@ -116,7 +117,7 @@ void CookingServing::runPatience(int s) {
 
 // One fried item, one sambhar, one sweet and in half the orders the chutney: 36 orders.
 void CookingServing::setThinkItem(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     std::vector<OrderDish> order;
     const int fried = static_cast<int>(eng::random32() % 3);
     order.push_back({eng::format("ServePlat_FrieItem_%d.png", fried), friedCode(fried)});
@@ -152,21 +153,21 @@ bool CookingServing::checkItemMatch(int plate, int s, int) const {
         if (icon->getTag() != kNoDish && icon->getTag() != kCoconutCode) wanted.push_back(icon->getTag());
     }
     int matches = 0;
-    for (const eng::Sprite* slot : plateSlots_[static_cast<size_t>(plate)]) {
+    for (const eng::Sprite* slot : at(plateSlots_, plate)) {
         matches += static_cast<int>(std::count(wanted.begin(), wanted.end(), slot->getTag()));
     }
     return static_cast<int>(wanted.size()) == matches;
 }
 
 void CookingServing::servePlatToCustomer(int plateIndex, int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     for (eng::Sprite* icon : seat.icons) {
         if (!icon->isVisible() || icon->getTag() == kCoconutCode) continue;
         icon->setTag(kNoDish);
         icon->setOpacity(kIconDelivered);
     }
-    for (eng::Sprite* slot : plateSlots_[static_cast<size_t>(plateIndex)]) slot->setTag(kNoDish);
-    eng::Sprite* plate = plates_[static_cast<size_t>(plateIndex)];
+    for (eng::Sprite* slot : at(plateSlots_, plateIndex)) slot->setTag(kNoDish);
+    eng::Sprite* plate = at(plates_, plateIndex);
     plate->setTag(kNoDish);
     const eng::Vec2 to = seat.board->getPosition() - kServeBelowBoard;
     const eng::Vec2 home = plate->getPosition();
@@ -179,9 +180,8 @@ void CookingServing::servePlatToCustomer(int plateIndex, int s) {
                           stars->setAutoRemoveOnFinish(true);
                           stars->resetSystem();
                           setParticle(this, to, false);
-                          for (eng::Sprite* slot : plateSlots_[static_cast<size_t>(plateIndex)])
-                              slot->setVisible(false);
-                          for (eng::Sprite* icon : seats_[static_cast<size_t>(s)].icons) {
+                          for (eng::Sprite* slot : at(plateSlots_, plateIndex)) slot->setVisible(false);
+                          for (eng::Sprite* icon : at(seats_, s).icons) {
                               if (icon->getTag() == kCoconutCode) continue;
                               icon->runAction(eng::sequence(eng::scaleTo(kIconShrinkSec, 0.f), eng::fadeTo(0.f, 0)));
                           }
@@ -198,7 +198,7 @@ void CookingServing::landChutney(int s, eng::Sprite* icon) {
 
 // The board's opacity makes a customer count once, whichever of the plate and the chutney comes last.
 void CookingServing::checkServeAllFood(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     const auto waiting = std::count_if(seat.icons.begin(), seat.icons.end(),
                                        [](const eng::Sprite* icon) { return icon->getOpacity() == kIconWaiting; });
     if (waiting > 0 || seat.board->getNumberOfRunningActions() > 0) return;
@@ -211,7 +211,7 @@ void CookingServing::checkServeAllFood(int s) {
 }
 
 void CookingServing::exitCustomer(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     for (eng::Node* child : seat.board->getChildren()) {
         child->stopAllActions();
         child->setScale(0.f);
@@ -222,7 +222,7 @@ void CookingServing::exitCustomer(int s) {
     seat.customer->stopAllActions();
     seat.customer->runAction(
         eng::sequence(eng::moveTo(kWalkSec, seat.at + eng::Vec2(kWalkPt, 0)), eng::callFunc([this, s] {
-                          CustomerSeat& left = seats_[static_cast<size_t>(s)];
+                          CustomerSeat& left = at(seats_, s);
                           left.taken = 0;
                           left.customer->setTag(0);
                           if (tutorialActive_ || isScheduled(kNextCustomerTimer)) return;

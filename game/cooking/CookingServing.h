@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/Indexing.h"
 #include "game/app/SceneFrame.h"
 #include "game/cooking/CookingStation.h"
 #include "game/cooking/CustomerSeat.h"
@@ -68,18 +69,14 @@ public:
     int starsLeft() const { return starsLeft_; }
     bool levelOver() const { return levelOver_; }
     const std::vector<int>& customerLooks() const { return customerLooks_; }
-    const CustomerSeat& seat(int s) const { return seats_.at(static_cast<size_t>(s)); }
-    const CookingStation& station(FoodKind kind, int p) const {
-        return stations_.at(static_cast<size_t>(kind)).at(static_cast<size_t>(p));
-    }
-    eng::Sprite* source(FoodKind kind) const { return sources_.at(static_cast<size_t>(kind)); }
-    eng::Sprite* sambharPot(int i) const { return sambharPots_.at(static_cast<size_t>(i)); }
-    eng::Sprite* sweetTray(int i) const { return sweetTrays_.at(static_cast<size_t>(i)); }
+    const CustomerSeat& seat(int s) const { return seats_.at(idx(s)); }
+    const CookingStation& station(FoodKind kind, int p) const { return stations_.at(idx(kind)).at(idx(p)); }
+    eng::Sprite* source(FoodKind kind) const { return sources_.at(idx(kind)); }
+    eng::Sprite* sambharPot(int i) const { return sambharPots_.at(idx(i)); }
+    eng::Sprite* sweetTray(int i) const { return sweetTrays_.at(idx(i)); }
     eng::Sprite* coconutBowl() const { return coconutBowl_; }
-    eng::Sprite* plate(int l) const { return plates_.at(static_cast<size_t>(l)); }
-    eng::Sprite* plateSlot(int l, int k) const {
-        return plateSlots_.at(static_cast<size_t>(l)).at(static_cast<size_t>(k));
-    }
+    eng::Sprite* plate(int l) const { return plates_.at(idx(l)); }
+    eng::Sprite* plateSlot(int l, int k) const { return plateSlots_.at(idx(l)).at(idx(k)); }
     eng::Sprite* backButton() const { return backButton_; }
     eng::Label* servedLabel() const { return servedLabel_; }
     eng::Label* clockLabel() const { return clockLabel_; }

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/app/StarPanel.h"
@@ -168,7 +169,7 @@ void WellDonePopup::celebrate() {
 }
 
 void WellDonePopup::fillStar(int i) {
-    eng::Sprite* star = filled_[static_cast<size_t>(i)];
+    eng::Sprite* star = at(filled_, i);
     star->runAction(eng::sequence(eng::delay(kFillStaggerSec * static_cast<float>(i)),
                                   eng::spawn(eng::scaleTo(kFillSec, 1.f), eng::fadeTo(kFillSec, 255)),
                                   eng::callFunc([] { playSound("star.mp3"); }),
@@ -177,7 +178,7 @@ void WellDonePopup::fillStar(int i) {
 }
 
 void WellDonePopup::flyStar(int i) {
-    const eng::Sprite* filled = filled_[static_cast<size_t>(i)];
+    const eng::Sprite* filled = at(filled_, i);
     eng::Sprite* copy = createSprite(this, "WellDoneStar_1.png", filled->getPosition(), kFilledZ);
     copy->setRotation(filled->getRotation());
     copy->runAction(eng::sequence(eng::spawn(eng::jumpTo(kFlightSec, panel_->getPosition(), kFlightHeightPt, 1),

@@ -10,6 +10,7 @@
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/app/Indexing.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/app/StarPanel.h"
@@ -115,11 +116,11 @@ void LivingRoomDecoration::refreshStars() { showStarCount(starLabel_, GameHandle
 
 void LivingRoomDecoration::createMarkers() {
     for (int slot = 0; slot < kDecoSlots; ++slot) {
-        const eng::Vec2 at = item(slot)->getPosition() + kDecoSlotTable[static_cast<size_t>(slot)].plusOffset;
+        const eng::Vec2 at = item(slot)->getPosition() + kDecoSlotTable[idx(slot)].plusOffset;
         eng::Sprite* marker = createSprite(room_, "RoomDeco_PlusThumb_0.png", at, kMarkerZ);
         marker->setVisible(!bought(slot));
         if (!bought(slot)) marker->setTag(1);
-        plus_[static_cast<size_t>(slot)] = marker;
+        plus_[idx(slot)] = marker;
     }
     for (size_t n = 0; n < extra_.size(); ++n) {
         const ExtraMarker& row = kExtraMarkerTable[n];
@@ -279,7 +280,7 @@ void LivingRoomDecoration::DecorationItemChange(int slot, int variant) {
 
 void LivingRoomDecoration::burstAround(int slot) {
     const eng::Sprite* piece = item(slot);
-    const SlotBurst& b = kDecoSlotTable[static_cast<size_t>(slot)].burst;
+    const SlotBurst& b = at(kDecoSlotTable, slot).burst;
     const float dx = b.offset.x + b.widthShare * piece->getContentSize().width;
     setParticle(room_, piece->getPosition() + eng::Vec2{dx, b.offset.y}, false);
     if (b.pair) setParticle(room_, piece->getPosition() + eng::Vec2{-dx, b.offset.y}, false);

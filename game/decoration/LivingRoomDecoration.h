@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "game/app/Indexing.h"
 #include "game/app/SceneFrame.h"
 #include "game/decoration/DecorationSlots.h"
 
@@ -44,11 +45,11 @@ public:
 
     eng::Node* roomLayer() const { return room_; }
     eng::Sprite* background() const { return background_; }
-    eng::Sprite* item(int slot) const { return pieces_.items.at(static_cast<size_t>(slot)); }
+    eng::Sprite* item(int slot) const { return pieces_.items.at(idx(slot)); }
     eng::Sprite* twin() const { return pieces_.twin; }
     eng::Sprite* reflection() const { return reflection_; }
-    eng::Sprite* plusMarker(int slot) const { return plus_.at(static_cast<size_t>(slot)); }
-    eng::Sprite* extraMarker(int n) const { return extra_.at(static_cast<size_t>(n)); }
+    eng::Sprite* plusMarker(int slot) const { return plus_.at(idx(slot)); }
+    eng::Sprite* extraMarker(int n) const { return extra_.at(idx(n)); }
     eng::Sprite* starPanel() const { return starPanel_; }
     eng::Label* starLabel() const { return starLabel_; }
     eng::Sprite* menuButton() const { return menu_; }
