@@ -67,7 +67,7 @@ void DesignCycleScene::showNextDesign(int k) {
     eng::Sprite* p = piece(k);
     p->setOpacity(kShown);
     p->setTag(kChangedTag);
-    int& shown = at(designs_, k);
+    int& shown = designs_[idx(k)];
     shown = nextDesign(shown);
     p->setTexture(eng::format(cfg_.picture, k, shown));
     // The burst belongs to the scene, above the panels, wherever the piece's parent sits.

@@ -31,7 +31,7 @@ public:
     // The piece k, from 1.
     eng::Sprite* piece(int k) const { return numbered(pieces_, k); }
     // The design piece k showed after its last tap, 0 before the first.
-    int design(int k) const { return at(designs_, k); }
+    int design(int k) const { return designs_[idx(k)]; }
     // The design after `shown`: 1 to 10, then 1 again (0, nothing shown yet, also leads to 1).
     static int nextDesign(int shown) { return shown % kDesigns + 1; }
 
