@@ -61,7 +61,7 @@ bool CompetitionStarPopup::onTouchesBegan(eng::Touch*) {
     if (!ready()) return true;
     if (onCompete()) {
         squashThen(compete_, [price = price_] {
-            GameHandler::get()->setStar(false, price);
+            GameHandler::get()->spendStars(price);
             LoadingScreen::goTo(SCENE_COMPETITION, Advert::Show);
         });
     } else {

@@ -32,8 +32,6 @@ constexpr float kIconShrinkSec = 0.2f, kChutneyFadeSec = 0.5f;
 constexpr uint8_t kIconWaiting = 255, kIconDelivered = 254;
 // Opacity of a board whose customer waits, and of one already counted as served.
 constexpr uint8_t kBoardWaiting = 255, kBoardCounted = 254;
-// The board's tag while the order is written and once a plate has been sent to it.
-constexpr int kBoardClosed = -1;
 constexpr float kTimeUpHoldSec = 2.f;
 // The result board lies over everything in the kitchen.
 constexpr int kResultZ = 1000;
@@ -44,9 +42,16 @@ struct OrderDish {
     int code;
 };
 
+// The order's icons in board order: the fried item first, the chutney (when asked) fourth.
+constexpr size_t kFriedIcon = 0, kChutneyIcon = 3;
+// Arrivals wear the shuffled looks at positions 0 to 8, then start again.
+constexpr int kLastLookIndex = 8;
+// Looks from 5 on are girls (their eyes blink another way); looks 8 and 9 have an extra drawing.
+constexpr int kFirstGirlLook = 5, kFirstOverlayLook = 8;
+
 float iconRoom(size_t dish) {
-    if (dish == 0) return kFriedIconRoomPt;
-    if (dish == 3) return kChutneyIconRoomPt;
+    if (dish == kFriedIcon) return kFriedIconRoomPt;
+    if (dish == kChutneyIcon) return kChutneyIconRoomPt;
     return 0.f;
 }
 
@@ -59,21 +64,21 @@ void CookingServing::fitOrderIcon(eng::Sprite* icon, size_t dish) {
 
 void CookingServing::enterCustomer() {
     if (levelOver_) return;
-    lookIndex_ = lookIndex_ > 7 ? 0 : lookIndex_ + 1;
+    lookIndex_ = lookIndex_ >= kLastLookIndex ? 0 : lookIndex_ + 1;
     const int pick = static_cast<int>(eng::random32() % 2);
     // A seat that is taken sends the customer to the other one, whoever is there.
-    const int s = at(seats_, pick).taken == 0 ? pick : 1 - pick;
+    const int s = !at(seats_, pick).taken ? pick : 1 - pick;
     CustomerSeat& seat = at(seats_, s);
-    seat.taken = 1;
+    seat.taken = true;
     fillingSeat_ = s;
     // Seat 0 enters from the left, seat 1 from the right.
     seat.entryX = static_cast<int>(s == 0 ? seat.at.x - kWalkPt : seat.at.x + kWalkPt);
-    if (seat.customer->getTag() != 0) return;
+    if (seat.customer->getTag() != kCustomerAway) return;
     dressCustomer(seat);
     seat.board->setTag(kBoardClosed);
     setThinkItem(s);
     seat.customer->setPositionX(static_cast<float>(seat.entryX));
-    seat.customer->setTag(1);
+    seat.customer->setTag(kCustomerThere);
     seat.patienceBar->setPercentage(100.f);
     seat.patienceFrame->setScale(1.f);
     seat.customer->stopAllActions();
@@ -86,10 +91,10 @@ void CookingServing::dressCustomer(CustomerSeat& seat) {
     seat.customer->setTexture(eng::format("Customer_%d.png", v));
     const eng::Size size = seat.customer->getContentSize();
     const eng::Vec2 centre{size.width * 0.5f, size.height * 0.5f};
-    seat.blink->setTexture(v > 4 ? "GirlEyeBlink.png" : "BoyEyeBlink.png");
+    seat.blink->setTexture(v >= kFirstGirlLook ? "GirlEyeBlink.png" : "BoyEyeBlink.png");
     seat.blink->setPosition(centre);
     seat.overlay->setVisible(false);
-    if (v >= 8) {
+    if (v >= kFirstOverlayLook) {
         seat.overlay->setTexture(eng::format("Customer_%d_1.png", v));
         seat.overlay->setPosition(centre);
         seat.overlay->setVisible(true);
@@ -103,7 +108,7 @@ void CookingServing::arrive(int s) {
         eng::sequence(eng::easeBackOut(eng::scaleTo(kBoardPopSec, 1.f)), eng::callFunc([this, s] { runPatience(s); })));
     if (tutorialActive_) return;
     ++lookIndex_;
-    if (seats_[0].taken == 0 || seats_[1].taken == 0) enterCustomer();
+    if (!seats_[0].taken || !seats_[1].taken) enterCustomer();
 }
 
 void CookingServing::runPatience(int s) {
@@ -223,8 +228,8 @@ void CookingServing::exitCustomer(int s) {
     seat.customer->runAction(
         eng::sequence(eng::moveTo(kWalkSec, seat.at + eng::Vec2(kWalkPt, 0)), eng::callFunc([this, s] {
                           CustomerSeat& left = at(seats_, s);
-                          left.taken = 0;
-                          left.customer->setTag(0);
+                          left.taken = false;
+                          left.customer->setTag(kCustomerAway);
                           if (tutorialActive_ || isScheduled(kNextCustomerTimer)) return;
                           scheduleOnce([this](float) { enterCustomer(); }, kNextCustomerSec, kNextCustomerTimer);
                       })));

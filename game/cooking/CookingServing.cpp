@@ -124,7 +124,7 @@ void CookingServing::addSeat(int s) {
     const float lag = static_cast<float>(s);
     seat.customer = createSprite(this, "Customer_9.png", seat.at + eng::Vec2(kWalkPt, 0), 0);
     seat.customer->setAnchorPoint({0.5f, 0.1f});
-    seat.customer->setTag(0);
+    seat.customer->setTag(kCustomerAway);
     seat.customer->runAction(
         eng::repeatForever(eng::sequence(eng::delay(kBreathLagSec * lag), eng::scaleTo(kBreathSec, 0.99f, 1.005f),
                                          eng::scaleTo(kBreathSec, 1.005f, 1.f), eng::scaleTo(kBreathSec, 1.f, 1.f))));

@@ -162,6 +162,10 @@ private:
     bool tapPlates();
     // The double tap that throws food away; true on the second tap of the same index.
     bool discardTap(int id);
+    // Taps on one station or plate that throw its food away.
+    static constexpr int kTapsToThrowAway = 2;
+    // discardTapId_ while no throw-away tap counts.
+    static constexpr int kNoDiscardTarget = -1;
     void throwAwayPlate(int plate);
     // After a tutorial action: the background holds taps off for 0.8 s ...
     void tutorialHold();
@@ -208,6 +212,6 @@ private:
     eng::Sprite* tutorialNextButton_ = nullptr;  // ends a tutorial
     eng::Sprite* tutorialRays_ = nullptr;        // turn behind the Next button
     int discardTapCount_ = 0;                    // taps so far of a throw-away double tap
-    int discardTapId_ = -1;                      // the station or plate index they were on
+    int discardTapId_ = kNoDiscardTarget;        // the station or plate index they were on
     bool levelOver_ = false;                     // the result has been shown; no customer enters
 };

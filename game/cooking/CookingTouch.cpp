@@ -79,7 +79,7 @@ void CookingServing::onTouchesEnded(eng::Touch*) {
     if (discardTapCount_ == 0) return;
     backButton_->runAction(eng::sequence(eng::delay(kDiscardResetSec), eng::callFunc([this] {
                                              discardTapCount_ = 0;
-                                             discardTapId_ = -1;
+                                             discardTapId_ = kNoDiscardTarget;
                                          })));
 }
 
@@ -434,10 +434,10 @@ bool CookingServing::tapPlates() {
             const bool waiting = std::any_of(seat.icons.begin(), seat.icons.end(),
                                              [](const eng::Sprite* icon) { return icon->getTag() != kNoDish; });
             if (seat.board->getScaleY() < 1.f || !waiting || seat.patienceBar->getPercentage() <= 0.f ||
-                !checkItemMatch(k, j, 0) || seat.board->getTag() == -1) {
+                !checkItemMatch(k, j, 0) || seat.board->getTag() == kBoardClosed) {
                 continue;
             }
-            seat.board->setTag(-1);
+            seat.board->setTag(kBoardClosed);
             servePlatToCustomer(k, j);
             return false;
         }
@@ -451,7 +451,7 @@ bool CookingServing::tapPlates() {
 bool CookingServing::discardTap(int id) {
     discardTapCount_ = discardTapId_ == id ? discardTapCount_ + 1 : 1;
     discardTapId_ = id;
-    return discardTapCount_ >= 2;
+    return discardTapCount_ >= kTapsToThrowAway;
 }
 
 void CookingServing::throwAwayPlate(int k) {

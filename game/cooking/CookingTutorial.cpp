@@ -112,7 +112,7 @@ void CookingServing::setDemo() {
 
 void CookingServing::finishTutorial() {
     tutorialBoard_->runAction(eng::scaleTo(kBoardSec, 0.f));
-    for (CustomerSeat& seat : seats_) seat.taken = 0;
+    for (CustomerSeat& seat : seats_) seat.taken = false;
     createDimming(this, kDimZ, kDimScale)->runAction(eng::fadeTo(kDimSec, kDimOpacity));
     tutorialOverlay_->runAction(eng::sequence(
         eng::fadeTo(kOverlayFadeSec, 0), eng::moveTo(0.f, tutorialNextButton_->getPosition()), eng::callFunc([this] {
