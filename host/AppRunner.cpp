@@ -20,7 +20,7 @@
 #include "engine/Texture.h"
 #include "engine/Util.h"
 #include "game/app/GameApp.h"
-#include "game/bridge/NativeEntry.h"
+#include "game/app/NativeEntry.h"
 #include "host/DemoApp.h"
 #include "host/HostOverlay.h"
 

@@ -5,10 +5,10 @@
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/LoadingScreen.h"
+#include "game/app/NativeEntry.h"
 #include "game/app/SceneId.h"
 #include "game/app/SharedFunctions.h"
 #include "game/bridge/BridgeClass.h"
-#include "game/bridge/NativeEntry.h"
 #include "game/progress/GameHandler.h"
 #include "game/progress/StoredKeys.h"
 

@@ -7,4 +7,3 @@ int Music = 1;
 unsigned int SFX = 0;
 int keyBackPopupAction = -1;
 int whichLevel = 1;
-const char* AppActivityClassName = "org/mirvane/cpp/AppActivity";

@@ -18,8 +18,6 @@ extern unsigned int SFX;
 extern int keyBackPopupAction;
 // The scene number of the styling step the player is in (the selected index on the activity map).
 extern int whichLevel;
-// Class path of the host activity.
-extern const char* AppActivityClassName;
 
 // One global as the scene dump shows it.
 struct GlobalValue {

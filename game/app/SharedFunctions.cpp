@@ -91,6 +91,14 @@ void setSpriteBGPicture(eng::Sprite* background, const std::string& fileName) {
     }
 }
 
+eng::LayerColor* createDimming(eng::Node* parent, int z, float scale) {
+    eng::LayerColor* dim = eng::LayerColor::create({0, 0, 0, 255});
+    parent->addChild(dim, z);
+    dim->setScale(scale);
+    dim->setOpacity(0);
+    return dim;
+}
+
 eng::Vec2 phoneLifted(eng::Vec2 at, float share) {
     if (isLandscapeDesign()) return at;
     return {at.x, at.y + phonePosChange * share};

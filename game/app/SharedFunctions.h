@@ -9,6 +9,7 @@
 #include "engine/Types.h"
 
 namespace eng {
+class LayerColor;
 class Node;
 class ParticleSystem;
 class Sprite;
@@ -27,6 +28,9 @@ void setSpriteBGPicture(eng::Sprite* background, const std::string& fileName);
 // of phonePosChange in portrait, where the fit compresses y and leaves its bands above and below;
 // as given in landscape, where the bands lie along x and a lift would put it above the screen.
 eng::Vec2 phoneLifted(eng::Vec2 at, float share = 1.f);
+// The black layer that darkens a screen under a popup or a result, added to parent at z,
+// transparent until the caller fades it; `scale` makes it reach over the phone-fit bands.
+eng::LayerColor* createDimming(eng::Node* parent, int z, float scale);
 
 // ---- sounds (each plays once; none looks at Music, muting works through the volumes)
 void TapItem();

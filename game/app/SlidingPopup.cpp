@@ -24,10 +24,7 @@ constexpr uint8_t kActive = 255;
 }  // namespace
 
 void SlidingPopup::createBox(const char* picture) {
-    dim_ = eng::LayerColor::create({0, 0, 0, 255});
-    addChild(dim_);
-    dim_->setScale(kDimScale);
-    dim_->setOpacity(0);
+    dim_ = createDimming(this, 0, kDimScale);
     dim_->runAction(eng::fadeTo(kDimFadeSec, kDimOpacity));
     box_ = createSprite(this, picture, {kBoxWaitX, designCentre().y}, 0);
     box_->runAction(eng::easeExponentialOut(eng::moveTo(kSlideInSec, designCentre())));

@@ -8,9 +8,9 @@
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
 #include "engine/Util.h"
-#include "game/app/DisplayFit.h"
-#include "game/app/Globals.h"
 #include "game/progress/StoredKeys.h"
+
+const char* AppActivityClassName = "org/mirvane/cpp/AppActivity";
 
 namespace {
 
@@ -22,7 +22,8 @@ constexpr const char* kConnectivityClass = "org/mirvane/cpp/Connectivity";
 bool captureRunningScene(const std::string& path) {
     eng::Scene* scene = eng::Director::get().getRunningScene();
     if (!scene) return false;
-    const eng::Size size = designSize();
+    // The director's size is the design area's.
+    const eng::Size size = eng::Director::get().getWinSize();
     eng::RenderTexture target(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
     const float scaleY = scene->getScaleY();
     scene->setScaleY(1.f);

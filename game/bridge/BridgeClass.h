@@ -30,5 +30,8 @@ public:
     static bool callHost(const char* name, const char* signature, const std::string* arg = nullptr);
 };
 
+// Class path of the host activity: every call above goes to a static method of it.
+extern const char* AppActivityClassName;
+
 // The picture the share writes into the writable directory.
 inline constexpr const char* kSharedImageName = "imageNameToSave.png";

@@ -8,6 +8,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/cooking/CookingServing.h"
 #include "game/cooking/WellDonePopup.h"
@@ -31,8 +32,6 @@ constexpr float kIconShrinkSec = 0.2f, kChutneyFadeSec = 0.5f;
 constexpr uint8_t kIconWaiting = 255, kIconDelivered = 254;
 // Opacity of a board whose customer waits, and of one already counted as served.
 constexpr uint8_t kBoardWaiting = 255, kBoardCounted = 254;
-// The board's tag while the order is written and once a plate has been sent to it.
-constexpr int kBoardClosed = -1;
 constexpr float kTimeUpHoldSec = 2.f;
 // The result board lies over everything in the kitchen.
 constexpr int kResultZ = 1000;
@@ -43,9 +42,16 @@ struct OrderDish {
     int code;
 };
 
+// The order's icons in board order: the fried item first, the chutney (when asked) fourth.
+constexpr size_t kFriedIcon = 0, kChutneyIcon = 3;
+// Arrivals wear the shuffled looks at positions 0 to 8, then start again.
+constexpr int kLastLookIndex = 8;
+// Looks from 5 on are girls (their eyes blink another way); looks 8 and 9 have an extra drawing.
+constexpr int kFirstGirlLook = 5, kFirstOverlayLook = 8;
+
 float iconRoom(size_t dish) {
-    if (dish == 0) return kFriedIconRoomPt;
-    if (dish == 3) return kChutneyIconRoomPt;
+    if (dish == kFriedIcon) return kFriedIconRoomPt;
+    if (dish == kChutneyIcon) return kChutneyIconRoomPt;
     return 0.f;
 }
 
@@ -58,21 +64,21 @@ void CookingServing::fitOrderIcon(eng::Sprite* icon, size_t dish) {
 
 void CookingServing::enterCustomer() {
     if (levelOver_) return;
-    lookIndex_ = lookIndex_ > 7 ? 0 : lookIndex_ + 1;
+    lookIndex_ = lookIndex_ >= kLastLookIndex ? 0 : lookIndex_ + 1;
     const int pick = static_cast<int>(eng::random32() % 2);
     // A seat that is taken sends the customer to the other one, whoever is there.
-    const int s = seats_[static_cast<size_t>(pick)].taken == 0 ? pick : 1 - pick;
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
-    seat.taken = 1;
+    const int s = !at(seats_, pick).taken ? pick : 1 - pick;
+    CustomerSeat& seat = at(seats_, s);
+    seat.taken = true;
     fillingSeat_ = s;
     // Seat 0 enters from the left, seat 1 from the right.
     seat.entryX = static_cast<int>(s == 0 ? seat.at.x - kWalkPt : seat.at.x + kWalkPt);
-    if (seat.customer->getTag() != 0) return;
+    if (seat.customer->getTag() != kCustomerAway) return;
     dressCustomer(seat);
     seat.board->setTag(kBoardClosed);
     setThinkItem(s);
     seat.customer->setPositionX(static_cast<float>(seat.entryX));
-    seat.customer->setTag(1);
+    seat.customer->setTag(kCustomerThere);
     seat.patienceBar->setPercentage(100.f);
     seat.patienceFrame->setScale(1.f);
     seat.customer->stopAllActions();
@@ -81,14 +87,14 @@ void CookingServing::enterCustomer() {
 
 // The customer's picture, the blink that fits the face and, for looks 8 and 9, the extra drawing.
 void CookingServing::dressCustomer(CustomerSeat& seat) {
-    const int v = customerLooks_[static_cast<size_t>(lookIndex_)];
+    const int v = at(customerLooks_, lookIndex_);
     seat.customer->setTexture(eng::format("Customer_%d.png", v));
     const eng::Size size = seat.customer->getContentSize();
     const eng::Vec2 centre{size.width * 0.5f, size.height * 0.5f};
-    seat.blink->setTexture(v > 4 ? "GirlEyeBlink.png" : "BoyEyeBlink.png");
+    seat.blink->setTexture(v >= kFirstGirlLook ? "GirlEyeBlink.png" : "BoyEyeBlink.png");
     seat.blink->setPosition(centre);
     seat.overlay->setVisible(false);
-    if (v >= 8) {
+    if (v >= kFirstOverlayLook) {
         seat.overlay->setTexture(eng::format("Customer_%d_1.png", v));
         seat.overlay->setPosition(centre);
         seat.overlay->setVisible(true);
@@ -97,17 +103,17 @@ void CookingServing::dressCustomer(CustomerSeat& seat) {
 
 // The board pops up and patience starts; with a seat free the next customer walks in at once.
 void CookingServing::arrive(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     seat.board->runAction(
         eng::sequence(eng::easeBackOut(eng::scaleTo(kBoardPopSec, 1.f)), eng::callFunc([this, s] { runPatience(s); })));
     if (tutorialActive_) return;
     ++lookIndex_;
-    if (seats_[0].taken == 0 || seats_[1].taken == 0) enterCustomer();
+    if (!seats_[0].taken || !seats_[1].taken) enterCustomer();
 }
 
 void CookingServing::runPatience(int s) {
     if (tutorialActive_) return;
-    seats_[static_cast<size_t>(s)].patienceBar->runAction(
+    at(seats_, s).patienceBar->runAction(
         eng::sequence(eng::progressFromTo(kPatienceSec, 100.f, 0.f), eng::callFunc([this, s] {
                           --starsLeft_;
                           exitCustomer(s);
@@ -116,7 +122,7 @@ void CookingServing::runPatience(int s) {
 
 // One fried item, one sambhar, one sweet and in half the orders the chutney: 36 orders.
 void CookingServing::setThinkItem(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     std::vector<OrderDish> order;
     const int fried = static_cast<int>(eng::random32() % 3);
     order.push_back({eng::format("ServePlat_FrieItem_%d.png", fried), friedCode(fried)});
@@ -152,21 +158,21 @@ bool CookingServing::checkItemMatch(int plate, int s, int) const {
         if (icon->getTag() != kNoDish && icon->getTag() != kCoconutCode) wanted.push_back(icon->getTag());
     }
     int matches = 0;
-    for (const eng::Sprite* slot : plateSlots_[static_cast<size_t>(plate)]) {
+    for (const eng::Sprite* slot : at(plateSlots_, plate)) {
         matches += static_cast<int>(std::count(wanted.begin(), wanted.end(), slot->getTag()));
     }
     return static_cast<int>(wanted.size()) == matches;
 }
 
 void CookingServing::servePlatToCustomer(int plateIndex, int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     for (eng::Sprite* icon : seat.icons) {
         if (!icon->isVisible() || icon->getTag() == kCoconutCode) continue;
         icon->setTag(kNoDish);
         icon->setOpacity(kIconDelivered);
     }
-    for (eng::Sprite* slot : plateSlots_[static_cast<size_t>(plateIndex)]) slot->setTag(kNoDish);
-    eng::Sprite* plate = plates_[static_cast<size_t>(plateIndex)];
+    for (eng::Sprite* slot : at(plateSlots_, plateIndex)) slot->setTag(kNoDish);
+    eng::Sprite* plate = at(plates_, plateIndex);
     plate->setTag(kNoDish);
     const eng::Vec2 to = seat.board->getPosition() - kServeBelowBoard;
     const eng::Vec2 home = plate->getPosition();
@@ -179,9 +185,8 @@ void CookingServing::servePlatToCustomer(int plateIndex, int s) {
                           stars->setAutoRemoveOnFinish(true);
                           stars->resetSystem();
                           setParticle(this, to, false);
-                          for (eng::Sprite* slot : plateSlots_[static_cast<size_t>(plateIndex)])
-                              slot->setVisible(false);
-                          for (eng::Sprite* icon : seats_[static_cast<size_t>(s)].icons) {
+                          for (eng::Sprite* slot : at(plateSlots_, plateIndex)) slot->setVisible(false);
+                          for (eng::Sprite* icon : at(seats_, s).icons) {
                               if (icon->getTag() == kCoconutCode) continue;
                               icon->runAction(eng::sequence(eng::scaleTo(kIconShrinkSec, 0.f), eng::fadeTo(0.f, 0)));
                           }
@@ -198,7 +203,7 @@ void CookingServing::landChutney(int s, eng::Sprite* icon) {
 
 // The board's opacity makes a customer count once, whichever of the plate and the chutney comes last.
 void CookingServing::checkServeAllFood(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     const auto waiting = std::count_if(seat.icons.begin(), seat.icons.end(),
                                        [](const eng::Sprite* icon) { return icon->getOpacity() == kIconWaiting; });
     if (waiting > 0 || seat.board->getNumberOfRunningActions() > 0) return;
@@ -211,7 +216,7 @@ void CookingServing::checkServeAllFood(int s) {
 }
 
 void CookingServing::exitCustomer(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
     for (eng::Node* child : seat.board->getChildren()) {
         child->stopAllActions();
         child->setScale(0.f);
@@ -222,9 +227,9 @@ void CookingServing::exitCustomer(int s) {
     seat.customer->stopAllActions();
     seat.customer->runAction(
         eng::sequence(eng::moveTo(kWalkSec, seat.at + eng::Vec2(kWalkPt, 0)), eng::callFunc([this, s] {
-                          CustomerSeat& left = seats_[static_cast<size_t>(s)];
-                          left.taken = 0;
-                          left.customer->setTag(0);
+                          CustomerSeat& left = at(seats_, s);
+                          left.taken = false;
+                          left.customer->setTag(kCustomerAway);
                           if (tutorialActive_ || isScheduled(kNextCustomerTimer)) return;
                           scheduleOnce([this](float) { enterCustomer(); }, kNextCustomerSec, kNextCustomerTimer);
                       })));

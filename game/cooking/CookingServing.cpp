@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/progress/GameHandler.h"
 
@@ -118,12 +119,12 @@ void CookingServing::shuffleCustomerLooks() {
 }
 
 void CookingServing::addSeat(int s) {
-    CustomerSeat& seat = seats_[static_cast<size_t>(s)];
-    seat.at = kSeatsAt[static_cast<size_t>(s)];
+    CustomerSeat& seat = at(seats_, s);
+    seat.at = at(kSeatsAt, s);
     const float lag = static_cast<float>(s);
     seat.customer = createSprite(this, "Customer_9.png", seat.at + eng::Vec2(kWalkPt, 0), 0);
     seat.customer->setAnchorPoint({0.5f, 0.1f});
-    seat.customer->setTag(0);
+    seat.customer->setTag(kCustomerAway);
     seat.customer->runAction(
         eng::repeatForever(eng::sequence(eng::delay(kBreathLagSec * lag), eng::scaleTo(kBreathSec, 0.99f, 1.005f),
                                          eng::scaleTo(kBreathSec, 1.005f, 1.f), eng::scaleTo(kBreathSec, 1.f, 1.f))));
@@ -147,10 +148,10 @@ void CookingServing::addSeat(int s) {
     seat.patienceFrame->addChild(seat.patienceBar);
     seat.patienceBar->setPosition(centreOf(seat.patienceFrame));
     for (int i = 0; i < kIconsPerBoard; ++i) {
-        eng::Sprite* icon = createSprite(seat.board, "ServeCoconut.png", kIconSlots[static_cast<size_t>(i)], 0);
+        eng::Sprite* icon = createSprite(seat.board, "ServeCoconut.png", at(kIconSlots, i), 0);
         icon->setTag(kNoDish);
         icon->setVisible(false);
-        seat.icons[static_cast<size_t>(i)] = icon;
+        at(seat.icons, i) = icon;
     }
 }
 
@@ -166,34 +167,31 @@ void CookingServing::addFrontCounter() {
 // stations, then the chutney bowl and the sweets.
 void CookingServing::addStations() {
     sources_[0] = createSprite(this, kSources[0].picture, kSources[0].at, 0);
-    for (int p = 0; p < kStationsPerKind; ++p)
-        stations_[0][static_cast<size_t>(p)] = CookingStation::build(this, FoodKind::Dosa, p);
+    for (int p = 0; p < kStationsPerKind; ++p) stations_[0][idx(p)] = CookingStation::build(this, FoodKind::Dosa, p);
     for (size_t k = 0; k < dosaExtras_.size(); ++k) {
         dosaExtras_[k] =
             createSprite(this, eng::format("PnlDhosaExtra_%d.png", static_cast<int>(k)), kDosaExtrasAt[k], 0);
     }
     for (int i = 0; i < kSambharPots; ++i) {
-        sambharPots_[static_cast<size_t>(i)] =
-            createSprite(this, eng::format("PnlThumbSambhar_%d.png", i), kSambharAt[static_cast<size_t>(i)], 0);
+        at(sambharPots_, i) = createSprite(this, eng::format("PnlThumbSambhar_%d.png", i), at(kSambharAt, i), 0);
     }
     for (int kind = 1; kind < kFoodKinds; ++kind) {
-        const size_t k = static_cast<size_t>(kind);
+        const size_t k = idx(kind);
         sources_[k] = createSprite(this, kSources[k].picture, kSources[k].at, 0);
         for (int p = 0; p < kStationsPerKind; ++p) {
-            stations_[k][static_cast<size_t>(p)] = CookingStation::build(this, static_cast<FoodKind>(kind), p);
+            stations_[k][idx(p)] = CookingStation::build(this, static_cast<FoodKind>(kind), p);
         }
     }
     coconutBowl_ = createSprite(this, "PnlThumbCoconut.png", kCoconutAt, 10);
     coconutBowl_->setAnchorPoint({0.5f, 0.f});
     for (int i = 0; i < kSweetTrays; ++i) {
-        sweetTrays_[static_cast<size_t>(i)] =
-            createSprite(this, eng::format("PnlThumbSweet_%d.png", i), kSweetAt[static_cast<size_t>(i)], 10);
+        at(sweetTrays_, i) = createSprite(this, eng::format("PnlThumbSweet_%d.png", i), at(kSweetAt, i), 10);
     }
 }
 
 void CookingServing::addPlates() {
     for (int l = 0; l < kPlates; ++l) {
-        const size_t i = static_cast<size_t>(l);
+        const size_t i = idx(l);
         plates_[i] = createSprite(this, "ServePlat.png", kPlatesAt[i], static_cast<unsigned>(5 - l));
         for (size_t k = 0; k < kSlotsPerPlate; ++k) {
             eng::Sprite* slot = createSprite(plates_[i], kPlateSlots[k].picture, kPlateSlots[k].at, 0);

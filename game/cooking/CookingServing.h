@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/Indexing.h"
 #include "game/app/SceneFrame.h"
 #include "game/cooking/CookingStation.h"
 #include "game/cooking/CustomerSeat.h"
@@ -68,18 +69,14 @@ public:
     int starsLeft() const { return starsLeft_; }
     bool levelOver() const { return levelOver_; }
     const std::vector<int>& customerLooks() const { return customerLooks_; }
-    const CustomerSeat& seat(int s) const { return seats_.at(static_cast<size_t>(s)); }
-    const CookingStation& station(FoodKind kind, int p) const {
-        return stations_.at(static_cast<size_t>(kind)).at(static_cast<size_t>(p));
-    }
-    eng::Sprite* source(FoodKind kind) const { return sources_.at(static_cast<size_t>(kind)); }
-    eng::Sprite* sambharPot(int i) const { return sambharPots_.at(static_cast<size_t>(i)); }
-    eng::Sprite* sweetTray(int i) const { return sweetTrays_.at(static_cast<size_t>(i)); }
+    const CustomerSeat& seat(int s) const { return seats_.at(idx(s)); }
+    const CookingStation& station(FoodKind kind, int p) const { return stations_.at(idx(kind)).at(idx(p)); }
+    eng::Sprite* source(FoodKind kind) const { return sources_.at(idx(kind)); }
+    eng::Sprite* sambharPot(int i) const { return sambharPots_.at(idx(i)); }
+    eng::Sprite* sweetTray(int i) const { return sweetTrays_.at(idx(i)); }
     eng::Sprite* coconutBowl() const { return coconutBowl_; }
-    eng::Sprite* plate(int l) const { return plates_.at(static_cast<size_t>(l)); }
-    eng::Sprite* plateSlot(int l, int k) const {
-        return plateSlots_.at(static_cast<size_t>(l)).at(static_cast<size_t>(k));
-    }
+    eng::Sprite* plate(int l) const { return plates_.at(idx(l)); }
+    eng::Sprite* plateSlot(int l, int k) const { return plateSlots_.at(idx(l)).at(idx(k)); }
     eng::Sprite* backButton() const { return backButton_; }
     eng::Label* servedLabel() const { return servedLabel_; }
     eng::Label* clockLabel() const { return clockLabel_; }
@@ -165,6 +162,10 @@ private:
     bool tapPlates();
     // The double tap that throws food away; true on the second tap of the same index.
     bool discardTap(int id);
+    // Taps on one station or plate that throw its food away.
+    static constexpr int kTapsToThrowAway = 2;
+    // discardTapId_ while no throw-away tap counts.
+    static constexpr int kNoDiscardTarget = -1;
     void throwAwayPlate(int plate);
     // After a tutorial action: the background holds taps off for 0.8 s ...
     void tutorialHold();
@@ -211,6 +212,6 @@ private:
     eng::Sprite* tutorialNextButton_ = nullptr;  // ends a tutorial
     eng::Sprite* tutorialRays_ = nullptr;        // turn behind the Next button
     int discardTapCount_ = 0;                    // taps so far of a throw-away double tap
-    int discardTapId_ = -1;                      // the station or plate index they were on
+    int discardTapId_ = kNoDiscardTarget;        // the station or plate index they were on
     bool levelOver_ = false;                     // the result has been shown; no customer enters
 };

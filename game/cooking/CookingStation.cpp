@@ -4,6 +4,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/cooking/KitchenTables.h"
 
@@ -99,7 +100,7 @@ CookingStation CookingStation::build(eng::Node* scene, FoodKind kind, int index)
     CookingStation st;
     st.kind = kind;
     st.index = index;
-    const eng::Vec2 at = kitchen::kStationsAt[static_cast<size_t>(kind)][static_cast<size_t>(index)];
+    const eng::Vec2 at = kitchen::kStationsAt[idx(kind)][idx(index)];
     const int z = index == 0 ? kFrontZ : kBackZ;
     switch (kind) {
         case FoodKind::Dosa:

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/cooking/CookingServing.h"
@@ -78,7 +79,7 @@ void CookingServing::onTouchesEnded(eng::Touch*) {
     if (discardTapCount_ == 0) return;
     backButton_->runAction(eng::sequence(eng::delay(kDiscardResetSec), eng::callFunc([this] {
                                              discardTapCount_ = 0;
-                                             discardTapId_ = -1;
+                                             discardTapId_ = kNoDiscardTarget;
                                          })));
 }
 
@@ -162,7 +163,7 @@ void CookingServing::jumpToCentre(eng::Sprite* s) {
 
 bool CookingServing::tapSources() {
     for (int kind = 0; kind < kFoodKinds; ++kind) {
-        eng::Sprite* src = sources_[static_cast<size_t>(kind)];
+        eng::Sprite* src = at(sources_, kind);
         if (!src->isVisible() || !touches(src)) continue;
         startDish(static_cast<FoodKind>(kind));
         return true;
@@ -172,7 +173,7 @@ bool CookingServing::tapSources() {
 
 // Station 0 when free, else station 1; a frying pan must also show its pan.
 CookingStation* CookingServing::freeStation(FoodKind kind) {
-    for (CookingStation& st : stations_[static_cast<size_t>(kind)]) {
+    for (CookingStation& st : at(stations_, kind)) {
         if (st.isFree()) return &st;
     }
     return nullptr;
@@ -180,7 +181,7 @@ CookingStation* CookingServing::freeStation(FoodKind kind) {
 
 void CookingServing::startDish(FoodKind kind) {
     TapItem();
-    restartWith(sources_[static_cast<size_t>(kind)], tapSquash());
+    restartWith(at(sources_, kind), tapSquash());
     CookingStation* st = freeStation(kind);
     if (!st) return;
     playSound("donut cream bowl add.mp3");
@@ -225,7 +226,7 @@ void CookingServing::startDish(FoodKind kind) {
 // ---- the stations' phases
 
 void CookingServing::itemProgress(FoodKind kind, int p) {
-    CookingStation& st = stations_[static_cast<size_t>(kind)][static_cast<size_t>(p)];
+    CookingStation& st = at(stations_, kind)[idx(p)];
     const int c = st.state();
     float d = kCookSec;
     if (kind == FoodKind::Idli) {
@@ -238,9 +239,9 @@ void CookingServing::itemProgress(FoodKind kind, int p) {
                 for (eng::Sprite* m : st.masala) m->runAction(eng::fadeTo(d, 0));
             }
         }
-        st.food[static_cast<size_t>(c + 1)]->runAction(eng::fadeTo(d, 255));
+        at(st.food, c + 1)->runAction(eng::fadeTo(d, 255));
         // A dosa's picture gives way to the next one; a vada's stay under each other.
-        if (kind == FoodKind::Dosa) st.food[static_cast<size_t>(c)]->runAction(eng::fadeTo(d, 0));
+        if (kind == FoodKind::Dosa) at(st.food, c)->runAction(eng::fadeTo(d, 0));
     }
     st.timer->stopAllActions();
     st.timer->runAction(
@@ -249,7 +250,7 @@ void CookingServing::itemProgress(FoodKind kind, int p) {
 
 // The end of a timed phase: cooked (and the burn countdown starts), or burnt.
 void CookingServing::stationStep(FoodKind kind, int p) {
-    CookingStation& st = stations_[static_cast<size_t>(kind)][static_cast<size_t>(p)];
+    CookingStation& st = at(stations_, kind)[idx(p)];
     if (kind == FoodKind::Idli) {
         playSound("food red.mp3");
         st.gauge->setTag(kStationCooked);
@@ -312,8 +313,8 @@ void CookingServing::throwAwayBurnt(CookingStation& st) {
 // The first empty plate that lies still takes the dish; without one the dish stays.
 void CookingServing::moveToPlate(CookingStation& st) {
     for (int l = 0; l < kPlates; ++l) {
-        eng::Sprite* plate = plates_[static_cast<size_t>(l)];
-        eng::Sprite* slot = plateSlots_[static_cast<size_t>(l)][0];
+        eng::Sprite* plate = at(plates_, l);
+        eng::Sprite* slot = at(plateSlots_, l)[0];
         if (slot->getTag() != kNoDish || !plate->isVisible() || animating(plate)) continue;
         st.clearFood();
         st.timer->stopAllActions();
@@ -334,7 +335,7 @@ void CookingServing::moveToPlate(CookingStation& st) {
 
 bool CookingServing::tapSambhar() {
     for (int i = 0; i < kSambharPots; ++i) {
-        eng::Sprite* pot = sambharPots_[static_cast<size_t>(i)];
+        eng::Sprite* pot = at(sambharPots_, i);
         if (!touches(pot)) continue;
         TapItem();
         restartWith(pot, tapSquash());
@@ -346,7 +347,7 @@ bool CookingServing::tapSambhar() {
 
 bool CookingServing::tapSweets() {
     for (int i = 0; i < kSweetTrays; ++i) {
-        eng::Sprite* tray = sweetTrays_[static_cast<size_t>(i)];
+        eng::Sprite* tray = at(sweetTrays_, i);
         if (!touches(tray)) continue;
         TapItem();
         tray->stopAllActions();
@@ -363,11 +364,11 @@ bool CookingServing::tapSweets() {
 void CookingServing::addToFirstPlate(int slot, const std::string& picture, int code) {
     for (auto& slots : plateSlots_) {
         const auto before = slots.begin() + slot;
-        if (slots[static_cast<size_t>(slot)]->isVisible() ||
+        if (at(slots, slot)->isVisible() ||
             !std::all_of(slots.begin(), before, [](const eng::Sprite* s) { return s->isVisible(); })) {
             continue;
         }
-        eng::Sprite* s = slots[static_cast<size_t>(slot)];
+        eng::Sprite* s = at(slots, slot);
         playSound("donut cream bowl add.mp3");
         s->setTexture(picture);
         s->setTag(code);
@@ -390,7 +391,7 @@ bool CookingServing::tapCoconut() {
         return true;
     }
     for (int s = 0; s < kSeats; ++s) {
-        const CustomerSeat& seat = seats_[static_cast<size_t>(s)];
+        const CustomerSeat& seat = at(seats_, s);
         if (seat.board->getScaleY() < 1.f || seat.patienceBar->getPercentage() <= 0.f) continue;
         for (eng::Sprite* icon : seat.icons) {
             if (icon->getTag() != kCoconutCode) continue;
@@ -415,9 +416,8 @@ bool CookingServing::tapCoconut() {
 
 bool CookingServing::tapPlates() {
     for (int k = 0; k < kPlates; ++k) {
-        eng::Sprite* plate = plates_[static_cast<size_t>(k)];
-        if (!touches(plate) || !plate->isVisible() || plateSlots_[static_cast<size_t>(k)][0]->getTag() == kNoDish)
-            continue;
+        eng::Sprite* plate = at(plates_, k);
+        if (!touches(plate) || !plate->isVisible() || at(plateSlots_, k)[0]->getTag() == kNoDish) continue;
         TapItem();
         plate->stopAllActions();
         plate->setScale(1.f);
@@ -430,18 +430,18 @@ bool CookingServing::tapPlates() {
             return true;
         }
         for (int j = 0; j < kSeats; ++j) {
-            const CustomerSeat& seat = seats_[static_cast<size_t>(j)];
+            const CustomerSeat& seat = at(seats_, j);
             const bool waiting = std::any_of(seat.icons.begin(), seat.icons.end(),
                                              [](const eng::Sprite* icon) { return icon->getTag() != kNoDish; });
             if (seat.board->getScaleY() < 1.f || !waiting || seat.patienceBar->getPercentage() <= 0.f ||
-                !checkItemMatch(k, j, 0) || seat.board->getTag() == -1) {
+                !checkItemMatch(k, j, 0) || seat.board->getTag() == kBoardClosed) {
                 continue;
             }
-            seat.board->setTag(-1);
+            seat.board->setTag(kBoardClosed);
             servePlatToCustomer(k, j);
             return false;
         }
-        if (plateSlots_[static_cast<size_t>(k)][0]->isVisible() && discardTap(k)) throwAwayPlate(k);
+        if (at(plateSlots_, k)[0]->isVisible() && discardTap(k)) throwAwayPlate(k);
         return true;
     }
     return true;
@@ -451,17 +451,17 @@ bool CookingServing::tapPlates() {
 bool CookingServing::discardTap(int id) {
     discardTapCount_ = discardTapId_ == id ? discardTapCount_ + 1 : 1;
     discardTapId_ = id;
-    return discardTapCount_ >= 2;
+    return discardTapCount_ >= kTapsToThrowAway;
 }
 
 void CookingServing::throwAwayPlate(int k) {
-    eng::Sprite* plate = plates_[static_cast<size_t>(k)];
+    eng::Sprite* plate = at(plates_, k);
     --starsLeft_;
     playSound("dustbin throw.mp3");
     plate->stopAllActions();
     plate->setTag(kNoDish);
     plate->setScale(0.f);
-    for (eng::Sprite* slot : plateSlots_[static_cast<size_t>(k)]) {
+    for (eng::Sprite* slot : at(plateSlots_, k)) {
         slot->setVisible(false);
         slot->setTag(kNoDish);
     }

@@ -6,6 +6,7 @@
 #include "engine/Action.h"
 #include "engine/Sprite.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/cooking/CookingServing.h"
 #include "game/progress/GameHandler.h"
@@ -54,11 +55,11 @@ void CookingServing::demoPositionSet() {
 }
 
 std::vector<eng::Vec2> CookingServing::tutorialTargetsOf(int tutorial) const {
-    const TutorialRow& row = kTutorialRows[static_cast<size_t>(tutorial)];
+    const TutorialRow& row = at(kTutorialRows, tutorial);
     std::vector<eng::Vec2> out;
     for (int i = 0; i < row.marks; ++i) {
-        const MarkRow& m = row.mark[static_cast<size_t>(i)];
-        const size_t k = static_cast<size_t>(m.index);
+        const MarkRow& m = at(row.mark, i);
+        const size_t k = idx(m.index);
         switch (m.what) {
             case Mark::Source:
                 out.push_back(inLayer(sources_[k]));
@@ -87,12 +88,12 @@ std::vector<eng::Vec2> CookingServing::tutorialTargetsOf(int tutorial) const {
 }
 
 void CookingServing::addTutorialBoard(int tutorial) {
-    const TutorialRow& row = kTutorialRows[static_cast<size_t>(tutorial)];
+    const TutorialRow& row = at(kTutorialRows, tutorial);
     tutorialBoard_ =
         createSprite(this, "ThinkOrderBoard.png", byOrientation(kBoardLandscape, kBoardPortrait), kBoardZ, 0.f, 0.f);
     tutorialBoard_->setAnchorPoint({1.f, 0.f});
     for (int i = 0; i < row.icons; ++i) {
-        const size_t k = static_cast<size_t>(i);
+        const size_t k = idx(i);
         const eng::Vec2 at = row.icons == 1 ? kTutorialChutneyAt : kTutorialIconsAt[k];
         eng::Sprite* icon = createSprite(tutorialBoard_, row.icon[k], at, 0);
         fitOrderIcon(icon, k);
@@ -103,7 +104,7 @@ void CookingServing::addTutorialBoard(int tutorial) {
 void CookingServing::setDemo() {
     ++tutorialStep_;
     if (tutorialStep_ < static_cast<int>(tutorialTargets_.size())) {
-        tutorialOverlay_->runAction(eng::moveTo(kMarkMoveSec, tutorialTargets_[static_cast<size_t>(tutorialStep_)]));
+        tutorialOverlay_->runAction(eng::moveTo(kMarkMoveSec, at(tutorialTargets_, tutorialStep_)));
         return;
     }
     finishTutorial();
@@ -111,12 +112,8 @@ void CookingServing::setDemo() {
 
 void CookingServing::finishTutorial() {
     tutorialBoard_->runAction(eng::scaleTo(kBoardSec, 0.f));
-    for (CustomerSeat& seat : seats_) seat.taken = 0;
-    eng::LayerColor* dim = eng::LayerColor::create({0, 0, 0, 255});
-    dim->setScale(kDimScale);
-    dim->setOpacity(0);
-    addChild(dim, kDimZ);
-    dim->runAction(eng::fadeTo(kDimSec, kDimOpacity));
+    for (CustomerSeat& seat : seats_) seat.taken = false;
+    createDimming(this, kDimZ, kDimScale)->runAction(eng::fadeTo(kDimSec, kDimOpacity));
     tutorialOverlay_->runAction(eng::sequence(
         eng::fadeTo(kOverlayFadeSec, 0), eng::moveTo(0.f, tutorialNextButton_->getPosition()), eng::callFunc([this] {
             tutorialRays_->runAction(eng::fadeIn(kRaysFadeSec));
@@ -141,6 +138,6 @@ eng::Vec2 CookingServing::tutorialMark() const { return inLayer(tutorialPointer_
 bool CookingServing::nearMark() const { return touchPoint().distance(tutorialMark()) <= kMarkReachPt; }
 
 bool CookingServing::marked(Mark what) const {
-    const TutorialRow& row = kTutorialRows[static_cast<size_t>(tutorialIndex_)];
-    return tutorialStep_ >= 0 && tutorialStep_ < row.marks && row.mark[static_cast<size_t>(tutorialStep_)].what == what;
+    const TutorialRow& row = at(kTutorialRows, tutorialIndex_);
+    return tutorialStep_ >= 0 && tutorialStep_ < row.marks && at(row.mark, tutorialStep_).what == what;
 }

@@ -24,6 +24,13 @@ inline constexpr int kStationCooked = 1;       // ready; dosa and vada count dow
 inline constexpr int kStationBurnt = 2;        // can only be thrown away
 inline constexpr int kStationThrownAway = -1;  // a dosa pan whose burnt dosa went in the bin
 
+// ---- a customer's tag: whether someone sits at the seat or walks to it
+inline constexpr int kCustomerAway = 0;
+inline constexpr int kCustomerThere = 1;
+// A board's tag while its order is written and once a plate has been sent to it; in between it is
+// the number of the order's last icon.
+inline constexpr int kBoardClosed = -1;
+
 inline constexpr int kSeats = 2;
 inline constexpr int kIconsPerBoard = 4;
 inline constexpr int kPlates = 4;

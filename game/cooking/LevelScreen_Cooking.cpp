@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/app/StarPanel.h"
@@ -80,7 +81,7 @@ bool LevelScreen_Cooking::init() {
 }
 
 void LevelScreen_Cooking::addLevelButton(int i, int reachedIndex) {
-    const size_t at = static_cast<size_t>(i);
+    const size_t at = idx(i);
     const PageLayout page = byOrientation(kLandscapePage, kPortraitPage);
     const float x = page.firstX + page.columnPt * static_cast<float>(i % kPerRow);
     const float y = page.topRowY - page.rowPt * static_cast<float>(i / kPerRow);

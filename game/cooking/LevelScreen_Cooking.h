@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "game/app/Indexing.h"
 #include "game/app/SceneButtons.h"
 #include "game/app/SceneFrame.h"
 
@@ -27,10 +28,10 @@ public:
 
     // The level the first button shows, less one: a multiple of twenty.
     int pageStart() const { return pageStart_; }
-    eng::Sprite* levelButton(int i) const { return buttons_.at(static_cast<size_t>(i)); }
-    eng::Sprite* lock(int i) const { return locks_.at(static_cast<size_t>(i)); }
+    eng::Sprite* levelButton(int i) const { return buttons_.at(idx(i)); }
+    eng::Sprite* lock(int i) const { return locks_.at(idx(i)); }
     // Star k (0 the top one, 1 and 2 the smaller side ones) of button i.
-    eng::Sprite* star(int i, int k) const { return stars_.at(static_cast<size_t>(i)).at(static_cast<size_t>(k)); }
+    eng::Sprite* star(int i, int k) const { return stars_.at(idx(i)).at(idx(k)); }
     eng::Label* balanceLabel() const { return balance_; }
     eng::Sprite* backButton() const { return sceneButtons_.gate(); }
 

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/app/StarPanel.h"
@@ -77,10 +78,7 @@ bool WellDonePopup::initWithResult(bool won, int stars, int target, int served) 
     if (!SceneFrame::init()) return false;
     won_ = won;
     stars_ = std::clamp(stars, 0, kMaxStars);
-    dim_ = eng::LayerColor::create({0, 0, 0, 255});
-    addChild(dim_);
-    dim_->setScale(kDimScale);
-    dim_->setOpacity(0);
+    dim_ = createDimming(this, 0, kDimScale);
     dim_->runAction(eng::fadeTo(kDimFadeSec, kDimOpacity));
     board_ = createSprite(this, won ? "LevelCompletePopup.png" : "LevelTryAgainPopup.png", designCentre(), 0);
     createStars();
@@ -171,7 +169,7 @@ void WellDonePopup::celebrate() {
 }
 
 void WellDonePopup::fillStar(int i) {
-    eng::Sprite* star = filled_[static_cast<size_t>(i)];
+    eng::Sprite* star = at(filled_, i);
     star->runAction(eng::sequence(eng::delay(kFillStaggerSec * static_cast<float>(i)),
                                   eng::spawn(eng::scaleTo(kFillSec, 1.f), eng::fadeTo(kFillSec, 255)),
                                   eng::callFunc([] { playSound("star.mp3"); }),
@@ -180,7 +178,7 @@ void WellDonePopup::fillStar(int i) {
 }
 
 void WellDonePopup::flyStar(int i) {
-    const eng::Sprite* filled = filled_[static_cast<size_t>(i)];
+    const eng::Sprite* filled = at(filled_, i);
     eng::Sprite* copy = createSprite(this, "WellDoneStar_1.png", filled->getPosition(), kFilledZ);
     copy->setRotation(filled->getRotation());
     copy->runAction(eng::sequence(eng::spawn(eng::jumpTo(kFlightSec, panel_->getPosition(), kFlightHeightPt, 1),

@@ -7,9 +7,10 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
+#include "game/app/NotEnoughCoinPopup.h"
 #include "game/app/SharedFunctions.h"
 #include "game/decoration/LivingRoomDecoration.h"
-#include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/progress/GameHandler.h"
 
 namespace {
@@ -70,7 +71,7 @@ void DecorationPanelClass::createView() {
 }
 
 void DecorationPanelClass::createVariant(int v) {
-    const size_t i = static_cast<size_t>(v);
+    const size_t i = idx(v);
     const float x = kBoxFirstX + kBoxStepX * static_cast<float>(v);
     const int price = decoPrice(slot_);
     eng::Sprite* box = createSprite(panel_, "Deco_Panel_Box_0.png", {x, kBoxY}, 0);

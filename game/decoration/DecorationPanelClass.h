@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "game/app/Indexing.h"
 #include "game/app/SceneFrame.h"
 #include "game/decoration/DecorationSlots.h"
 
@@ -32,10 +33,10 @@ public:
     int selected() const { return selected_; }
     eng::Sprite* bottomPanel() const { return panel_; }
     eng::Sprite* doneButton() const { return done_; }
-    eng::Sprite* box(int v) const { return boxes_.at(static_cast<size_t>(v)); }
-    eng::Sprite* picture(int v) const { return pictures_.at(static_cast<size_t>(v)); }
-    eng::Label* priceLabel(int v) const { return labels_.at(static_cast<size_t>(v)); }
-    eng::Sprite* starIcon(int v) const { return stars_.at(static_cast<size_t>(v)); }
+    eng::Sprite* box(int v) const { return boxes_.at(idx(v)); }
+    eng::Sprite* picture(int v) const { return pictures_.at(idx(v)); }
+    eng::Label* priceLabel(int v) const { return labels_.at(idx(v)); }
+    eng::Sprite* starIcon(int v) const { return stars_.at(idx(v)); }
 
 protected:
     DecorationPanelClass() : SceneFrame(FrameKind::B, Swallow::Yes, "DecorationPanelClass") {}

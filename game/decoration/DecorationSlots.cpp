@@ -3,6 +3,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/progress/GameHandler.h"
 
@@ -19,13 +20,13 @@ constexpr int kDefaultVariant = 4;
 
 std::string roomItemPicture(int slot, int variant) { return eng::format("RoomDeco_UseItm_%d_%d.png", slot, variant); }
 
-int decoPrice(int slot) { return kDecoSlotTable.at(static_cast<size_t>(slot)).price; }
+int decoPrice(int slot) { return kDecoSlotTable.at(idx(slot)).price; }
 
 RoomPieces createRoomPieces(eng::Node* room, float backgroundX) {
     RoomPieces pieces;
     GameHandler* progress = GameHandler::get();
     for (int slot = 0; slot < kDecoSlots; ++slot) {
-        const DecoSlot& row = kDecoSlotTable[static_cast<size_t>(slot)];
+        const DecoSlot& row = at(kDecoSlotTable, slot);
         const eng::Vec2 at{row.atBackgroundX ? backgroundX : row.at.x, row.at.y};
         eng::Sprite* item =
             createSprite(room, roomItemPicture(slot, kDefaultVariant), at, static_cast<unsigned>(row.z));
@@ -38,7 +39,7 @@ RoomPieces createRoomPieces(eng::Node* room, float backgroundX) {
             item->setVisible(true);
             item->setOpacity(255);
         }
-        pieces.items[static_cast<size_t>(slot)] = item;
+        pieces.items[idx(slot)] = item;
     }
     eng::Sprite* hanging = pieces.items[kTwinSlot];
     pieces.twin = createSprite(room, hanging->getFileName(), kTwinAt, 0);

@@ -10,6 +10,7 @@
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/app/Indexing.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SharedFunctions.h"
 #include "game/app/StarPanel.h"
@@ -46,27 +47,27 @@ constexpr float kCookingBusySec = 1.5f;
 constexpr float kHandPulseSec = 0.7f;
 constexpr float kHandBlinkSec = 5.f;
 
+using Pan = LivingRoomDecoration::Pan;
+
+// The room layer's x for each Pan, in its order: a room moved right shows its left part.
+constexpr std::array<float, 5> kPanX = {790.f, 500.f, 0.f, -500.f, -799.f};
+// The part of the room each slot's plus marker brings into view, by slot.
+constexpr std::array<Pan, kDecoSlots> kSlotPan = {Pan::Left,     Pan::Centre,   Pan::Centre,  Pan::Centre, Pan::LeftEnd,
+                                                  Pan::RightEnd, Pan::RightEnd, Pan::LeftEnd, Pan::Left,   Pan::Left};
+
 // The second markers: where each stands, which slot it opens and how the room pans for it.
 enum class ExtraAnchor { Twin, Plus2, Plus9 };
 struct ExtraMarker {
     ExtraAnchor from;
     eng::Vec2 offset;
     int slot;
-    int moveType;
+    Pan pan;
 };
 constexpr std::array<ExtraMarker, LivingRoomDecoration::kExtraMarkers> kExtraMarkerTable = {{
-    {ExtraAnchor::Twin, {-120.f, -100.f}, kTwinSlot, 5},
-    {ExtraAnchor::Plus2, {400.f, 0.f}, 2, 1},
-    {ExtraAnchor::Plus9, {920.f, 0.f}, kSideTableSlot, 11},
+    {ExtraAnchor::Twin, {-120.f, -100.f}, kTwinSlot, Pan::RightEnd},
+    {ExtraAnchor::Plus2, {400.f, 0.f}, 2, Pan::Centre},
+    {ExtraAnchor::Plus9, {920.f, 0.f}, kSideTableSlot, Pan::Right},
 }};
-
-// Where moveLayer pans the room for a marker type; types not listed leave it.
-struct LayerStop {
-    int type;
-    float x;
-};
-constexpr LayerStop kLayerStops[] = {{0, 500.f}, {8, 500.f}, {9, 500.f},  {1, 0.f},    {2, 0.f},    {3, 0.f},
-                                     {4, 790.f}, {7, 790.f}, {5, -799.f}, {6, -799.f}, {11, -500.f}};
 
 bool bought(int slot) { return GameHandler::get()->getDecoUnlockItm(slot); }
 
@@ -115,11 +116,11 @@ void LivingRoomDecoration::refreshStars() { showStarCount(starLabel_, GameHandle
 
 void LivingRoomDecoration::createMarkers() {
     for (int slot = 0; slot < kDecoSlots; ++slot) {
-        const eng::Vec2 at = item(slot)->getPosition() + kDecoSlotTable[static_cast<size_t>(slot)].plusOffset;
+        const eng::Vec2 at = item(slot)->getPosition() + kDecoSlotTable[idx(slot)].plusOffset;
         eng::Sprite* marker = createSprite(room_, "RoomDeco_PlusThumb_0.png", at, kMarkerZ);
         marker->setVisible(!bought(slot));
-        if (!bought(slot)) marker->setTag(1);
-        plus_[static_cast<size_t>(slot)] = marker;
+        if (!bought(slot)) marker->setTag(kMarkerAnswersTag);
+        plus_[idx(slot)] = marker;
     }
     for (size_t n = 0; n < extra_.size(); ++n) {
         const ExtraMarker& row = kExtraMarkerTable[n];
@@ -128,7 +129,7 @@ void LivingRoomDecoration::createMarkers() {
                                                                 : plusMarker(kSideTableSlot)->getPosition();
         eng::Sprite* marker = createSprite(room_, "RoomDeco_PlusThumb_0.png", base + row.offset, kMarkerZ);
         marker->setVisible(!bought(row.slot));
-        if (!bought(row.slot)) marker->setTag(1);
+        if (!bought(row.slot)) marker->setTag(kMarkerAnswersTag);
         extra_[n] = marker;
     }
 }
@@ -211,17 +212,17 @@ void LivingRoomDecoration::tapRoom() {
 bool LivingRoomDecoration::openMarker() {
     for (int slot = 0; slot < kDecoSlots; ++slot) {
         eng::Sprite* marker = plusMarker(slot);
-        if (!marker->isVisible() || marker->getTag() != 1 || !touches(marker)) continue;
+        if (!marker->isVisible() || marker->getTag() != kMarkerAnswersTag || !touches(marker)) continue;
         TapButton();
         decorationPanelOpen(slot);
-        moveLayer(slot);
+        moveLayer(at(kSlotPan, slot));
         return true;
     }
     for (size_t n = 0; n < extra_.size(); ++n) {
         if (!extra_[n]->isVisible() || !touches(extra_[n])) continue;
         TapButton();
         decorationPanelOpen(kExtraMarkerTable[n].slot);
-        moveLayer(kExtraMarkerTable[n].moveType);
+        moveLayer(kExtraMarkerTable[n].pan);
         return true;
     }
     return false;
@@ -248,11 +249,7 @@ bool LivingRoomDecoration::openPiece() {
     return true;
 }
 
-void LivingRoomDecoration::moveLayer(int type) {
-    for (const LayerStop& stop : kLayerStops) {
-        if (stop.type == type) room_->runAction(eng::moveTo(kMoveLayerSec, {stop.x, 0.f}));
-    }
-}
+void LivingRoomDecoration::moveLayer(Pan pan) { room_->runAction(eng::moveTo(kMoveLayerSec, {at(kPanX, pan), 0.f})); }
 
 void LivingRoomDecoration::showItemPicture(int slot, int variant) {
     eng::Sprite* piece = item(slot);
@@ -279,7 +276,7 @@ void LivingRoomDecoration::DecorationItemChange(int slot, int variant) {
 
 void LivingRoomDecoration::burstAround(int slot) {
     const eng::Sprite* piece = item(slot);
-    const SlotBurst& b = kDecoSlotTable[static_cast<size_t>(slot)].burst;
+    const SlotBurst& b = at(kDecoSlotTable, slot).burst;
     const float dx = b.offset.x + b.widthShare * piece->getContentSize().width;
     setParticle(room_, piece->getPosition() + eng::Vec2{dx, b.offset.y}, false);
     if (b.pair) setParticle(room_, piece->getPosition() + eng::Vec2{-dx, b.offset.y}, false);
@@ -300,7 +297,7 @@ void LivingRoomDecoration::restoreMarker(eng::Sprite* marker, int slot, float de
     marker->setVisible(false);
     if (bought(slot)) return;
     marker->setVisible(true);
-    marker->setTag(1);
+    marker->setTag(kMarkerAnswersTag);
     marker->runAction(
         eng::sequence(eng::delay(delaySec), eng::easeElasticOut(eng::scaleTo(kMarkerPopSec, 1.f), kElasticPeriod)));
 }

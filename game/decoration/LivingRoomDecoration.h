@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "game/app/Indexing.h"
 #include "game/app/SceneFrame.h"
 #include "game/decoration/DecorationSlots.h"
 
@@ -22,6 +23,10 @@ public:
     static constexpr int kExtraMarkers = 3;
     // How far the room pans each way from its centre, in points.
     static constexpr float kPanLimitPt = 790.f;
+    // A marker's tag while it answers touches: its slot is not bought.
+    static constexpr int kMarkerAnswersTag = 1;
+    // The part of the room a marker's pan brings into view.
+    enum class Pan { LeftEnd, Left, Centre, Right, RightEnd };
 
     static eng::Scene* createScene();
     bool init() override;
@@ -39,16 +44,16 @@ public:
     void decorationPanelOpen(int slot);
     // Brings the markers and buttons back as the store now says, and pops the slot's piece.
     void decorationPanelClose(int slot);
-    // Pans the room to show the slot a marker of `type` opened.
-    void moveLayer(int type);
+    // Pans the room in 0.3 s to show the part of it the opened marker stands in.
+    void moveLayer(Pan pan);
 
     eng::Node* roomLayer() const { return room_; }
     eng::Sprite* background() const { return background_; }
-    eng::Sprite* item(int slot) const { return pieces_.items.at(static_cast<size_t>(slot)); }
+    eng::Sprite* item(int slot) const { return pieces_.items.at(idx(slot)); }
     eng::Sprite* twin() const { return pieces_.twin; }
     eng::Sprite* reflection() const { return reflection_; }
-    eng::Sprite* plusMarker(int slot) const { return plus_.at(static_cast<size_t>(slot)); }
-    eng::Sprite* extraMarker(int n) const { return extra_.at(static_cast<size_t>(n)); }
+    eng::Sprite* plusMarker(int slot) const { return plus_.at(idx(slot)); }
+    eng::Sprite* extraMarker(int n) const { return extra_.at(idx(n)); }
     eng::Sprite* starPanel() const { return starPanel_; }
     eng::Label* starLabel() const { return starLabel_; }
     eng::Sprite* menuButton() const { return menu_; }

@@ -16,6 +16,8 @@
 
 namespace {
 
+// The rotate button's tag says how the picture stands.
+constexpr int kUprightTag = 0, kTurnedTag = 1;
 constexpr int kButtonZ = 100;
 constexpr float kBackdropScale = 3.f;
 constexpr eng::Color4B kBackdrop{128, 128, 128, 255};
@@ -94,10 +96,10 @@ void RoomView::createButtons() {
         buttons_[b] = createSprite(this, kButtonTable[b].picture, uprightAt(which), kButtonZ);
     }
     button(Close)->setScale(kCloseScale);
-    button(Rotate)->setTag(0);
+    button(Rotate)->setTag(kUprightTag);
 }
 
-bool RoomView::turned() const { return button(Rotate)->getTag() == 1; }
+bool RoomView::turned() const { return button(Rotate)->getTag() == kTurnedTag; }
 
 bool RoomView::onTouchesBegan(eng::Touch*) {
     if (!gateOpen(button(Close)) || background_->getNumberOfRunningActions() > 0) return true;
@@ -134,7 +136,7 @@ void RoomView::pressRotate() {
 }
 
 void RoomView::turn(bool sideways) {
-    button(Rotate)->setTag(sideways ? 1 : 0);
+    button(Rotate)->setTag(sideways ? kTurnedTag : kUprightTag);
     const float s = byOrientation(kDesignShortSide, kDesignLongSide);
     picture_->setScale(sideways ? (s + 2 * phonePosChange) / background_->getContentSize().width : uprightScale());
     picture_->setRotation(sideways ? kTurnDeg : 0.f);

@@ -6,6 +6,7 @@
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/app/Indexing.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/SceneId.h"
 #include "game/app/SharedFunctions.h"
@@ -58,7 +59,7 @@ bool LevelScreen::init() {
 void LevelScreen::addLevel(int i) {
     const int n = i + 1;
     const float x = middleX();
-    const eng::Vec2 hang = kTagsAt[static_cast<size_t>(i)];
+    const eng::Vec2 hang = at(kTagsAt, i);
     const eng::Vec2 tagAt = hang.x < 0 ? eng::Vec2(x, hang.y) : hang;
     eng::Sprite* tag = createSprite(this, eng::format("Level%d.png", n), tagAt, 2);
     tag->setAnchorPoint({0.5f, 1.f});
@@ -71,9 +72,9 @@ void LevelScreen::addLevel(int i) {
         card->setScale(0.f);
         plate->setScale(0.f);
     }
-    tags_[static_cast<size_t>(i)] = tag;
-    cards_[static_cast<size_t>(i)] = card;
-    plates_[static_cast<size_t>(i)] = plate;
+    at(tags_, i) = tag;
+    at(cards_, i) = card;
+    at(plates_, i) = plate;
 }
 
 void LevelScreen::addHomeButton() {
@@ -94,7 +95,7 @@ void LevelScreen::highlightArrival() {
 
 // The selected level's card and plate show (growing in when asked) and its tag turns orange.
 void LevelScreen::showSelected(bool grow) {
-    const size_t i = static_cast<size_t>(selectedIndex());
+    const size_t i = idx(selectedIndex());
     for (eng::Sprite* s : {cards_[i], plates_[i]}) {
         if (grow) {
             s->runAction(eng::easeElasticOut(eng::scaleTo(1.f, 1.f), 1.f));
@@ -126,7 +127,7 @@ void LevelScreen::goHome() {
 // Only a tag running exactly its idle pulse can be chosen, so not one still bouncing.
 bool LevelScreen::selectTag(eng::Vec2 p) {
     for (int i = 0; i < kLevels; ++i) {
-        eng::Sprite* tag = tags_[static_cast<size_t>(i)];
+        eng::Sprite* tag = at(tags_, i);
         if (!tag->getBoundingBox().containsPoint(p) || tag->getNumberOfRunningActions() != 1 || i == whichLevel) {
             continue;
         }
@@ -134,11 +135,11 @@ bool LevelScreen::selectTag(eng::Vec2 p) {
         whichLevel = i;
         TapEffect(tag);
         for (int k = 0; k < kLevels; ++k) {
-            for (eng::Sprite* s : {cards_[static_cast<size_t>(k)], plates_[static_cast<size_t>(k)]}) {
+            for (eng::Sprite* s : {at(cards_, k), at(plates_, k)}) {
                 s->stopAllActions();
                 s->setScale(0.f);
             }
-            tags_[static_cast<size_t>(k)]->setColor(eng::Color3B::WHITE);
+            at(tags_, k)->setColor(eng::Color3B::WHITE);
         }
         showSelected(true);
         return true;
@@ -147,7 +148,7 @@ bool LevelScreen::selectTag(eng::Vec2 p) {
 }
 
 void LevelScreen::startIfOnCard(eng::Vec2 p) {
-    eng::Sprite* card = cards_[static_cast<size_t>(selectedIndex())];
+    eng::Sprite* card = at(cards_, selectedIndex());
     // A card that has just started growing is not visible yet.
     if (card->getScaleX() <= 0.f) return;
     if (!card->getNodeToParentTransform().applyRect(kStartArea).containsPoint(p)) return;

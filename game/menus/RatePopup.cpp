@@ -19,6 +19,7 @@ constexpr std::array<eng::Vec2, 5> kStarsOnBoard = {{
 }};
 constexpr int kPopupZ = 100;
 constexpr uint8_t kDimOpacity = 150;
+constexpr float kDimScale = 2.f;
 constexpr uint8_t kRateDimmed = 100;
 constexpr float kSlideSec = 1.f;
 constexpr float kSlidePt = 1000.f;
@@ -37,10 +38,7 @@ eng::Scene* RatePopup::createScene() { return wrapInScene(create()); }
 
 bool RatePopup::init() {
     if (!SceneFrame::init()) return false;
-    dim_ = eng::LayerColor::create({0, 0, 0, 255});
-    addChild(dim_, kPopupZ);
-    dim_->setScale(2.f);
-    dim_->setOpacity(0);
+    dim_ = createDimming(this, kPopupZ, kDimScale);
     dim_->runAction(eng::fadeTo(kSlideSec, kDimOpacity));
     board_ = createSprite(this, "RateusPopup.png", designCentre() + eng::Vec2(kSlidePt, 0), kPopupZ);
     board_->runAction(eng::easeBackOut(eng::moveBy(kSlideSec, {-kSlidePt, 0})));

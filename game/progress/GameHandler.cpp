@@ -114,9 +114,9 @@ int balancePlus(int64_t delta) {
 
 }  // namespace
 
-void GameHandler::setStar(bool add, int count) {
-    storeInt(key::collectStar, balancePlus(add ? 1 : -static_cast<int64_t>(count)));
-}
+void GameHandler::addStar() { storeInt(key::collectStar, balancePlus(1)); }
+
+void GameHandler::spendStars(int count) { storeInt(key::collectStar, balancePlus(-static_cast<int64_t>(count))); }
 
 int GameHandler::getStar() { return store().getIntegerForKey(key::collectStar); }
 

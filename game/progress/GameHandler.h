@@ -12,8 +12,10 @@ public:
     // video lock closed again (every launch).
     void initGame();
 
-    // add: one star more (count unused); else count fewer, never below 0.
-    void setStar(bool add, int count);
+    // One star more, flushed.
+    void addStar();
+    // `count` stars fewer, never below 0, flushed.
+    void spendStars(int count);
     int getStar();
     void setLevel(int level);
     int getLevel();

@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 
 namespace {
@@ -124,7 +125,7 @@ const char* categoryPattern(BrideCategory category) { return rowOf(category).pat
 void BrideFigure::buildFaceParts(eng::Node* parent, bool inHeadLayer) {
     for (const PartRow& row : kFaceParts) {
         const bool moved = inHeadLayer && row.part == P::Necklace;
-        parts_[static_cast<size_t>(row.part)] = makePart(parent, row, moved ? kHeadNecklace : row.position);
+        at(parts_, row.part) = makePart(parent, row, moved ? kHeadNecklace : row.position);
     }
 }
 
@@ -133,7 +134,7 @@ BrideFigure BrideFigure::bust(eng::Node* scene) {
     f.layer_ = eng::Layer::create();
     scene->addChild(f.layer_);
     f.layer_->setPositionX(kBustX);
-    f.parts_[static_cast<size_t>(P::Shoulders)] = makePart(f.layer_, kShoulders, kShoulders.position);
+    at(f.parts_, P::Shoulders) = makePart(f.layer_, kShoulders, kShoulders.position);
     f.buildFaceParts(f.layer_, false);
     return f;
 }
@@ -145,7 +146,7 @@ BrideFigure BrideFigure::full(eng::Node* scene, FullOptions options) {
     f.layer_->setPosition(options.layerPosition);
     for (const PartRow& row : kBodyParts) {
         const eng::Vec2 at = row.part == P::Hands ? eng::Vec2(options.handsX, row.position.y) : row.position;
-        f.parts_[static_cast<size_t>(row.part)] = makePart(f.layer_, row, at);
+        f.parts_[idx(row.part)] = makePart(f.layer_, row, at);
     }
     f.head_ = eng::Layer::create();
     f.layer_->addChild(f.head_, kHeadZ);

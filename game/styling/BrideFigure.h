@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/Types.h"
+#include "game/app/Indexing.h"
 #include "game/styling/LookState.h"
 
 namespace eng {
@@ -72,7 +73,7 @@ public:
     // The shrunk layer holding the face parts (full figure only, else nullptr).
     eng::Layer* headLayer() const { return head_; }
     // The sprite of a part, nullptr for a part this form lacks.
-    eng::Sprite* part(BridePart p) const { return parts_[static_cast<size_t>(p)]; }
+    eng::Sprite* part(BridePart p) const { return at(parts_, p); }
     bool isFull() const { return head_ != nullptr; }
 
     // The categories in the order this form puts them on (the competition dresses its opponent in it).
@@ -89,7 +90,7 @@ public:
 private:
     void buildFaceParts(eng::Node* parent, bool inHeadLayer);
 
-    eng::Layer* layer_ = nullptr;  // character or body layer, owned by the scene
-    eng::Layer* head_ = nullptr;   // full figure's head layer, owned by layer_
-    std::array<eng::Sprite*, static_cast<size_t>(BridePart::Count)> parts_{};  // by BridePart
+    eng::Layer* layer_ = nullptr;                              // character or body layer, owned by the scene
+    eng::Layer* head_ = nullptr;                               // full figure's head layer, owned by layer_
+    std::array<eng::Sprite*, idx(BridePart::Count)> parts_{};  // by BridePart
 };

@@ -3,6 +3,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 
 namespace {
@@ -66,7 +67,7 @@ void DesignCycleScene::showNextDesign(int k) {
     eng::Sprite* p = piece(k);
     p->setOpacity(kShown);
     p->setTag(kChangedTag);
-    int& shown = designs_[static_cast<size_t>(k)];
+    int& shown = designs_[idx(k)];
     shown = nextDesign(shown);
     p->setTexture(eng::format(cfg_.picture, k, shown));
     // The burst belongs to the scene, above the panels, wherever the piece's parent sits.

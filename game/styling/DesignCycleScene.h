@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/app/Indexing.h"
 #include "game/styling/StylingScene.h"
 
 // One piece: where it sits in its parent (portrait design points) and its z-order there.
@@ -30,7 +31,7 @@ public:
     // The piece k, from 1.
     eng::Sprite* piece(int k) const { return numbered(pieces_, k); }
     // The design piece k showed after its last tap, 0 before the first.
-    int design(int k) const { return designs_[static_cast<size_t>(k)]; }
+    int design(int k) const { return designs_[idx(k)]; }
     // The design after `shown`: 1 to 10, then 1 again (0, nothing shown yet, also leads to 1).
     static int nextDesign(int shown) { return shown % kDesigns + 1; }
 

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/styling/LookState.h"
 
@@ -60,7 +61,7 @@ GroomFigure GroomFigure::buildIn(eng::Layer* layer, float offsetX) {
         const eng::Vec2 at{row.position.x + offsetX, row.position.y};
         eng::Sprite* s = createSprite(layer, row.picture, at, static_cast<unsigned>(row.z));
         s->setVisible(row.shown);
-        f.parts_[static_cast<size_t>(row.part)] = s;
+        f.parts_[idx(row.part)] = s;
     }
     return f;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Types.h"
+#include "game/app/Indexing.h"
 
 namespace eng {
 class Layer;
@@ -47,7 +48,7 @@ public:
     // The layer holding the parts (owned by its scene).
     eng::Layer* layer() const { return layer_; }
     // The sprite of a part.
-    eng::Sprite* part(GroomPart p) const { return parts_[static_cast<size_t>(p)]; }
+    eng::Sprite* part(GroomPart p) const { return at(parts_, p); }
 
     // Dresses the figure in exactly these first and second outfit items; 0 (or anything outside
     // 1-10) means not chosen: the first item shows its picture 1, the second is hidden.
@@ -61,6 +62,6 @@ public:
     eng::Sprite* item(int tool) const;
 
 private:
-    eng::Layer* layer_ = nullptr;                                              // owned by the scene
-    std::array<eng::Sprite*, static_cast<size_t>(GroomPart::Count)> parts_{};  // by GroomPart
+    eng::Layer* layer_ = nullptr;                              // owned by the scene
+    std::array<eng::Sprite*, idx(GroomPart::Count)> parts_{};  // by GroomPart
 };

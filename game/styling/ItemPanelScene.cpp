@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 
 namespace {
@@ -83,7 +84,7 @@ void ItemPanelScene::createItemIcons(eng::Layer* panel) {
     for (int t = 1; t <= static_cast<int>(cfg_.items.size()); ++t) {
         const ItemRow& row = items(t);
         for (int n = 1; n <= itemsPerTool(); ++n) {
-            const eng::Vec2 slot = row.slots[static_cast<size_t>(n - 1) % row.slots.size()];
+            const eng::Vec2 slot = row.slots[idx(n - 1) % row.slots.size()];
             const std::string picture = eng::format(row.icons.pattern, row.icons.number, n);
             numbered(itemIcons_, t).push_back(createSprite(panel, picture, slot, 0, 0.f, 0.f));
         }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Types.h"
+#include "game/app/Indexing.h"
 #include "game/app/SceneButtons.h"
 #include "game/app/SceneFrame.h"
 #include "game/styling/VideoLocks.h"
@@ -24,8 +25,8 @@ class Sprite;
 // The element numbered n of a sequence numbered from 1 (tools, items, their rows).
 template <class Seq>
 decltype(auto) numbered(Seq& seq, int n) {
-    assert(n >= 1 && static_cast<size_t>(n) <= std::size(seq) && "numbers start at 1 and end at the size");
-    return seq[static_cast<size_t>(n - 1)];
+    assert(n >= 1 && idx(n) <= std::size(seq) && "numbers start at 1 and end at the size");
+    return at(seq, n - 1);
 }
 
 // A picture named by a pattern and a number ("MV_panel_tools_%d.png" with 6).

@@ -12,6 +12,7 @@
 #include "engine/Util.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "game/wedding/CompetitionContest.h"
 #include "game/wedding/CompetitionScores.h"
@@ -115,10 +116,7 @@ bool CompetitionScreen::init() {
     scan_->setScaleX(kScanScaleX);
     scan_->setPosition(kScanAt);
     createTrophyAndBanner();
-    dim_ = eng::LayerColor::create({0, 0, 0, 255});
-    addChild(dim_, kDimZ);
-    dim_->setScale(kDimScale);
-    dim_->setOpacity(0);
+    dim_ = createDimming(this, kDimZ, kDimScale);
     createButtons();
     step_ = 0;
     scheduleOnce([this](float) { registerTouch(); }, kTouchesFromSec, "registerTouch");
@@ -144,8 +142,8 @@ float CompetitionScreen::curtainAwayX(size_t half) const {
 void CompetitionScreen::createStage() {
     for (int i = 0; i < 2; ++i) {
         eng::Sprite* half = createSpriteBG(this, eng::format("Compete_Screen_%d.png", i), designCentre(), kStageZ);
-        curtains_[static_cast<size_t>(i)] = half;
-        half->setPositionX(curtainAwayX(static_cast<size_t>(i)));
+        at(curtains_, i) = half;
+        half->setPositionX(curtainAwayX(idx(i)));
     }
     vsBar_ = createSprite(this, "VS_Line.png", designCentre(), kStageZ, kVsStartScale, kVsStartScale);
     vsBar_->setOpacity(0);
@@ -274,14 +272,14 @@ void CompetitionScreen::generateCharacters() {
 }
 
 void CompetitionScreen::createGirl(CompetitionSide side) {
-    const V at = contest_->brideAt[static_cast<size_t>(side)];
+    const V at = contest_->brideAt[idx(side)];
     BrideFigure& bride = sideOf(side).bride;
     bride = BrideFigure::full(this, {at, kBrideHandsX});
     bride.layer()->setScale(kFigureScale);
 }
 
 void CompetitionScreen::createBoy(CompetitionSide side) {
-    const V at = contest_->groomAt[static_cast<size_t>(side)];
+    const V at = contest_->groomAt[idx(side)];
     GroomFigure& groom = sideOf(side).groom;
     groom = GroomFigure::create(this, at, kCompetitionGroomOffsetX);
     groom.layer()->setScale(kFigureScale);

@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "game/app/Indexing.h"
 #include "game/app/SceneButtons.h"
 #include "game/app/SceneFrame.h"
 #include "game/styling/BrideFigure.h"
@@ -82,8 +83,8 @@ private:
         int points = 0;                // the side's total
     };
 
-    SideState& sideOf(CompetitionSide side) { return sides_[static_cast<size_t>(side)]; }
-    const SideState& sideOf(CompetitionSide side) const { return sides_[static_cast<size_t>(side)]; }
+    SideState& sideOf(CompetitionSide side) { return at(sides_, side); }
+    const SideState& sideOf(CompetitionSide side) const { return at(sides_, side); }
     // The side's figure layers, groom before bride.
     std::vector<eng::Layer*> figures(CompetitionSide side) const;
     // The figure whose move ends a side's step and starts the next one.

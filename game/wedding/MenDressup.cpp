@@ -5,11 +5,11 @@
 #include "engine/Node.h"
 #include "engine/Sound.h"
 #include "engine/Sprite.h"
+#include "game/app/CompetitionStarPopup.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneId.h"
 #include "game/styling/LookState.h"
-#include "game/wedding/CompetitionStarPopup.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/Sound.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
+#include "game/app/CompetitionStarPopup.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneId.h"
 #include "game/app/SharedFunctions.h"
-#include "game/wedding/CompetitionStarPopup.h"
 
 namespace {
 

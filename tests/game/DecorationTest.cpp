@@ -7,9 +7,10 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/NotEnoughCoinPopup.h"
 #include "game/decoration/DecorationPanelClass.h"
 #include "game/decoration/LivingRoomDecoration.h"
-#include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/decoration/RoomView.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
@@ -116,6 +117,32 @@ TEST_F(RoomTest, ATouchThatMovedLessThan15PointsIsATap) {
         dragBy({marker.getMaxX() - 5, marker.getMidY()}, -c.movedPt);
         EXPECT_EQ(panel() != nullptr, c.opens) << "moved " << c.movedPt;
         EXPECT_FLOAT_EQ(room()->roomLayer()->getPositionX(), -c.movedPt) << "the room pans with the finger";
+    }
+}
+
+TEST_F(RoomTest, EachMarkerOpensItsSlotAndPansTheRoomToIt) {
+    struct Case {
+        int marker;  // a plus marker's slot, or kExtra and up for the second markers
+        int slot;    // the panel that opens
+        float panX;  // the room layer's x once the pan is over
+    };
+    constexpr int kExtra = kDecoSlots;
+    const Case cases[] = {{0, 0, 500},          {1, 1, 0},    {2, 2, 0},         {3, 3, 0},
+                          {4, 4, 790},          {5, 5, -799}, {6, 6, -799},      {7, 7, 790},
+                          {8, 8, 500},          {9, 9, 500},  {kExtra, 4, -799}, {kExtra + 1, 2, 0},
+                          {kExtra + 2, 9, -500}};
+    for (const Case& c : cases) {
+        enterRoom();
+        const eng::Sprite* marker =
+            c.marker < kExtra ? room()->plusMarker(c.marker) : room()->extraMarker(c.marker - kExtra);
+        // The room is first moved so that the marker stands in the middle of the screen.
+        eng::Node* layer = room()->roomLayer();
+        layer->setPositionX(layer->getPositionX() + designCentre().x - worldMiddle(marker).x);
+        tapNode(marker);
+        waitSec(0.35);
+        ASSERT_NE(panel(), nullptr) << "marker " << c.marker;
+        EXPECT_EQ(panel()->slot(), c.slot) << "marker " << c.marker;
+        EXPECT_FLOAT_EQ(layer->getPositionX(), c.panX) << "marker " << c.marker;
     }
 }
 

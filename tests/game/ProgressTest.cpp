@@ -14,21 +14,21 @@ TEST_F(ProgressTest, StarsAddOneOrSpendDownToZero) {
     launch();
     struct Case {
         int balance;
-        bool add;
-        int count;
+        bool add;   // one star more, else `count` spent
+        int count;  // stars spent
         int after;
     };
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
     // The last rows are balances only a damaged store holds: nothing wraps round, and a negative
     // balance counts as none.
-    const Case cases[] = {{3, false, 5, 0}, {3, true, 10, 4},        {3, false, 2, 1},      {0, false, 1, 0},
-                          {0, true, 0, 1},  {kMost, true, 1, kMost}, {kLeast, false, 1, 0}, {-4, true, 1, 1}};
+    const Case cases[] = {{3, false, 5, 0}, {3, true, 0, 4},         {3, false, 2, 1},      {0, false, 1, 0},
+                          {0, true, 0, 1},  {kMost, true, 0, kMost}, {kLeast, false, 1, 0}, {-4, true, 0, 1}};
     GameHandler* h = GameHandler::get();
     for (const Case& c : cases) {
         ok("set collectStar int " + std::to_string(c.balance));
         const size_t flushes = events("store").size();
-        h->setStar(c.add, c.count);
-        EXPECT_EQ(h->getStar(), c.after) << c.balance << (c.add ? " + " : " - ") << c.count;
+        c.add ? h->addStar() : h->spendStars(c.count);
+        EXPECT_EQ(h->getStar(), c.after) << c.balance << (c.add ? " + 1" : " - " + std::to_string(c.count));
         EXPECT_EQ(settings()["collectStar"], c.after);
         EXPECT_EQ(events("store").size(), flushes + 1) << "the write is flushed";
     }

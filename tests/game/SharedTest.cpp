@@ -1,4 +1,5 @@
 // The shared sprite, sound, bounce, particle and name functions.
+#include <array>
 #include <set>
 
 #include "engine/Director.h"
@@ -7,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "game/app/Globals.h"
+#include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 #include "tests/game/GameFixture.h"
 
@@ -172,6 +174,23 @@ TEST_F(SharedTest, NamesComeFromTheirListsOnly) {
                                             "Himani", "Indira", "Jayshree", "Madhavi", "Minaxi"}));
     EXPECT_EQ(boys, (std::set<std::string>{"Aadesh", "Aaditya", "Aamir", "Balbir", "Chandran", "Chirag", "Dharmesh",
                                            "Dipesh", "Jayanand", "Karthik", "Nalin"}));
+}
+
+// A number outside its array stops a debug build at once instead of reading past the end.
+TEST(IndexingTest, ANumberOutsideItsArrayTripsTheAssert) {
+    enum class Part { First, Second, Count };
+    std::array<int, idx(Part::Count)> parts = {10, 20};
+    EXPECT_EQ(at(parts, Part::Second), 20);
+    at(parts, 0) = 11;
+    EXPECT_EQ(parts[0], 11) << "at() hands out the element itself";
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH((void)at(parts, 2), "inside its array");
+    EXPECT_DEATH((void)at(parts, -1), "never negative");
+    EXPECT_DEATH((void)idx(-3), "never negative");
+#endif
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "game/decoration/NotEnoughCoinPopup.h"
+#include "game/app/CompetitionStarPopup.h"
+#include "game/app/NotEnoughCoinPopup.h"
 #include "game/styling/DressupView.h"
-#include "game/wedding/CompetitionStarPopup.h"
 #include "tests/game/StylingFixture.h"
 
 namespace {

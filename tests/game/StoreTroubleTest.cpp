@@ -43,7 +43,7 @@ TEST_F(StoreTroubleTest, APassingFailureShowsOneMessageAndTheProgressIsSavedOnce
             EXPECT_NE(boxes[0]["text"].get<std::string>().find(c.says), std::string::npos) << c.name;
             EXPECT_EQ(GameHandler::get()->getStar(), 7) << c.name << ": the progress that was read";
             ASSERT_TRUE(waitFor("MainScreen")) << c.name << ": the game goes on";
-            GameHandler::get()->setStar(true, 0);
+            GameHandler::get()->addStar();
             EXPECT_EQ(GameHandler::get()->getStar(), 8) << c.name;
             EXPECT_EQ(events("messagebox").size(), 1u) << c.name << ": said once";
         }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "game/app/CompetitionStarPopup.h"
 #include "game/app/Globals.h"
 #include "game/styling/BrideFigure.h"
 #include "game/styling/GroomFigure.h"
 #include "game/styling/LookState.h"
-#include "game/wedding/CompetitionStarPopup.h"
 #include "game/wedding/PhotoShoot.h"
 #include "tests/game/DrawnPictures.h"
 #include "tests/game/StylingFixture.h"

@@ -1,12 +1,12 @@
-#include "game/wedding/CompetitionStarPopup.h"
+#include "game/app/CompetitionStarPopup.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/app/LoadingScreen.h"
+#include "game/app/NotEnoughCoinPopup.h"
 #include "game/app/SharedFunctions.h"
 #include "game/app/StarPanel.h"
-#include "game/decoration/NotEnoughCoinPopup.h"
 #include "game/progress/GameHandler.h"
 
 namespace {
@@ -61,7 +61,7 @@ bool CompetitionStarPopup::onTouchesBegan(eng::Touch*) {
     if (!ready()) return true;
     if (onCompete()) {
         squashThen(compete_, [price = price_] {
-            GameHandler::get()->setStar(false, price);
+            GameHandler::get()->spendStars(price);
             LoadingScreen::goTo(SCENE_COMPETITION, Advert::Show);
         });
     } else {

@@ -1,4 +1,4 @@
-#include "game/decoration/NotEnoughCoinPopup.h"
+#include "game/app/NotEnoughCoinPopup.h"
 
 #include "engine/Director.h"
 #include "engine/Sprite.h"

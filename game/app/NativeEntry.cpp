@@ -1,4 +1,4 @@
-#include "game/bridge/NativeEntry.h"
+#include "game/app/NativeEntry.h"
 
 #include <cstdint>
 
