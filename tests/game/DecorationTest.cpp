@@ -462,5 +462,39 @@ TEST_F(RoomPhotoTest, ShareWritesThePictureThenOpensTheShare) {
     EXPECT_TRUE(fs::exists(saveDir / "share" / "imageNameToSave.png"));
 }
 
+TEST_F(RoomPhotoTest, APictureThatCannotBeWrittenIsNeitherOfferedNorHeardAndThePlayerIsTold) {
+    struct Case {
+        RoomView::Button button;
+        const char* hostMethod;
+        const char* says;
+    };
+    for (const Case& c : {Case{RoomView::Share, "openShare", "cannot be shared"},
+                          Case{RoomView::Save, "saveToGallery", "cannot be saved to the gallery"}}) {
+        SCOPED_TRACE(c.hostMethod);
+        openPhoto();
+        // A folder where the picture goes: the file cannot be written.
+        fs::remove(saveDir / "imageNameToSave.png");
+        fs::create_directory(saveDir / "imageNameToSave.png");
+        const double t0 = now();
+        tapNode(button(c.button));
+        waitSec(0.5);
+        EXPECT_TRUE(hostCalls(c.hostMethod, t0).empty());
+        EXPECT_TRUE(effectsPlayed("camera.mp3", t0).empty());
+        const std::vector<json> boxes = events("messagebox", "", t0);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0]["title"], "Picture not saved");
+            EXPECT_NE(boxes[0]["text"].get<std::string>().find(c.says), std::string::npos);
+        }
+        bool logged = false;
+        for (const json& e : events("log", "", t0)) {
+            logged =
+                logged || e["text"].get<std::string>().find("room picture could not be written") != std::string::npos;
+        }
+        EXPECT_TRUE(logged);
+        EXPECT_NE(photo(), nullptr) << "the view stays for another try";
+    }
+}
+
 }  // namespace
 }  // namespace gametest
