@@ -379,14 +379,22 @@ void starPopup(cairo_t* cr, int w, int h) {
     body.align = Align::Centre;
     body.size = 28;
     body.maxWidth = w - 80;
-    text(cr, "Spend stars to compete", w / 2.0, 232, body);
-    text(cr, "and win the trophy!", w / 2.0, 270, body);
+    // One line, clear of the round compete button whose top reaches 190 points above the bottom.
+    text(cr, "Spend stars to win the trophy!", w / 2.0, 236, body);
 }
 
+// Round, its gold rim on the picture's edge: the button is drawn exactly where a tap on it counts,
+// within 100 points of its centre.
 void competeButton(cairo_t* cr, int w, int h) {
-    glossyButton(cr, 4, 4, w - 8, h - 8, (h - 8) / 2.0, pal::green);
-    const TextStyle st = outlined(h * 0.4, pal::white, pal::leaf, 3, w - 50);
-    text(cr, "Let's Compete!", w / 2.0, h / 2.0, st);
+    const double r = w / 2.0;
+    constexpr double kRimShare = 0.1;  // roundButton's rim, a tenth of its radius
+    // Its shadow would fall outside the circle, where a tap does not count.
+    circlePath(cr, r, h / 2.0, r);
+    cairo_clip(cr);
+    roundButton(cr, r, h / 2.0, r / (1 - kRimShare), pal::green);
+    const TextStyle st = outlined(h * 0.17, pal::white, pal::leaf, 3, w - 50);
+    text(cr, "Let's", r, h * 0.39, st);
+    text(cr, "Compete!", r, h * 0.59, st);
 }
 
 }  // namespace
@@ -412,7 +420,7 @@ void registerStage(Registry& r) {
     r.picture("Gift_Rays.png", 600, 600, giftRays);
     r.picture("Winner.png", 560, 170, winnerBanner);
     r.picture("CompeteStarPopup.png", 560, 460, starPopup);
-    r.picture("CompeteStarPopup_LetsCompete.png", 300, 100, competeButton);
+    r.picture("CompeteStarPopup_LetsCompete.png", 200, 200, competeButton);
 }
 
 }  // namespace res::wedding

@@ -223,9 +223,10 @@ void CookingServing::startPlay() {
 }
 
 void CookingServing::refreshServed() {
-    servedLabel_->setString(eng::format("%d/%d", servedCount_, targetCount_));
+    // Two customers counted within one check pass the target together: the panel stops at it.
+    servedLabel_->setString(eng::format("%d/%d", std::min(servedCount_, targetCount_), targetCount_));
     fitLabel(servedLabel_, kServedRoomPt);
-    if (servedCount_ != targetCount_ || levelOver_) return;
+    if (servedCount_ < targetCount_ || levelOver_) return;
     servedLabel_->unschedule(kServedTimer);
     scheduleOnce([this](float) { gameOver(true); }, 2.f, "gameOverWon");
 }

@@ -38,6 +38,8 @@ constexpr float kBounceSec = 0.1f;
 constexpr float kCoinFlightSec = 0.5f;
 constexpr uint8_t kIdle = 255;
 constexpr uint8_t kBusy = 254;
+constexpr const char* kBoxPlain = "Deco_Panel_Box_0.png";
+constexpr const char* kBoxLit = "Deco_Panel_Box_1.png";
 
 bool owned(int slot, int v) { return GameHandler::get()->getDecoSubThumbOpen(slot, v); }
 
@@ -74,7 +76,7 @@ void DecorationPanelClass::createVariant(int v) {
     const size_t i = idx(v);
     const float x = kBoxFirstX + kBoxStepX * static_cast<float>(v);
     const int price = decoPrice(slot_);
-    eng::Sprite* box = createSprite(panel_, "Deco_Panel_Box_0.png", {x, kBoxY}, 0);
+    eng::Sprite* box = createSprite(panel_, kBoxPlain, {x, kBoxY}, 0);
     box->setTag(price);
     pictures_[i] = createSprite(panel_, "", {x, kPictureY}, 0);
     eng::Label* label = eng::Label::createWithTTF(eng::format("%d", price), "ARLRDBD.ttf", kPriceFontPt);
@@ -100,11 +102,10 @@ void DecorationPanelClass::SubPanelOpen() {
     for (int v = 0; v < kDecoVariants; ++v) {
         picture(v)->setTexture(eng::format("RoomDeco_SubThumb_%d_%d.png", slot_, v));
     }
-    const int current = GameHandler::get()->getPlacedDecoItem(slot_);
-    if (current >= 0) {
-        selected_ = current;
-        box(current)->setTexture("Deco_Panel_Box_1.png");
-        priceLabel(current)->setString("USE");
+    inUse_ = GameHandler::get()->getPlacedDecoItem(slot_);
+    if (inUse_ >= 0) {
+        selected_ = inUse_;
+        markShown(inUse_);
     }
     const bool low = slot_ == kFloorSlot || slot_ == 3;
     panel_->runAction(eng::easeBackOut(eng::moveTo(kSlideSec, {panel_->getPositionX(), low ? kRestHighY : kRestY})));
@@ -141,6 +142,7 @@ void DecorationPanelClass::touchBox(int v, float panelY) {
         buy(v);
     } else {
         selected_ = v;
+        markShown(v);
         GameHandler::get()->setDecoItem(slot_, v);
         if (LivingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
     }
@@ -168,11 +170,6 @@ void DecorationPanelClass::buy(int v) {
 void DecorationPanelClass::chooseOwned(int v) {
     eng::Sprite* pic = picture(v);
     pic->runAction(eng::sequence(eng::scaleTo(kBounceSec, 0.98f, 1.05f), eng::scaleTo(kBounceSec, 1.f, 1.f)));
-    for (eng::Sprite* b : boxes_) {
-        b->setOpacity(kIdle);
-        b->setTexture("Deco_Panel_Box_0.png");
-    }
-    box(v)->setOpacity(kBusy);
     callSubThumbItm(v);
 }
 
@@ -180,13 +177,23 @@ void DecorationPanelClass::setLabelText(int variant) {
     for (int v = 0; v < kDecoVariants; ++v) {
         if (owned(slot_, v)) priceLabel(v)->setString("OWN");
     }
-    priceLabel(variant)->setString("USE");
+    if (owned(slot_, variant)) priceLabel(variant)->setString("USE");
+}
+
+// Only the box of the piece the room shows is lit; an owned one in use takes no taps, every
+// other owned one can be chosen again, whatever was bought or previewed since.
+void DecorationPanelClass::markShown(int shown) {
+    for (int v = 0; v < kDecoVariants; ++v) {
+        box(v)->setTexture(v == shown ? kBoxLit : kBoxPlain);
+        box(v)->setOpacity(v == shown && owned(slot_, v) ? kBusy : kIdle);
+    }
+    setLabelText(shown);
 }
 
 void DecorationPanelClass::showChosen(int v) {
-    setLabelText(v);
-    box(v)->setTexture("Deco_Panel_Box_1.png");
+    inUse_ = v;
     selected_ = v;
+    markShown(v);
     if (LivingRoomDecoration* r = room()) r->DecorationItemChange(slot_, v);
 }
 
@@ -209,7 +216,8 @@ void DecorationPanelClass::onTouchesEnded(eng::Touch*) {
 
 void DecorationPanelClass::undoPreview() {
     if (selected_ == -1 || owned(slot_, selected_)) return;
-    const int g = GameHandler::get()->getFirstOwnedDecoItem(slot_);
+    // The room goes back to the owned piece that was in use before the preview.
+    const int g = inUse_;
     LivingRoomDecoration* r = room();
     if (g >= 0) {
         if (r) r->showItemPicture(slot_, g);

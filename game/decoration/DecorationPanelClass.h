@@ -24,7 +24,7 @@ public:
     bool onTouchesBegan(eng::Touch* touch) override;
     void onTouchesEnded(eng::Touch* touch) override;
 
-    // Every owned variant's label reads "OWN", then the variant's "USE".
+    // Every owned variant's label reads "OWN", then the variant's "USE" when it is owned.
     void setLabelText(int variant);
     // Chooses the variant: its box highlighted, stored as placed and shown in the room.
     void callSubThumbItm(int variant);
@@ -49,6 +49,7 @@ private:
     void buy(int v);
     void chooseOwned(int v);
     void showChosen(int v);
+    void markShown(int shown);
     void undoPreview();
     void close(bool done);
     bool atRest() const;
@@ -56,6 +57,7 @@ private:
 
     int slot_ = 0;                                        // the decoration slot, 0-9
     int selected_ = -1;                                   // variant shown in the room, -1 none
+    int inUse_ = -1;                                      // owned variant placed in the room, -1 none
     eng::Sprite* panel_ = nullptr;                        // the sliding bottom panel
     eng::Sprite* done_ = nullptr;                         // child of the panel
     std::array<eng::Sprite*, kDecoVariants> boxes_{};     // children of the panel

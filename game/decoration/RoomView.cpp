@@ -61,6 +61,14 @@ void bounce(eng::Node* button) {
     pressThen(button, [] {});
 }
 
+// What the player is told when the picture for a share or a save could not be written.
+constexpr const char* kNotWrittenTitle = "Picture not saved";
+void tellNotWritten(const char* forWhat) {
+    eng::messageBox(std::string("The picture of your room could not be written, so it cannot be ") + forWhat +
+                        " just now. Check that the device has free space and try again.",
+                    kNotWrittenTitle);
+}
+
 }  // namespace
 
 RoomView* RoomView::create() {
@@ -158,15 +166,24 @@ void RoomView::pressShare() {
     closeGateFor(button(Close), kGateSec);
     bounce(button(Share));
     // A picture that could not be written is not offered: the host would share a stale or missing file.
-    if (capturePhoto()) BridgeClass::openShare();
+    if (!capturePhoto()) {
+        tellNotWritten("shared");
+        return;
+    }
+    BridgeClass::openShare();
 }
 
 void RoomView::pressSave() {
     TapButton();
-    playSound("camera.mp3");
     closeGateFor(button(Close), kGateSec);
     bounce(button(Save));
-    if (capturePhoto()) BridgeClass::saveToGallery(kSharedImageName);
+    // The shutter sounds only for a picture that was taken.
+    if (!capturePhoto()) {
+        tellNotWritten("saved to the gallery");
+        return;
+    }
+    playSound("camera.mp3");
+    BridgeClass::saveToGallery(kSharedImageName);
 }
 
 void RoomView::setButtonsVisible(bool shown) {

@@ -99,6 +99,18 @@ void GameHandler::initGame() {
         if (firstRun || !store().hasKey(d.key)) storeDefault(d);
     }
     relockVideoLocks();
+    settleDecoPreviews();
+}
+
+void GameHandler::settleDecoPreviews() {
+    bool changed = false;
+    for (int item = 0; item <= kLastDecoThumbItem; ++item) {
+        const int placed = getPlacedDecoItem(item);
+        if (getDecoItem(item) == placed) continue;
+        store().setIntegerForKey(eng::format(key::whichItmUsedInDeco, item), placed);
+        changed = true;
+    }
+    if (changed) store().flush();
 }
 
 namespace {

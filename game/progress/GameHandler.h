@@ -44,6 +44,9 @@ public:
     int getPlacedDecoItem(int item);
     // The item's first owned variant, -1 when none is.
     int getFirstOwnedDecoItem(int item);
+    // Stores, for every item, the variant the room shows: a preview left when the game stopped
+    // with the panel open gives way to the owned variant, or -1 when none is owned.
+    void settleDecoPreviews();
     void setDecoDemoPlayed();
     bool getDecoDemoPlayed();
     void setExtraWindowOpen();

@@ -204,6 +204,8 @@ void CompetitionScreen::decideResult() {
 }
 
 void CompetitionScreen::presentResult() {
+    // A button pressed while the trophy waited: the stage is on its way out and starts nothing more.
+    if (leaving()) return;
     rays_->setOpacity(255);
     rays_->runAction(eng::repeatForever(eng::rotateBy(kRaysTurnSec, 360.f)));
     for (const char* sound : {"DecorationDone.mp3", "effect_chooseroom.mp3", "cheer.mp3"}) playSound(sound);
@@ -213,6 +215,7 @@ void CompetitionScreen::presentResult() {
     confetti->setAutoRemoveOnFinish(true);
     confetti->resetSystem();
     banner_->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(kBannerSec, 1.f)), eng::callFunc([this] {
+                                         if (leaving()) return;
                                          for (eng::ParticleSystem* sparks : bannerSparks_) sparks->resetSystem();
                                      })));
     for (CS side : {CS::Player, CS::Opponent}) {

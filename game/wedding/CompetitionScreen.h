@@ -65,6 +65,7 @@ public:
     eng::Sprite* background() const { return bg_; }
     eng::Sprite* trophy() const { return trophy_; }
     eng::Sprite* banner() const { return banner_; }
+    eng::ParticleSystem* bannerSparks(int i) const { return bannerSparks_.at(static_cast<size_t>(i)); }
     eng::Sprite* menuButton() const { return buttons_.gate(); }
     eng::Sprite* nextButton() const { return buttons_.byRole(ButtonRole::Forward); }
 

@@ -131,7 +131,8 @@ void PhotoShoot::createBoyCharacter() {
 
 bool PhotoShoot::onTouchesBegan(eng::Touch*) {
     if (!gateOpen(menuButton())) return true;
-    if (!buttons_.press(this) && !touchCamera() && touchBackdropButton()) return true;
+    // A button's tap does only what the button does, even where a figure stands behind it.
+    if (buttons_.press(this) || touchCamera() || touchBackdropButton()) return true;
     touchFigures();
     return true;
 }

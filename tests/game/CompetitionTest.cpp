@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Label.h"
+#include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
 #include "game/wedding/CompetitionScores.h"
@@ -510,6 +511,27 @@ TEST_F(CompetitionTest, TheNextButtonWorksOnlyOnceTheResultStandsAndGoesOnWithTh
         EXPECT_EQ(changes[0]["fade"], 0.0) << "the press is the transition";
         launch();
         ASSERT_TRUE(waitFor("MainScreen"));
+    }
+}
+
+TEST_F(CompetitionTest, NextPressedWhileTheResultIsPresentedStartsNothingMoreOfTheStage) {
+    // Pressed before the trophy is presented (0.5 s), or before the banner's sparkles start (1 s);
+    // the press outlasts both.
+    for (const double afterSec : {0.3, 0.7}) {
+        SCOPED_TRACE(afterSec);
+        CompetitionScreen* s = open(7, 2);
+        ASSERT_TRUE(runUntil([s] { return s->nextButton()->getScaleX() > 0.f; }));
+        waitSec(afterSec);
+        const double pressed = now();
+        tapNode(s->nextButton());
+        ASSERT_EQ(effectsPlayed("buttonup.mp3", pressed).size(), 1u);
+        waitSec(0.35);
+        ASSERT_EQ(running(), "CompititionScreen");
+        for (int i = 0; i < 2; ++i) EXPECT_FALSE(s->bannerSparks(i)->isActive()) << "sparkles " << i;
+        waitSec(1.2);
+        for (const char* sound : {"DecorationDone.mp3", "effect_chooseroom.mp3", "cheer.mp3"}) {
+            EXPECT_TRUE(effectsPlayed(sound, pressed).empty()) << sound;
+        }
     }
 }
 

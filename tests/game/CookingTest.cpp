@@ -415,6 +415,53 @@ TEST_F(KitchenBotTest, AGoodPlayerServesEveryCustomerInTimeWinsAndIsPaidEvenWhen
     EXPECT_EQ(kitchen()->levelLabel()->getString(), "2");
 }
 
+TEST_F(KitchenBotTest, TheLastTwoCustomersCountedInOneCheckWinAndThePanelStopsAtTheTarget) {
+    enterKitchen(seedForTarget(5));
+    // One customer at a time, each served before the next step, up to one short of the target.
+    while (kitchen()->servedCount() < 4 && !kitchen()->levelOver()) {
+        serveOne();
+        waitSec(1.2);
+    }
+    ASSERT_EQ(kitchen()->servedCount(), 4);
+    for (int frame = 0; frame < 10 * 60 && !(waitsForPlate(0) && waitsForPlate(1)); ++frame) session->frames(1);
+    ASSERT_TRUE(waitsForPlate(0) && waitsForPlate(1));
+    const auto wantsChutney = [this] {
+        for (int s = 0; s < 2; ++s) {
+            for (const eng::Sprite* icon : kitchen()->seat(s).icons) {
+                if (icon->getTag() == kitchen::kCoconutCode && icon->getOpacity() == 255) return true;
+            }
+        }
+        return false;
+    };
+    for (int flights = 0; flights < 2 && wantsChutney(); ++flights) {
+        tap(kitchen()->coconutBowl());
+        waitSec(2);
+    }
+    ASSERT_FALSE(wantsChutney());
+    std::vector<int> plates;
+    for (int s = 0; s < 2; ++s) {
+        const Order o = orderOf(s);
+        plates.push_back(buildPlate(o.fried, o.sambhar, o.sweet));
+        ASSERT_GE(plates.back(), 0);
+    }
+    // Both plates leave in the same frame, so both customers are counted before the next check.
+    std::string taps;
+    for (int plate : plates) {
+        const eng::Rect box = worldBox(kitchen()->plate(plate));
+        const std::string at = std::to_string(box.getMidX()) + " " + std::to_string(box.getMidY());
+        taps += "down " + at + "\nup " + at + "\n";
+    }
+    ok(taps);
+    waitSec(1.2);
+    EXPECT_EQ(kitchen()->servedCount(), 6);
+    EXPECT_EQ(kitchen()->servedLabel()->getString(), "5/5");
+    waitSec(2.1);
+    EXPECT_TRUE(kitchen()->levelOver()) << "won two seconds after the target, not when the clock runs out";
+    const WellDonePopup* result = resultBoard();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->board()->getFileName(), "LevelCompletePopup.png");
+}
+
 TEST_F(KitchenBotTest, APlayerWhoMixesUpTheSambharServesNobodyLosesAndStoresNothing) {
     const json before = settings();
     enterKitchen(seedForTarget(5));

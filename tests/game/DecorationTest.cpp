@@ -254,6 +254,43 @@ TEST_F(RoomTest, ChoosingAnotherOwnedVariantPlacesItAndItsBoxThenClosesThePanel)
     EXPECT_EQ(room()->item(5)->getFileName(), "RoomDeco_UseItm_5_3.png");
 }
 
+TEST_F(RoomTest, EveryOwnedVariantStaysChoosableAndOnlyTheBoxOfThePieceInTheRoomIsLit) {
+    enterRoom(
+        "set collectStar int 10\nset isDecoThumbUnlock_5_0 bool true\nset isDecoThumbUnlock_5_1 bool true\n"
+        "set unlockDecoItem_5 bool true\nset whichItmUsedInDeco_5 int 0");
+    openPanel(5);
+    const auto expectShown = [this](int v, const char* when) {
+        EXPECT_EQ(room()->item(5)->getFileName(), "RoomDeco_UseItm_5_" + std::to_string(v) + ".png") << when;
+        for (int b = 0; b < 5; ++b) {
+            EXPECT_EQ(panel()->box(b)->getFileName(), b == v ? "Deco_Panel_Box_1.png" : "Deco_Panel_Box_0.png")
+                << when << ", box " << b;
+        }
+    };
+    tapPicture(1);
+    waitSec(0.3);
+    expectShown(1, "owned 1 chosen");
+    tapPrice(3);
+    waitSec(0.6);
+    expectShown(3, "3 bought");
+    tapPicture(1);
+    waitSec(0.3);
+    ASSERT_NE(panel(), nullptr) << "the first owned variant is chosen, not a touch outside";
+    expectShown(1, "owned 1 chosen again");
+    EXPECT_EQ(stored("whichItmUsedInDeco_5"), "1");
+    EXPECT_EQ(panel()->priceLabel(1)->getString(), "USE");
+    EXPECT_EQ(panel()->priceLabel(3)->getString(), "OWN");
+    tapPicture(4);
+    waitSec(0.3);
+    expectShown(4, "4 previewed");
+    EXPECT_EQ(panel()->priceLabel(4)->getString(), "2") << "a preview is not owned";
+    tapAbovePanel();
+    waitSec(1.5);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(room()->item(5)->getFileName(), "RoomDeco_UseItm_5_1.png")
+        << "back to the piece in use, not the first owned";
+    EXPECT_EQ(stored("whichItmUsedInDeco_5"), "1");
+}
+
 TEST_F(RoomTest, ATouchAboveThePanelWhileItSlidesUpDoesNotCloseIt) {
     enterRoom();
     room()->decorationPanelOpen(2);
@@ -301,6 +338,21 @@ TEST_F(RoomTest, APreviewStoredWhenTheGameStoppedIsNotShownAsBought) {
     EXPECT_EQ(panel()->selected(), 1);
     EXPECT_EQ(panel()->priceLabel(1)->getString(), "USE");
     EXPECT_EQ(panel()->priceLabel(3)->getString(), "2") << "the stored preview is not owned";
+}
+
+TEST_F(RoomTest, TheNextLaunchStoresThePieceTheRoomShowsInPlaceOfAPreviewLeftBehind) {
+    struct Case {
+        const char* owns;  // setup lines of what the slot owns
+        const char* stored;
+    };
+    for (const Case& c :
+         {Case{"set isDecoThumbUnlock_5_1 bool true\nset unlockDecoItem_5 bool true", "1"}, Case{"", "-1"}}) {
+        launchFresh();
+        ok(std::string(c.owns) + (*c.owns ? "\n" : "") + "set whichItmUsedInDeco_5 int 3");
+        launch();
+        EXPECT_EQ(stored("whichItmUsedInDeco_5"), c.stored) << c.owns;
+        EXPECT_EQ(stored("isDecoThumbUnlock_5_3"), "false");
+    }
 }
 
 TEST_F(RoomTest, ABoughtPieceOpensItsPanel) {
@@ -435,6 +487,40 @@ TEST_F(RoomPhotoTest, ShareWritesThePictureThenOpensTheShare) {
     EXPECT_TRUE(fs::exists(saveDir / "imageNameToSave.png"));
     EXPECT_EQ(hostCalls("openShare", t0).size(), 1u);
     EXPECT_TRUE(fs::exists(saveDir / "share" / "imageNameToSave.png"));
+}
+
+TEST_F(RoomPhotoTest, APictureThatCannotBeWrittenIsNeitherOfferedNorHeardAndThePlayerIsTold) {
+    struct Case {
+        RoomView::Button button;
+        const char* hostMethod;
+        const char* says;
+    };
+    for (const Case& c : {Case{RoomView::Share, "openShare", "cannot be shared"},
+                          Case{RoomView::Save, "saveToGallery", "cannot be saved to the gallery"}}) {
+        SCOPED_TRACE(c.hostMethod);
+        openPhoto();
+        // A folder where the picture goes: the file cannot be written.
+        fs::remove(saveDir / "imageNameToSave.png");
+        fs::create_directory(saveDir / "imageNameToSave.png");
+        const double t0 = now();
+        tapNode(button(c.button));
+        waitSec(0.5);
+        EXPECT_TRUE(hostCalls(c.hostMethod, t0).empty());
+        EXPECT_TRUE(effectsPlayed("camera.mp3", t0).empty());
+        const std::vector<json> boxes = events("messagebox", "", t0);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0]["title"], "Picture not saved");
+            EXPECT_NE(boxes[0]["text"].get<std::string>().find(c.says), std::string::npos);
+        }
+        bool logged = false;
+        for (const json& e : events("log", "", t0)) {
+            logged =
+                logged || e["text"].get<std::string>().find("room picture could not be written") != std::string::npos;
+        }
+        EXPECT_TRUE(logged);
+        EXPECT_NE(photo(), nullptr) << "the view stays for another try";
+    }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The not-enough popup and the competition's star popup over the dress-up: which one a balance
 // opens, their slide in and out, the guard after a press, what play and compete lead to, the star
 // count, and the touches and keys they take.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "game/app/CompetitionStarPopup.h"
 #include "game/app/NotEnoughCoinPopup.h"
 #include "game/styling/DressupView.h"
+#include "tests/game/DrawnPictures.h"
 #include "tests/game/StylingFixture.h"
 
 namespace {
@@ -157,6 +160,36 @@ TEST_F(StarPopupsTest, CompeteReachesOnlyAHundredPointsFromTheButtonsCentre) {
         waitSec(0.5);
         EXPECT_EQ(storedStars(), c.competes ? 1 : 3);
         EXPECT_EQ(events("scene", "replace", start).size(), c.competes ? 1u : 0u);
+    }
+}
+
+TEST_F(StarPopupsTest, EveryDrawnPartOfTheCompeteButtonSpendsAndNothingBesideItDoes) {
+    const std::string picture = "CompeteStarPopup_LetsCompete.png";
+    const eng::Texture* t = eng::TextureCache::get().load(picture);
+    const eng::Vec2 middle{t->width() / 2.f, t->height() / 2.f};
+    // Whether the player sees the button at a point of its picture (origin at the lower left).
+    const auto drawn = [t](eng::Vec2 p) {
+        const int x = static_cast<int>(std::floor(p.x)), row = t->height() - 1 - static_cast<int>(std::floor(p.y));
+        if (x < 0 || x >= t->width() || row < 0 || row >= t->height()) return false;
+        return gametest::anyInk(&t->rgba()[static_cast<size_t>((row * t->width() + x) * 4)]);
+    };
+    // Along eight directions from the middle: 3 points inside the drawn edge spends, 3 beyond it not.
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        const float angle = static_cast<float>(eighth) * 3.14159265f / 4.f;
+        const eng::Vec2 dir{std::cos(angle), std::sin(angle)};
+        float edge = 0;
+        while (drawn(middle + dir * (edge + 0.5f))) edge += 0.5f;
+        for (const float beyond : {-3.f, 3.f}) {
+            SCOPED_TRACE("direction " + std::to_string(eighth * 45) + ", " + std::to_string(beyond) + " from the edge");
+            openOver(3);
+            const json button = node(picture);
+            const float scale = gametest::boxOf(button).size.width / button["w"].get<float>();
+            const eng::Vec2 at =
+                eng::Vec2(button["wx"].get<float>(), button["wy"].get<float>()) + dir * ((edge + beyond) * scale);
+            tapAt(at.x, at.y);
+            waitSec(0.5);
+            EXPECT_EQ(storedStars(), beyond < 0 ? 3 - kPrice : 3);
+        }
     }
 }
 

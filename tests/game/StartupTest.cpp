@@ -101,7 +101,8 @@ TEST_F(StartupTest, FirstLaunchWritesDefaultsEachFlushed) {
 TEST_F(StartupTest, SecondLaunchRelocksButKeepsProgress) {
     launch();
     waitSec(2.5);  // the first loading screen records the tracking request
-    ok("set collectStar int 7\nset reachLevel int 3\nset whichItmUsedInDeco_4 int 2\n"
+    ok("set collectStar int 7\nset reachLevel int 3\nset whichItmUsedInDeco_4 int 2\nset isDecoThumbUnlock_4_2 bool "
+       "true\n"
        "set MakeupView_5 bool false\nset Gajra_1 bool false\nset isMenDressupToolLock_2_3 bool false\n"
        "set levelStar_3 int 2\nset MakeupView_43 bool false");
     launch();

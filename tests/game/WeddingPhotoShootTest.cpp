@@ -154,6 +154,28 @@ TEST_F(PhotoShootTest, TheCameraFlashesAndLeavesTheSceneDeafForASecond) {
     EXPECT_EQ(plays("camera.mp3", t), 1);
 }
 
+TEST_F(PhotoShootTest, ACameraTapTakesThePictureAndTurnsNoFigureBehindIt) {
+    for (const gametest::Window& win :
+         {gametest::Window{"portrait", 768, 1024}, gametest::Window{"landscape", 1024, 768}}) {
+        SCOPED_TRACE(win.name);
+        launch(gametest::windowed(win));
+        enterShoot();
+        // The tap lands on the camera where a figure's area lies behind it, when one does.
+        const eng::Rect camera = gametest::worldBox(ps()->cameraButton());
+        eng::Vec2 at{camera.getMidX(), camera.getMidY()};
+        for (const eng::Node* area : {ps()->brideArea(), ps()->groomArea()}) {
+            const eng::Rect shared = gametest::clipped(camera, gametest::worldBox(area));
+            if (shared.size.width > 0) at = {shared.getMidX(), shared.getMidY()};
+        }
+        const double t = now();
+        tapAt(at.x, at.y);
+        EXPECT_EQ(plays("camera.mp3", t), 1);
+        EXPECT_EQ(flashes(), 1);
+        EXPECT_EQ(ps()->bride().layer()->getScaleX(), 1.f);
+        EXPECT_EQ(ps()->groom().layer()->getScaleX(), 1.f);
+    }
+}
+
 TEST_F(PhotoShootTest, TheCompetitionOpensThePopupOfTheBalanceAtThreeStars) {
     struct Case {
         int stars;

@@ -22,7 +22,7 @@
 namespace soak {
 namespace {
 
-constexpr uint64_t kDefaultSeed = 20;
+constexpr uint64_t kDefaultSeed = 1;
 constexpr long kDefaultEvents = 50000;
 // A long run tells how far it got this often, in events.
 constexpr long kProgressEvery = 100000;
