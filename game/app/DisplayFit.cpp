@@ -4,6 +4,13 @@
 #include "engine/Node.h"
 #include "game/app/Globals.h"
 
+namespace {
+
+// The screen being built lays itself out for the landscape design (an OwnLandscapeLayout lives).
+bool ownLandscapeLayout = false;
+
+}  // namespace
+
 PhoneFit phoneFitForWindow(float widthPx, float heightPx) {
     PhoneFit fit;
     fit.landscape = widthPx > heightPx;
@@ -18,11 +25,16 @@ PhoneFit phoneFitForWindow(float widthPx, float heightPx) {
     return fit;
 }
 
-eng::Size designSize() { return eng::Director::get().getWinSize(); }
-
-bool isLandscapeDesign() {
-    const eng::Size s = designSize();
+bool isLandscapeWindow() {
+    const eng::Size s = eng::Director::get().getWinSize();
     return s.width > s.height;
+}
+
+bool isLandscapeDesign() { return isLandscapeWindow() && ownLandscapeLayout; }
+
+eng::Size designSize() {
+    if (isLandscapeWindow() && !isLandscapeDesign()) return {kDesignShortSide, kDesignLongSide};
+    return eng::Director::get().getWinSize();
 }
 
 eng::Vec2 designCentre() {
@@ -33,7 +45,18 @@ eng::Vec2 designCentre() {
 void applyPhoneFit(eng::Node* layer) {
     if (isLandscapeDesign()) {
         layer->setScaleX(phoneScale);
+    } else if (isLandscapeWindow()) {
+        const eng::Size window = eng::Director::get().getWinSize();
+        const eng::Size stage = designSize();
+        layer->setContentSize(stage);
+        layer->setPosition((window.width - stage.width) * 0.5f, (window.height - stage.height) * 0.5f);
+        const float heightFit = window.height / stage.height;
+        layer->setScale(heightFit * phoneScale, heightFit);
     } else {
         layer->setScaleY(phoneScale);
     }
 }
+
+OwnLandscapeLayout::OwnLandscapeLayout() : outer_(ownLandscapeLayout) { ownLandscapeLayout = true; }
+
+OwnLandscapeLayout::~OwnLandscapeLayout() { ownLandscapeLayout = outer_; }

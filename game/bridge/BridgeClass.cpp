@@ -26,7 +26,10 @@ bool captureRunningScene(const std::string& path) {
     eng::RenderTexture target(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
     const float scaleY = scene->getScaleY();
     scene->setScaleY(1.f);
-    const bool captured = target.capture(scene);
+    // Drawn in the screen's own space, so a portrait stage fills the picture as in portrait.
+    const std::vector<eng::Node*>& layers = scene->getChildren();
+    const eng::Affine own = layers.empty() ? eng::Affine::identity() : layers.front()->getNodeToWorldTransform().inverse();
+    const bool captured = target.capture(scene, own);
     scene->setScaleY(scaleY);
     return captured && target.saveToFile(path);
 }
