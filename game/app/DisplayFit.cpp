@@ -32,8 +32,11 @@ bool isLandscapeWindow() {
 
 bool isLandscapeDesign() { return isLandscapeWindow() && ownLandscapeLayout; }
 
+// A landscape window shows the screen composed in portrait (no OwnLandscapeLayout lives).
+static bool onPortraitStage() { return isLandscapeWindow() && !isLandscapeDesign(); }
+
 eng::Size designSize() {
-    if (isLandscapeWindow() && !isLandscapeDesign()) return {kDesignShortSide, kDesignLongSide};
+    if (onPortraitStage()) return {kDesignShortSide, kDesignLongSide};
     return eng::Director::get().getWinSize();
 }
 
@@ -45,16 +48,23 @@ eng::Vec2 designCentre() {
 void applyPhoneFit(eng::Node* layer) {
     if (isLandscapeDesign()) {
         layer->setScaleX(phoneScale);
-    } else if (isLandscapeWindow()) {
+    } else if (onPortraitStage()) {
         const eng::Size window = eng::Director::get().getWinSize();
         const eng::Size stage = designSize();
         layer->setContentSize(stage);
         layer->setPosition((window.width - stage.width) * 0.5f, (window.height - stage.height) * 0.5f);
-        const float heightFit = window.height / stage.height;
-        layer->setScale(heightFit * phoneScale, heightFit);
+        layer->setScale(unfittedScale() * phoneScale, unfittedScale());
     } else {
         layer->setScaleY(phoneScale);
     }
+}
+
+float unfittedScale() { return onPortraitStage() ? kDesignShortSide / kDesignLongSide : 1.f; }
+
+float bandDepthPt() {
+    if (!onPortraitStage()) return phonePosChange / phoneScale;
+    const float shownPt = kDesignLongSide / (unfittedScale() * phoneScale);
+    return (shownPt - kDesignShortSide) * 0.5f;
 }
 
 OwnLandscapeLayout::OwnLandscapeLayout() : outer_(ownLandscapeLayout) { ownLandscapeLayout = true; }

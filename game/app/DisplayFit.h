@@ -47,6 +47,11 @@ T byOrientation(T landscape, T portrait) {
 // composition, scaled to the window's height, centred, and compressed on its x-axis by phoneScale
 // as every landscape scene is; its background's mirrored copies fill the bands beside it.
 void applyPhoneFit(eng::Node* layer);
+// A full-screen layer's scale without the phone fit: 1, or the portrait stage's height fit.
+float unfittedScale();
+// How far the window reaches past each long end of the screen's composition, in the
+// composition's points: the depth of the bands its background's mirrored copies fill.
+float bandDepthPt();
 
 // While one lives, the screen being built lays itself out for the landscape design (the loading
 // screens, whose landscape layout is drawn whole) instead of standing on the portrait stage.

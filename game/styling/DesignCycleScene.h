@@ -18,10 +18,10 @@ struct PieceRow {
 
 // What a design-cycling scene declares beside its StylingConfig.
 struct PieceConfig {
-    const char* picture;                        // piece k with design d ("G_Panel%d_UI%d.png")
-    std::span<const PieceRow> pieces;           // piece 1 first, one a tool
-    int firstDesign = 1;                        // the design a piece shows before its first tap
-    uint8_t firstOpacity = 255;                 // 0: the piece shows only once its tool is tapped
+    const char* picture;               // piece k with design d ("G_Panel%d_UI%d.png")
+    std::span<const PieceRow> pieces;  // piece 1 first, one a tool
+    int firstDesign = 1;               // the design a piece shows before its first tap
+    uint8_t firstOpacity = 255;        // 0: the piece shows only once its tool is tapped
 };
 
 class DesignCycleScene : public StylingScene {

@@ -35,8 +35,7 @@ constexpr std::array<SceneButtonRow, 3> kButtons = {{
 
 constexpr StylingConfig kStyling = {
     .tools = kTools, .buttons = kButtons, .locks = LockFamily::Gajra, .lockTable = kLocks, .pulseStepSec = 0.2f};
-constexpr PieceConfig kPieceConfig = {
-    .picture = "G_Panel%d_UI%d.png", .pieces = kPieces, .firstDesign = 2};
+constexpr PieceConfig kPieceConfig = {.picture = "G_Panel%d_UI%d.png", .pieces = kPieces, .firstDesign = 2};
 
 }  // namespace
 
