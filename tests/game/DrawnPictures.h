@@ -25,7 +25,9 @@ struct Window {
 inline constexpr Window kPortraitWindows[] = {{"tablet", 768, 1024}, {"phone", 1080, 1920}};
 // The landscape windows: the tablet and the phone whose fit compresses the scenes horizontally.
 inline constexpr Window kLandscapeWindows[] = {{"landscape", 1024, 768}, {"landscapePhone", 1920, 1080}};
-inline constexpr Window kAllWindows[] = {{"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 1080, 1920}};
+// Every window shape the game is played in.
+inline constexpr Window kAllWindows[] = {
+    {"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 1080, 1920}, {"landscapePhone", 1920, 1080}};
 // Launch options for a window of that shape.
 inline host::Options windowed(const Window& win) {
     host::Options opts;
