@@ -61,8 +61,6 @@ constexpr std::array<ToolRow, 4> kLegTools = {{
     {{kLegTool, 3}, {493, 202}},
     {{kLegTool, 4}, {661, 135}},
 }};
-// Wider than tall the tool panel stands at the middle of the wider screen; the tools go with it.
-
 // Piece 3 lies over the others; on the hand piece 2 lies under them.
 constexpr std::array<PieceRow, 4> kHandPieces = {{{{290, 464}, 4}, {{430, 614}, 3}, {{728, 837}, 5}, {{396, 609}, 4}}};
 constexpr std::array<PieceRow, 4> kLegPieces = {{{{376, 586}, 4}, {{498, 796}, 4}, {{357, 556}, 5}, {{265, 408}, 4}}};

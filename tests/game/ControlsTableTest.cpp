@@ -330,14 +330,6 @@ const char* const kScreens[] = {"MainScreen",           "LevelScreen",   "RatePo
                                 "LevelScreen_Cooking",  "WellDonePopup", "LeavingRoomDecoration",
                                 "DecorationPanelClass", "RoomView",      "CompititionScreen"};
 
-// The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
-bool showing(const eng::Node* n) {
-    for (; n; n = n->getParent()) {
-        if (!n->isVisible() || n->getScaleX() == 0.f || n->getScaleY() == 0.f || n->getOpacity() == 0) return false;
-    }
-    return true;
-}
-
 void collect(eng::Node* n, const std::string& picture, bool shownOnly, std::vector<eng::Sprite*>& out) {
     auto* sprite = dynamic_cast<eng::Sprite*>(n);
     if (sprite && sprite->getFileName() == picture && (!shownOnly || showing(sprite))) out.push_back(sprite);
@@ -352,15 +344,6 @@ std::vector<eng::Sprite*> sprites(const std::string& picture, bool shownOnly) {
 }
 std::vector<eng::Sprite*> shownSprites(const std::string& picture) { return sprites(picture, true); }
 std::vector<eng::Sprite*> allSprites(const std::string& picture) { return sprites(picture, false); }
-
-// Where the control's pixels are drawn, in design points; a flipped picture draws mirrored.
-eng::Rect drawnBox(const eng::Sprite* s, bool (*ink)(Rgba)) {
-    eng::Rect local = inkBox(s->getFileName(), ink);
-    const eng::Size size = s->getContentSize();
-    if (s->isFlippedX()) local.origin.x = size.width - local.getMaxX();
-    if (s->isFlippedY()) local.origin.y = size.height - local.getMaxY();
-    return worldRect(s, local);
-}
 
 class ControlsTableTest : public GameSession, public testing::WithParamInterface<std::tuple<Window, const char*>> {
 protected:
