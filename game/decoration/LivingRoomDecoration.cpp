@@ -190,7 +190,7 @@ bool LivingRoomDecoration::pressButton() {
 
 void LivingRoomDecoration::onTouchesMoved(eng::Touch* touch) {
     const float x = touchPoint().x;
-    room_->setPositionX(std::clamp(room_->getPositionX() + x - lastTouchX_, -kPanLimitPt, kPanLimitPt));
+    room_->setPositionX(std::clamp(room_->getPositionX() + x - lastTouchX_, -panLimitPt(), panLimitPt()));
     lastTouchX_ = x;
     if (tapStart_ && distance(*tapStart_, touch->getLocation()) > kDragPt) tapStart_.reset();
 }
@@ -250,8 +250,16 @@ bool LivingRoomDecoration::openPiece() {
 
 void LivingRoomDecoration::moveLayer(int type) {
     for (const LayerStop& stop : kLayerStops) {
-        if (stop.type == type) room_->runAction(eng::moveTo(kMoveLayerSec, {stop.x, 0.f}));
+        const float x = std::clamp(stop.x, -panLimitPt(), panLimitPt());
+        if (stop.type == type) room_->runAction(eng::moveTo(kMoveLayerSec, {x, 0.f}));
     }
+}
+
+float LivingRoomDecoration::panLimitPt() const {
+    // No band may show past the room's ends, where only the background's mirrored copy lies.
+    if (!isLandscapeWindow()) return kPanLimitPt;
+    const float roomHalfPt = background_->getContentSize().width * 0.5f;
+    return std::clamp(roomHalfPt - designCentre().x - bandDepthPt(), 0.f, kPanLimitPt);
 }
 
 void LivingRoomDecoration::showItemPicture(int slot, int variant) {

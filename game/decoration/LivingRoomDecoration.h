@@ -41,6 +41,9 @@ public:
     void decorationPanelClose(int slot);
     // Pans the room to show the slot a marker of `type` opened.
     void moveLayer(int type);
+    // How far the room pans each way in this window: less than kPanLimitPt beside a landscape
+    // window's portrait stage, whose bands show more of the room.
+    float panLimitPt() const;
 
     eng::Node* roomLayer() const { return room_; }
     eng::Sprite* background() const { return background_; }
