@@ -19,6 +19,7 @@ constexpr std::array<eng::Vec2, 5> kStarsOnBoard = {{
 }};
 constexpr int kPopupZ = 100;
 constexpr uint8_t kDimOpacity = 150;
+constexpr float kDimScale = 2.5f;
 constexpr uint8_t kRateDimmed = 100;
 constexpr float kSlideSec = 1.f;
 constexpr float kSlidePt = 1000.f;
@@ -39,7 +40,8 @@ bool RatePopup::init() {
     if (!SceneFrame::init()) return false;
     dim_ = eng::LayerColor::create({0, 0, 0, 255});
     addChild(dim_, kPopupZ);
-    dim_->setScale(2.f);
+    // Scaled about its centre so that it covers the bands too, also beside a wide window's portrait stage.
+    dim_->setScale(kDimScale);
     dim_->setOpacity(0);
     dim_->runAction(eng::fadeTo(kSlideSec, kDimOpacity));
     board_ = createSprite(this, "RateusPopup.png", designCentre() + eng::Vec2(kSlidePt, 0), kPopupZ);
