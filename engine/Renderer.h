@@ -56,6 +56,12 @@ public:
         overlayUser_ = user;
     }
 
+    // Where in the target the game's view is drawn, in target pixels with y up; the scene (its
+    // bands included) is clipped to it and the rest of the target shows the clear colour. An empty
+    // rectangle (the default) is the whole target.
+    void setGameView(const Rect& px) { gameViewPx_ = px; }
+    const Rect& gameView() const { return gameViewPx_; }
+
     // Makes the target's own copy of the picture now (a GPU texture), so that its first draw
     // does not have to (nothing to make by default).
     virtual void prepare(Texture* /*texture*/) {}
@@ -69,6 +75,7 @@ public:
 protected:
     OverlayFn overlay_ = nullptr;  // host drawing hook
     void* overlayUser_ = nullptr;  // its argument
+    Rect gameViewPx_;              // the game's view in the target, empty for all of it
 };
 
 // Encodes straight RGBA8 pixels (top row first) as the bytes of a PNG with alpha. False with a log line.

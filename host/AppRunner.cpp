@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -191,6 +192,18 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
 void AppRunner::frame(float dtSec) {
     host_->update(dtSec);
     eng::Director::get().mainLoop(dtSec);
+}
+
+void AppRunner::placeGameView(eng::Size windowPt) {
+    if (!renderer_ || windowPt.width <= 0.f || windowPt.height <= 0.f) return;
+    const eng::Size px = renderer_->targetSizePx();
+    const float aspect = float(opts_.windowWidthPx) / float(std::max(1, opts_.windowHeightPx));
+    const eng::Rect view = gameViewRect(px, aspect, host_->isBannerShown());
+    renderer_->setGameView(view);
+    const float ptPerPxX = windowPt.width / px.width, ptPerPxY = windowPt.height / px.height;
+    gameViewPt_ = {view.getMinX() * ptPerPxX, (px.height - view.getMaxY()) * ptPerPxY, view.size.width * ptPerPxX,
+                   view.size.height * ptPerPxY};
+    eng::Director::get().setFrameSize(gameViewPt_.size.width, gameViewPt_.size.height);
 }
 
 void AppRunner::enterBackground() {

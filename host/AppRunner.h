@@ -33,6 +33,12 @@ public:
     bool launch(std::unique_ptr<eng::Renderer> renderer, std::string& error);
     // One frame of dtSec seconds: host cards, then the director.
     void frame(float dtSec);
+    // Places the game's view in a window of windowPt points for the coming frames: the launch
+    // window's shape, fitted above the banner while it shows (gameViewRect). The renderer draws
+    // the game there and the director's frame is the view, so touches are the view's points.
+    void placeGameView(eng::Size windowPt);
+    // The game's view in window points (y down, from the top left); empty until placed: the whole window.
+    const eng::Rect& gameViewPt() const { return gameViewPt_; }
 
     // The application goes to the background / comes back (each only once in a row).
     void enterBackground();
@@ -68,6 +74,7 @@ private:
     std::unique_ptr<eng::Renderer> renderer_;
     std::unique_ptr<HostActivity> host_;
     std::unique_ptr<HostOverlay> overlay_;  // desktop only
+    eng::Rect gameViewPt_;                  // the game's view in the window, points, y down
     eng::Application* app_ = nullptr;       // owned; deleted before the engine is reset
     bool background_ = false;               // the application is in the background
     FrameStats runStats_;                   // every frame since launch

@@ -45,6 +45,9 @@ public:
     void frame() {
         const auto start = std::chrono::steady_clock::now();
         for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        app_.placeGameView({float(w), float(h)});
         const double dt = std::min(kMaxFrameSec, std::chrono::duration<double>(start - last_).count());
         last_ = start;
         app_.frame(static_cast<float>(dt));
@@ -60,11 +63,12 @@ public:
         while (running()) frame();
     }
 
-    // A script's touch phase at a window point, as the mouse would give it.
+    // A script's touch phase at a point of the game's view, as the mouse would give it there.
     void scriptTouch(Op phase, float x, float y) {
-        if (phase == Op::Down) pointer_.down({x, y});
-        if (phase == Op::Move) pointer_.move({x, y});
-        if (phase == Op::Up) pointer_.up({x, y});
+        const eng::Vec2 at = pointer_.inWindow({x, y});
+        if (phase == Op::Down) pointer_.down(at);
+        if (phase == Op::Move) pointer_.move(at);
+        if (phase == Op::Up) pointer_.up(at);
     }
 
     // A script's frames on the real clock: n/60 s of the window's own frames, and at least one.
@@ -102,9 +106,6 @@ private:
 
     void window(const SDL_WindowEvent& w) {
         switch (w.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                eng::Director::get().setFrameSize(float(w.data1), float(w.data2));
-                break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 app_.enterBackground();

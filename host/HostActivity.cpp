@@ -250,6 +250,14 @@ eng::Rect bannerRect(eng::Size windowPx) {
     return eng::Rect(0.f, 0.f, windowPx.width, std::max(50.f, windowPx.height * 0.07f));
 }
 
+eng::Rect gameViewRect(eng::Size windowPx, float viewAspect, bool banner) {
+    const float bottom = banner ? std::min(bannerRect(windowPx).getMaxY(), windowPx.height) : 0.f;
+    const float roomW = windowPx.width, roomH = windowPx.height - bottom;
+    if (roomW <= 0.f || roomH <= 0.f || viewAspect <= 0.f) return {0.f, bottom, 0.f, 0.f};
+    const float w = std::min(roomW, roomH * viewAspect), h = w / viewAspect;
+    return {(roomW - w) * 0.5f, bottom + (roomH - h) * 0.5f, w, h};
+}
+
 // ---- pictures
 
 std::string HostActivity::fileInWritableDir(const std::string& path) const {

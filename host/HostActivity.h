@@ -82,6 +82,10 @@ struct CardLayout {
 CardLayout layoutCard(const Card& card, eng::Size windowPx);
 // The banner strip along the bottom.
 eng::Rect bannerRect(eng::Size windowPx);
+// Where the game's view lies in a window of windowPx pixels (y up): the largest rectangle of the
+// game's shape (width / height) that fits above the banner strip while the banner shows (in the
+// whole window otherwise), centred, so that the banner never covers the game.
+eng::Rect gameViewRect(eng::Size windowPx, float viewAspect, bool banner);
 
 class HostActivity {
 public:

@@ -79,12 +79,23 @@ void PointerRouter::down(eng::Vec2 pt) {
         owner_ = Owner::Host;
         return;
     }
+    // Outside the game's view (the bars beside it, the banner's strip) a touch reaches no one.
+    const eng::Rect& view = app_.gameViewPt();
+    if (view.size.width > 0.f && !view.containsPoint(pt)) return;
     owner_ = Owner::Game;
-    input().touchBegan(0, pt);
+    input().touchBegan(0, inView(pt));
 }
 
 void PointerRouter::move(eng::Vec2 pt) {
-    if (owner_ == Owner::Game && gameStillListens()) input().touchMoved(0, pt);
+    if (owner_ == Owner::Game && gameStillListens()) input().touchMoved(0, inView(pt));
+}
+
+eng::Vec2 PointerRouter::inView(eng::Vec2 windowPt) const {
+    return {windowPt.x - app_.gameViewPt().getMinX(), windowPt.y - app_.gameViewPt().getMinY()};
+}
+
+eng::Vec2 PointerRouter::inWindow(eng::Vec2 viewPt) const {
+    return {viewPt.x + app_.gameViewPt().getMinX(), viewPt.y + app_.gameViewPt().getMinY()};
 }
 
 void PointerRouter::up(eng::Vec2 pt) {
@@ -92,7 +103,7 @@ void PointerRouter::up(eng::Vec2 pt) {
         const eng::Size px = app_.renderer()->targetSizePx();
         app_.hostActivity().touchEnded(overlayPoint(pt, windowPt(), px), px);
     } else if (owner_ == Owner::Game && gameStillListens()) {
-        input().touchEnded(0, pt);
+        input().touchEnded(0, inView(pt));
     }
     owner_ = Owner::None;
 }

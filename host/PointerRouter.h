@@ -28,6 +28,9 @@ public:
     void down(eng::Vec2 pt);
     void move(eng::Vec2 pt);
     void up(eng::Vec2 pt);
+    // A window point as the game's view sees it (from the view's top left), and back.
+    eng::Vec2 inView(eng::Vec2 windowPt) const;
+    eng::Vec2 inWindow(eng::Vec2 viewPt) const;
 
 private:
     enum class Owner { None, Game, Host };

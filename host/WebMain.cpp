@@ -43,6 +43,9 @@ WebGame* game = nullptr;  // lives as long as the page
 
 void frame() {
     for (SDL_Event e; SDL_PollEvent(&e);) game->pointer->handle(e);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(game->window, &w, &h);
+    game->app->placeGameView({float(w), float(h)});
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSec);
     game->lastMs = now;

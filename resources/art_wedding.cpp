@@ -71,8 +71,7 @@ void placeFrame(cairo_t* cr, const Frame& f) { bride::placeAt(cr, f.w, f.h, f.x,
 // ---- Head ----
 
 void facePath(cairo_t* cr) {
-    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166),
-                                            curveStep(50, 196, 36, 226, 0, 230)};
+    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166), curveStep(50, 196, 36, 226, 0, 230)};
     mirroredOutlinePath(cr, kGroomX, {.startDX = 0, .startY = 112, .steps = kHalf, .side = 1});
 }
 
@@ -187,9 +186,10 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
     const Rgb cloth = hex(st.trousers);
     for (int s : {-1, 1}) {
         auto leg = [&](cairo_t* c) {
-            polygonPath(c, std::array<double, 8>{x + s * 6, st.hemY - 10, x + s * 52, st.hemY - 10,
-                                                 x + s * 38, kAnkleY, x + s * 12, kAnkleY}
-                               .data(),
+            polygonPath(c,
+                        std::array<double, 8>{x + s * 6, st.hemY - 10, x + s * 52, st.hemY - 10, x + s * 38, kAnkleY,
+                                              x + s * 12, kAnkleY}
+                            .data(),
                         4);
         };
         shadedShape(cr, leg, cloth, st.hemY, kAnkleY, false);
@@ -215,7 +215,8 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
 template <class At>
 void staggeredRows(int rows, int halfCols, double step, double y0, double dy, At at) {
     for (int row = 0; row < rows; ++row) {
-        for (int col = -halfCols; col <= halfCols; ++col) at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
+        for (int col = -halfCols; col <= halfCols; ++col)
+            at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
     }
 }
 
@@ -228,9 +229,8 @@ void motifButis(cairo_t* cr, const OutfitStyle& st) {
 // Rows of paisleys.
 void motifPaisleys(cairo_t* cr, const OutfitStyle& st) {
     const Rgb c = hex(st.motif);
-    staggeredRows(8, 2, 40, 310, 54, [&](double x, double y) {
-        paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
-    });
+    staggeredRows(8, 2, 40, 310, 54,
+                  [&](double x, double y) { paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20); });
 }
 
 // Fine stripes fanning down the coat.
@@ -491,15 +491,20 @@ void groomRoom(cairo_t* cr, int w, int h) {
     }
     festoon(cr, 0, w, 40, 60, 8, pal::marigold);
     festoon(cr, 0, w, 20, 40, 12, pal::vermilion);
-    // A polished floor with a rug.
+    // A polished floor with a runner that leads off the bottom edge: a tall phone's band mirrors
+    // the picture's foot, where floor and runner then simply go on (a rug there would show twice).
     cairo_rectangle(cr, 0, 760, w, h - 760);
-    fillLinear(cr, 0, 760, hex(0xB5651D), 0, h, hex(0x6B3E26));
-    ellipsePath(cr, w / 2.0, 900, 380, 80);
+    fillLinear(cr, 0, 760, hex(0xB5651D), 0, 840, hex(0x6B3E26));
+    // Its head border stays higher than the deepest band reaches, so the band shows no second one.
+    cairo_rectangle(cr, w / 2.0 - 230, 800, 460, h - 800);
     fill(cr, hex(0xC8102E));
-    ellipsePath(cr, w / 2.0, 900, 340, 62);
+    for (double x : {w / 2.0 - 200, w / 2.0 + 200}) {
+        cairo_move_to(cr, x, 825);
+        cairo_line_to(cr, x, h);
+    }
+    cairo_move_to(cr, w / 2.0 - 200, 825);
+    cairo_line_to(cr, w / 2.0 + 200, 825);
     stroke(cr, pal::gold, 6);
-    ellipsePath(cr, w / 2.0, 900, 300, 48);
-    stroke(cr, withAlpha(pal::goldLight, 0.7), 3);
 }
 
 }  // namespace

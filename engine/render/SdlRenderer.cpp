@@ -383,8 +383,19 @@ void SdlRenderer::drawScene() {
     SDL_SetRenderTarget(sdl_, nullptr);
     const Size px = targetSizePx();
     const Size design = d.getWinSize();
-    // Exact fit: each axis is stretched on its own, so the design area fills the target.
-    view_ = {px.width / design.width, -px.height / design.height, 0.f, px.height, px.width, px.height};
+    const bool whole = gameViewPx_.size.width <= 0.f || gameViewPx_.size.height <= 0.f;
+    const Rect v = whole ? Rect{0.f, 0.f, px.width, px.height} : gameViewPx_;
+    // Exact fit: each axis is stretched on its own, so the design area fills the view.
+    view_ = {v.size.width / design.width,
+             -v.size.height / design.height,
+             v.getMinX(),
+             px.height - v.getMinY(),
+             px.width,
+             px.height};
+    const SDL_Rect clip{static_cast<int>(std::lround(v.getMinX())),
+                        static_cast<int>(std::lround(px.height - v.getMaxY())),
+                        static_cast<int>(std::lround(v.size.width)), static_cast<int>(std::lround(v.size.height))};
+    if (!whole) SDL_RenderSetClipRect(sdl_, &clip);
     clearColor_ = d.getClearColor();
     clearPending_ = true;
     Scene* shown = d.getOutgoingScene() ? d.getOutgoingScene() : d.getRunningScene();
@@ -394,6 +405,8 @@ void SdlRenderer::drawScene() {
     flush();
     textScale_ = 1.f;
     drawVeil(d.getTransitionVeil());
+    flush();
+    if (!whole) SDL_RenderSetClipRect(sdl_, nullptr);
     if (overlay_) {
         view_ = {1.f, -1.f, 0.f, px.height, px.width, px.height};
         overlay_(*this, overlayUser_);

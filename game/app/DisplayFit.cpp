@@ -4,6 +4,13 @@
 #include "engine/Node.h"
 #include "game/app/Globals.h"
 
+namespace {
+
+// The screen being built lays itself out for the landscape design (an OwnLandscapeLayout lives).
+bool ownLandscapeLayout = false;
+
+}  // namespace
+
 PhoneFit phoneFitForWindow(float widthPx, float heightPx) {
     PhoneFit fit;
     fit.landscape = widthPx > heightPx;
@@ -18,11 +25,19 @@ PhoneFit phoneFitForWindow(float widthPx, float heightPx) {
     return fit;
 }
 
-eng::Size designSize() { return eng::Director::get().getWinSize(); }
-
-bool isLandscapeDesign() {
-    const eng::Size s = designSize();
+bool isLandscapeWindow() {
+    const eng::Size s = eng::Director::get().getWinSize();
     return s.width > s.height;
+}
+
+bool isLandscapeDesign() { return isLandscapeWindow() && ownLandscapeLayout; }
+
+// A landscape window shows the screen composed in portrait (no OwnLandscapeLayout lives).
+static bool onPortraitStage() { return isLandscapeWindow() && !isLandscapeDesign(); }
+
+eng::Size designSize() {
+    if (onPortraitStage()) return {kDesignShortSide, kDesignLongSide};
+    return eng::Director::get().getWinSize();
 }
 
 eng::Vec2 designCentre() {
@@ -33,7 +48,25 @@ eng::Vec2 designCentre() {
 void applyPhoneFit(eng::Node* layer) {
     if (isLandscapeDesign()) {
         layer->setScaleX(phoneScale);
+    } else if (onPortraitStage()) {
+        const eng::Size window = eng::Director::get().getWinSize();
+        const eng::Size stage = designSize();
+        layer->setContentSize(stage);
+        layer->setPosition((window.width - stage.width) * 0.5f, (window.height - stage.height) * 0.5f);
+        layer->setScale(unfittedScale() * phoneScale, unfittedScale());
     } else {
         layer->setScaleY(phoneScale);
     }
 }
+
+float unfittedScale() { return onPortraitStage() ? kDesignShortSide / kDesignLongSide : 1.f; }
+
+float bandDepthPt() {
+    if (!onPortraitStage()) return phonePosChange / phoneScale;
+    const float shownPt = kDesignLongSide / (unfittedScale() * phoneScale);
+    return (shownPt - kDesignShortSide) * 0.5f;
+}
+
+OwnLandscapeLayout::OwnLandscapeLayout() : outer_(ownLandscapeLayout) { ownLandscapeLayout = true; }
+
+OwnLandscapeLayout::~OwnLandscapeLayout() { ownLandscapeLayout = outer_; }

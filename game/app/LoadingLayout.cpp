@@ -38,6 +38,8 @@ LoadingLayout::LoadingLayout(const char* className) { setClassName(className); }
 
 bool LoadingLayout::init() {
     if (!eng::Layer::init()) return false;
+    // The loading screens are drawn whole for both designs: they keep their landscape layout.
+    const OwnLandscapeLayout own;
     applyPhoneFit(this);
     createSpriteBG(this, "LoadingScreen.png", designCentre(), 0);
     label_ = eng::Label::createWithSystemFont("", "arial", kLabelFontPt);

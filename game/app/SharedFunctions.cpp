@@ -73,7 +73,8 @@ eng::Sprite* createSpriteBG(eng::Node* parent, const std::string& fileName, eng:
     eng::Sprite* main = createSprite(parent, fileName, position, zOrder, scaleX, scaleY);
     const eng::Size s = main->getContentSize();
     const float w = s.width, h = s.height;
-    if (isLandscapeDesign()) {
+    // The copies fill the bands at the window's long ends, also beside the portrait stage.
+    if (isLandscapeWindow()) {
         addBandCopy(main, fileName, {-w / 2, h / 2}, true);
         addBandCopy(main, fileName, {w + w / 2, h / 2}, true);
     } else {
@@ -100,7 +101,8 @@ eng::LayerColor* createDimming(eng::Node* parent, int z, float scale) {
 }
 
 eng::Vec2 phoneLifted(eng::Vec2 at, float share) {
-    if (isLandscapeDesign()) return at;
+    // Only a portrait window's fit compresses y; beside the portrait stage the bands lie left and right.
+    if (isLandscapeWindow()) return at;
     return {at.x, at.y + phonePosChange * share};
 }
 

@@ -22,12 +22,16 @@ constexpr const char* kConnectivityClass = "org/mirvane/cpp/Connectivity";
 bool captureRunningScene(const std::string& path) {
     eng::Scene* scene = eng::Director::get().getRunningScene();
     if (!scene) return false;
-    // The director's size is the design area's.
+    // The window's design area, with the bands beside a portrait stage.
     const eng::Size size = eng::Director::get().getWinSize();
     eng::RenderTexture target(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
     const float scaleY = scene->getScaleY();
     scene->setScaleY(1.f);
-    const bool captured = target.capture(scene);
+    // Drawn in the screen's own space, so a portrait stage fills the picture as in portrait.
+    const std::vector<eng::Node*>& layers = scene->getChildren();
+    const eng::Affine own =
+        layers.empty() ? eng::Affine::identity() : layers.front()->getNodeToWorldTransform().inverse();
+    const bool captured = target.capture(scene, own);
     scene->setScaleY(scaleY);
     return captured && target.saveToFile(path);
 }

@@ -25,12 +25,7 @@ struct PageLayout {
     float rowPt;     // from one row down to the next
     float scale;     // of each button with its number, lock and stars
 };
-constexpr PageLayout kPortraitPage{80, 150, 762, 200, 1.f};
-// Landscape has 256 points less height: at full size and 200 points apart the four rows would
-// run off the bottom, the top row's stars over the title and the first button under the back
-// button. Smaller and closer, the page fits below the title, centred between the back button
-// and the star panel.
-constexpr PageLayout kLandscapePage{172, 170, 538, 158, 0.8f};
+constexpr PageLayout kPage{80, 150, 762, 200, 1.f};
 
 constexpr const char* kFont = "ARLRDBD.ttf";
 constexpr float kNumberSizePt = 50.f;
@@ -82,7 +77,7 @@ bool LevelScreen_Cooking::init() {
 
 void LevelScreen_Cooking::addLevelButton(int i, int reachedIndex) {
     const size_t at = idx(i);
-    const PageLayout page = byOrientation(kLandscapePage, kPortraitPage);
+    const PageLayout& page = kPage;
     const float x = page.firstX + page.columnPt * static_cast<float>(i % kPerRow);
     const float y = page.topRowY - page.rowPt * static_cast<float>(i / kPerRow);
     eng::Sprite* button = createSprite(this, "CookingLS_LvlBtn.png", {x, y}, 0, page.scale, page.scale);

@@ -191,7 +191,7 @@ bool LivingRoomDecoration::pressButton() {
 
 void LivingRoomDecoration::onTouchesMoved(eng::Touch* touch) {
     const float x = touchPoint().x;
-    room_->setPositionX(std::clamp(room_->getPositionX() + x - lastTouchX_, -kPanLimitPt, kPanLimitPt));
+    room_->setPositionX(std::clamp(room_->getPositionX() + x - lastTouchX_, -panLimitPt(), panLimitPt()));
     lastTouchX_ = x;
     if (tapStart_ && distance(*tapStart_, touch->getLocation()) > kDragPt) tapStart_.reset();
 }
@@ -249,7 +249,17 @@ bool LivingRoomDecoration::openPiece() {
     return true;
 }
 
-void LivingRoomDecoration::moveLayer(Pan pan) { room_->runAction(eng::moveTo(kMoveLayerSec, {at(kPanX, pan), 0.f})); }
+void LivingRoomDecoration::moveLayer(Pan pan) {
+    const float x = std::clamp(at(kPanX, pan), -panLimitPt(), panLimitPt());
+    room_->runAction(eng::moveTo(kMoveLayerSec, {x, 0.f}));
+}
+
+float LivingRoomDecoration::panLimitPt() const {
+    // No band may show past the room's ends, where only the background's mirrored copy lies.
+    if (!isLandscapeWindow()) return kPanLimitPt;
+    const float roomHalfPt = background_->getContentSize().width * 0.5f;
+    return std::clamp(roomHalfPt - designCentre().x - bandDepthPt(), 0.f, kPanLimitPt);
+}
 
 void LivingRoomDecoration::showItemPicture(int slot, int variant) {
     eng::Sprite* piece = item(slot);

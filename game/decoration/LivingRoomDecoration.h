@@ -46,6 +46,9 @@ public:
     void decorationPanelClose(int slot);
     // Pans the room in 0.3 s to show the part of it the opened marker stands in.
     void moveLayer(Pan pan);
+    // How far the room pans each way in this window: less than kPanLimitPt beside a landscape
+    // window's portrait stage, whose bands show more of the room.
+    float panLimitPt() const;
 
     eng::Node* roomLayer() const { return room_; }
     eng::Sprite* background() const { return background_; }

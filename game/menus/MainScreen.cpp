@@ -136,7 +136,7 @@ void MainScreen::play() {
 void MainScreen::share() {
     title_->setPositionY(title_->getPositionY() - kShareTitleDropPt);
     const float sx = getScaleX(), sy = getScaleY();
-    setScale(1.f);
+    setScale(unfittedScale());
     BridgeClass::shareImage();
     setScale(sx, sy);
     title_->setPosition(phoneLifted(kTitleAt, 0.5f));

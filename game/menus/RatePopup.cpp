@@ -19,7 +19,7 @@ constexpr std::array<eng::Vec2, 5> kStarsOnBoard = {{
 }};
 constexpr int kPopupZ = 100;
 constexpr uint8_t kDimOpacity = 150;
-constexpr float kDimScale = 2.f;
+constexpr float kDimScale = 2.5f;
 constexpr uint8_t kRateDimmed = 100;
 constexpr float kSlideSec = 1.f;
 constexpr float kSlidePt = 1000.f;
@@ -38,6 +38,7 @@ eng::Scene* RatePopup::createScene() { return wrapInScene(create()); }
 
 bool RatePopup::init() {
     if (!SceneFrame::init()) return false;
+    // Scaled about its centre so that it covers the bands too, also beside a wide window's portrait stage.
     dim_ = createDimming(this, kPopupZ, kDimScale);
     dim_->runAction(eng::fadeTo(kSlideSec, kDimOpacity));
     board_ = createSprite(this, "RateusPopup.png", designCentre() + eng::Vec2(kSlidePt, 0), kPopupZ);

@@ -2,7 +2,6 @@
 
 #include "engine/Sprite.h"
 #include "engine/Util.h"
-#include "game/app/DisplayFit.h"
 #include "game/app/Indexing.h"
 #include "game/app/SharedFunctions.h"
 
@@ -13,34 +12,21 @@ constexpr int kChangedTag = 2;
 constexpr uint8_t kShown = 255;
 // A tool at or below this scale is on its way out and does not answer.
 constexpr float kToolReactScale = 0.5f;
-// The portrait design area's centre, where the background's middle sits when taller than wide.
-constexpr eng::Vec2 kPortraitCentre{384, 512};
 
 }  // namespace
-
-eng::Vec2 landscapeShift() {
-    const eng::Vec2 c = designCentre();
-    return {c.x - kPortraitCentre.x, c.y - kPortraitCentre.y};
-}
 
 DesignCycleScene::DesignCycleScene(const StylingConfig& styling, const PieceConfig& pieces, int* designs,
                                    const char* className)
     : StylingScene(styling, className), cfg_(pieces), designs_(designs ? designs : ownDesigns_.data()) {
     assert(pieces.pieces.size() == pieces_.size() && styling.tools.size() == pieces_.size() && "a piece a tool");
-    assert((pieces.landscapeTools.empty() || pieces.landscapeTools.size() == pieces_.size()) && "a place a tool");
 }
 
-void DesignCycleScene::createTools(eng::Node* parent, int z) {
-    createToolIcons(parent, z);
-    if (!isLandscapeDesign() || cfg_.landscapeTools.empty()) return;
-    for (int t = 1; t <= toolCount(); ++t) toolIcon(t)->setPosition(numbered(cfg_.landscapeTools, t));
-}
+void DesignCycleScene::createTools(eng::Node* parent, int z) { createToolIcons(parent, z); }
 
-void DesignCycleScene::createPieces(eng::Node* parent, eng::Vec2 shift) {
+void DesignCycleScene::createPieces(eng::Node* parent) {
     for (int k = 1; k <= static_cast<int>(pieces_.size()); ++k) {
         const PieceRow& row = numbered(cfg_.pieces, k);
-        const eng::Vec2 at{row.position.x + shift.x, row.position.y + shift.y};
-        eng::Sprite* p = createSprite(parent, eng::format(cfg_.picture, k, cfg_.firstDesign), at, row.z);
+        eng::Sprite* p = createSprite(parent, eng::format(cfg_.picture, k, cfg_.firstDesign), row.position, row.z);
         p->setOpacity(cfg_.firstOpacity);
         numbered(pieces_, k) = p;
     }

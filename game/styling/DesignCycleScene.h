@@ -19,11 +19,10 @@ struct PieceRow {
 
 // What a design-cycling scene declares beside its StylingConfig.
 struct PieceConfig {
-    const char* picture;                        // piece k with design d ("G_Panel%d_UI%d.png")
-    std::span<const PieceRow> pieces;           // piece 1 first, one a tool
-    std::span<const eng::Vec2> landscapeTools;  // the tools' places when wider than tall
-    int firstDesign = 1;                        // the design a piece shows before its first tap
-    uint8_t firstOpacity = 255;                 // 0: the piece shows only once its tool is tapped
+    const char* picture;               // piece k with design d ("G_Panel%d_UI%d.png")
+    std::span<const PieceRow> pieces;  // piece 1 first, one a tool
+    int firstDesign = 1;               // the design a piece shows before its first tap
+    uint8_t firstOpacity = 255;        // 0: the piece shows only once its tool is tapped
 };
 
 class DesignCycleScene : public StylingScene {
@@ -42,10 +41,10 @@ protected:
     // nullptr for counters of the scene's own that start over at every visit.
     DesignCycleScene(const StylingConfig& styling, const PieceConfig& pieces, int* designs, const char* className);
 
-    // The tool icons in parent at z, at their landscape places when wider than tall.
+    // The tool icons in parent at z.
     void createTools(eng::Node* parent, int z);
-    // The pieces in parent, moved by `shift` from their portrait places.
-    void createPieces(eng::Node* parent, eng::Vec2 shift);
+    // The pieces in parent at their places.
+    void createPieces(eng::Node* parent);
     bool touchTools() override;
 
 private:
@@ -56,7 +55,3 @@ private:
     int* designs_;                          // by piece number: the counters in use
     std::array<eng::Sprite*, 4> pieces_{};  // by piece, through piece
 };
-
-// How far the pictures drawn for the portrait design area move when it is wider than tall: the
-// full-screen background is centred, so what is drawn on it moves with the design centre.
-eng::Vec2 landscapeShift();

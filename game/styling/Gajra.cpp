@@ -19,9 +19,6 @@ constexpr std::array<ToolRow, 4> kTools = {{
     {{kTool, 3}, {147, 434}},
     {{kTool, 4}, {147, 214}},
 }};
-// Wider than tall the column closes up so that tool 4 stays on the screen (a step of 220 would
-// put it below the bottom edge).
-constexpr std::array<V, 4> kLandscapeTools = {{{147, 664}, {147, 474}, {147, 284}, {147, 94}}};
 constexpr int kToolZ = 8;
 
 constexpr std::array<PieceRow, 4> kPieces = {{{{506, 813}, 0}, {{488, 872}, 0}, {{499, 340}, 0}, {{500, 849}, 0}}};
@@ -38,8 +35,7 @@ constexpr std::array<SceneButtonRow, 3> kButtons = {{
 
 constexpr StylingConfig kStyling = {
     .tools = kTools, .buttons = kButtons, .locks = LockFamily::Gajra, .lockTable = kLocks, .pulseStepSec = 0.2f};
-constexpr PieceConfig kPieceConfig = {
-    .picture = "G_Panel%d_UI%d.png", .pieces = kPieces, .landscapeTools = kLandscapeTools, .firstDesign = 2};
+constexpr PieceConfig kPieceConfig = {.picture = "G_Panel%d_UI%d.png", .pieces = kPieces, .firstDesign = 2};
 
 }  // namespace
 
@@ -62,6 +58,6 @@ bool Gajra::init() {
 
 void Gajra::createPanel() {
     createTools(this, kToolZ);
-    createPieces(this, landscapeShift());
+    createPieces(this);
     addLockBadges();
 }

@@ -61,10 +61,6 @@ constexpr std::array<ToolRow, 4> kLegTools = {{
     {{kLegTool, 3}, {493, 202}},
     {{kLegTool, 4}, {661, 135}},
 }};
-// Wider than tall the tool panel stands at the middle of the wider screen; the tools go with it.
-constexpr std::array<V, 4> kHandToolsLandscape = {{{206, 141}, {386, 172}, {576, 195}, {751, 152}}};
-constexpr std::array<V, 4> kLegToolsLandscape = {{{265, 105}, {454, 202}, {621, 202}, {789, 135}}};
-
 // Piece 3 lies over the others; on the hand piece 2 lies under them.
 constexpr std::array<PieceRow, 4> kHandPieces = {{{{290, 464}, 4}, {{430, 614}, 3}, {{728, 837}, 5}, {{396, 609}, 4}}};
 constexpr std::array<PieceRow, 4> kLegPieces = {{{{376, 586}, 4}, {{498, 796}, 4}, {{357, 556}, 5}, {{265, 408}, 4}}};
@@ -86,7 +82,7 @@ constexpr Variant kHand = {
      .locks = LockFamily::HandOrnament,
      .lockTable = kHandLocks,
      .pulseStepSec = 0.2f},
-    {.picture = "HO_Panel%d_UI%d.png", .pieces = kHandPieces, .landscapeTools = kHandToolsLandscape, .firstOpacity = 0},
+    {.picture = "HO_Panel%d_UI%d.png", .pieces = kHandPieces, .firstOpacity = 0},
     "HO_hand.png",
     {384, 612},
 };
@@ -96,15 +92,14 @@ constexpr Variant kLeg = {
      .locks = LockFamily::HandOrnament,
      .lockTable = kLegLocks,
      .pulseStepSec = 0.2f},
-    {.picture = "LO_Panel%d_UI%d.png", .pieces = kLegPieces, .landscapeTools = kLegToolsLandscape, .firstOpacity = 0},
+    {.picture = "LO_Panel%d_UI%d.png", .pieces = kLegPieces, .firstOpacity = 0},
     "LO_leg.png",
     {387, 718},
 };
 
 constexpr const char* kPanel = "HO_panel.png";
 constexpr float kPanelY = -130.f;
-constexpr V kTopBandLandscape{512, 638};
-constexpr V kTopBandPortrait{384, 894};
+constexpr V kTopBandAt{384, 894};
 constexpr int kTopBandZ = 5;
 constexpr int kToolZ = 4;
 
@@ -137,11 +132,10 @@ bool HandOrnament::init() {
 void HandOrnament::createLimb() {
     ornaments_ = eng::Layer::create();
     addChild(ornaments_, 0);
-    ornaments_->setPosition(landscapeShift());
     createSprite(ornaments_, variant(leg_).limb, variant(leg_).limbAt, 0);
     if (!leg_) return;
     // The band over the leg is the tool panel turned upside down.
-    eng::Sprite* band = createSprite(this, kPanel, byOrientation(kTopBandLandscape, kTopBandPortrait), kTopBandZ);
+    eng::Sprite* band = createSprite(this, kPanel, kTopBandAt, kTopBandZ);
     band->setAnchorPoint({0.5f, 1.f});
     band->setScale(1.f, -1.f);
 }
@@ -152,4 +146,4 @@ void HandOrnament::CreateBottomPanel() {
     addLockBadges();
 }
 
-void HandOrnament::CreateHandOrnament() { createPieces(ornaments_, {0, 0}); }
+void HandOrnament::CreateHandOrnament() { createPieces(ornaments_); }

@@ -132,10 +132,10 @@ void CompetitionScreen::playMusic() {
 }
 
 float CompetitionScreen::curtainAwayX(size_t half) const {
-    // Off the stage means the picture and, on a wide screen, its mirrored copies one picture width
-    // to either side: at 1500 half 1's left copy would hang over the stage all along.
+    // Off the stage means the picture and, in a landscape window, its mirrored copies one picture
+    // width to either side, past the bands too: at 1500 half 1's left copy would hang over the stage.
     const float w = curtains_[half]->getContentSize().width;
-    const float reach = isLandscapeDesign() ? 1.5f * w : 0.5f * w;
+    const float reach = isLandscapeWindow() ? 1.5f * w + bandDepthPt() : 0.5f * w;
     return half == 0 ? -std::max(kCurtainAwayX, reach) : std::max(kCurtainAwayX, designSize().width + reach);
 }
 

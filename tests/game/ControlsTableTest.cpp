@@ -65,13 +65,6 @@ enum class Setup {
     TutorialDone,     // ... every mark of tutorial `arg` done: its Next button pulses
 };
 
-// How a control fares in a landscape window.
-enum class Landscape {
-    Whole,    // it lies inside, as in portrait
-    Cut,      // its position, given for both orientations, runs past the landscape edge
-    Covered,  // ... and a control that landscape places by orientation lies over what shows
-};
-
 struct ControlRow {
     const char* screen;  // the class the control belongs to (a screen or a popup)
     SceneId scene;       // the scene entered to reach it
@@ -82,32 +75,10 @@ struct ControlRow {
     Effect effect;
     const char* detail;  // the picture, sound, host method or class of the effect
     SceneId target;      // Leads: where the loading screen goes
-    // A position the design gives once for both orientations stays as given even where the
-    // landscape area cuts it (its landscape box is then not checked and the tap aims at the part
-    // that shows) or where a control placed by orientation covers it (nor is it tapped there).
-    Landscape landscape = Landscape::Whole;
-    const char* why = "";  // the reason, for a row that landscape cuts or covers
     // The pixels that make up the control within its picture; nullptr for a node that is only a
     // touch area (shown or not) over a control drawn by its parent, aimed at its box's middle.
     bool (*ink)(Rgba) = anyInk;
 };
-
-using L = Landscape;
-constexpr const char* kTitleOnce = "the title stands at (514, 856) in both orientations";
-constexpr const char* kTopTagsOnce = "the top tags hang from y 830 in both orientations";
-constexpr const char* kFirstTagOnce =
-    "the top tags hang from y 830 in both orientations; in landscape the home button covers the first one";
-constexpr const char* kItemArrowOnce = "the item panel's upper arrow stands at y 860 in both orientations";
-constexpr const char* kTopSlotOnce =
-    "the item panel's top slots are given once for both orientations; in landscape the menu button covers them";
-constexpr const char* kPreviousPageOnce = "the dress-up's previous-page buttons stand at y 819 in both orientations";
-constexpr const char* kGroomTopSlotOnce =
-    "the groom's top item slot stands at y 712 in both orientations: its icon runs past the landscape edge";
-constexpr const char* kGroomPreviousPageOnce = "the groom's previous-page button stands at y 845 in both orientations";
-constexpr const char* kFigureAreaOnce =
-    "a figure's touch area reaches y 1020 of its layer in both orientations: its top runs past the landscape edge";
-constexpr const char* kDressupTopSlotOnce =
-    "the dress-up's top item slot stands at y 694 in both orientations: a tall icon there runs past the landscape edge";
 
 using E = Effect;
 using S = Setup;
@@ -118,9 +89,9 @@ const ControlRow kControls[] = {
     {"MainScreen", SCENE_MAIN, S::Arrive, 0, "more apps.png", 0, E::Calls, "moreApps", SCENE_MAIN},
     {"MainScreen", SCENE_MAIN, S::Arrive, 0, "share.png", 0, E::Calls, "shareImage", SCENE_MAIN},
     {"MainScreen", SCENE_MAIN, S::Arrive, 0, "Sound-On.png", 0, E::Shows, "Sound-OFF.png", SCENE_MAIN},
-    {"MainScreen", SCENE_MAIN, S::Arrive, 0, "MS_Title.png", 0, E::Plays, "Sparkle86.mp3", SCENE_MAIN, L::Cut, kTitleOnce},
+    {"MainScreen", SCENE_MAIN, S::Arrive, 0, "MS_Title.png", 0, E::Plays, "Sparkle86.mp3", SCENE_MAIN},
     // the activity map: the tags, the selected card's Play button, the way home
-    {"LevelScreen", SCENE_LEVELS, S::FromStudio, 0, "Level1.png", 0, E::Tints, "", SCENE_LEVELS, L::Covered, kFirstTagOnce},
+    {"LevelScreen", SCENE_LEVELS, S::FromStudio, 0, "Level1.png", 0, E::Tints, "", SCENE_LEVELS},
     {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level2.png", 0, E::Tints, "", SCENE_LEVELS},
     {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level3.png", 0, E::Tints, "", SCENE_LEVELS},
     {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level4.png", 0, E::Tints, "", SCENE_LEVELS},
@@ -128,16 +99,16 @@ const ControlRow kControls[] = {
     {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level6.png", 0, E::Tints, "", SCENE_LEVELS},
     {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level7.png", 0, E::Tints, "", SCENE_LEVELS},
     {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level8.png", 0, E::Tints, "", SCENE_LEVELS},
-    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level9.png", 0, E::Tints, "", SCENE_LEVELS, L::Cut, kTopTagsOnce},
-    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "BigLevel1.png", 0, E::Leads, "", SCENE_ROOM_DECORATION, L::Whole, "", playGreen},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "Level9.png", 0, E::Tints, "", SCENE_LEVELS},
+    {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "BigLevel1.png", 0, E::Leads, "", SCENE_ROOM_DECORATION, playGreen},
     {"LevelScreen", SCENE_LEVELS, S::Arrive, 0, "home.png", 0, E::Leads, "", SCENE_MAIN},
     // the rate popup
     // the stars are hidden until chosen: each is the touch area over a slot the board draws
-    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 0, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
-    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 1, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
-    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 2, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
-    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 3, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
-    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 4, E::Shows, "RateusStar.png", SCENE_MAIN, L::Whole, "", nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 0, E::Shows, "RateusStar.png", SCENE_MAIN, nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 1, E::Shows, "RateusStar.png", SCENE_MAIN, nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 2, E::Shows, "RateusStar.png", SCENE_MAIN, nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 3, E::Shows, "RateusStar.png", SCENE_MAIN, nullptr},
+    {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "RateusStar.png", 4, E::Shows, "RateusStar.png", SCENE_MAIN, nullptr},
     {"RatePopup", SCENE_MAIN, S::RateStar, 0, "Pop_RateusBtn.png", 0, E::Hides, "RateusPopup.png", SCENE_MAIN},
     {"RatePopup", SCENE_MAIN, S::RateOffer, 0, "CloseBtn.png", 0, E::Hides, "RateusPopup.png", SCENE_MAIN},
     // the makeup studio: its buttons, the tool pages and tools, the item pages and slots
@@ -159,17 +130,17 @@ const ControlRow kControls[] = {
     {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 10, "MV_panel_tools_10.png", 0, E::Shows, "MV_panelItem_10_1.png", SCENE_MAKEUP},
     {"MakeupView", SCENE_MAKEUP, S::ToolPageOf, 11, "MV_panel_tools_11.png", 0, E::Shows, "MV_panelItem_11_1.png", SCENE_MAKEUP},
     {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "Panel_next.png", 1, E::Shows, "MV_panelItem_1_4.png", SCENE_MAKEUP},
-    {"MakeupView", SCENE_MAKEUP, S::ItemPage2, 1, "Panel_next.png", 0, E::Shows, "MV_panelItem_1_1.png", SCENE_MAKEUP, L::Cut, kItemArrowOnce},
-    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_1.png", 0, E::Shows, "MV_Necklace1.png", SCENE_MAKEUP, L::Covered, kTopSlotOnce},
+    {"MakeupView", SCENE_MAKEUP, S::ItemPage2, 1, "Panel_next.png", 0, E::Shows, "MV_panelItem_1_1.png", SCENE_MAKEUP},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_1.png", 0, E::Shows, "MV_Necklace1.png", SCENE_MAKEUP},
     {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_2.png", 0, E::Pushes, "LoadingVideo", SCENE_MAKEUP},
     {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 1, "MV_panelItem_1_3.png", 0, E::Shows, "MV_Necklace3.png", SCENE_MAKEUP},
-    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 2, "MV_panelItem_2_1.png", 0, E::Shows, "MV_LongNecklace1.png", SCENE_MAKEUP, L::Covered, kTopSlotOnce},
+    {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 2, "MV_panelItem_2_1.png", 0, E::Shows, "MV_LongNecklace1.png", SCENE_MAKEUP},
     {"MakeupView", SCENE_MAKEUP, S::ToolChosen, 2, "MV_panelItem_2_2.png", 0, E::Shows, "MV_LongNecklace2.png", SCENE_MAKEUP},
     // the bridal dress-up: "Panel_next.png" in drawing order is the tool panel's next and
     // previous page, then the item panel's next and previous
     {"DressupView", SCENE_DRESSUP, S::Arrive, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
     {"DressupView", SCENE_DRESSUP, S::Arrive, 0, "Panel_next.png", 0, E::Shows, "DV_Panel_item_3.png", SCENE_DRESSUP},
-    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 3, "Panel_next.png", 1, E::Shows, "DV_Panel_item_2.png", SCENE_DRESSUP, L::Cut, kPreviousPageOnce},
+    {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 3, "Panel_next.png", 1, E::Shows, "DV_Panel_item_2.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 1, "MV_panel_tools_6.png", 0, E::Shows, "MV_panelItem_6_1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 2, "DV_Panel_item_2.png", 0, E::Shows, "DV_panelItem2_1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 3, "DV_Panel_item_3.png", 0, E::Shows, "DV_panelItem3_1.png", SCENE_DRESSUP},
@@ -179,15 +150,15 @@ const ControlRow kControls[] = {
     {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 7, "MV_panel_tools_3.png", 0, E::Shows, "MV_panelItem_3_1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolPageOf, 8, "MV_panel_tools_4.png", 0, E::Shows, "MV_panelItem_4_1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "Panel_next.png", 2, E::Shows, "MV_panelItem_6_4.png", SCENE_DRESSUP},
-    {"DressupView", SCENE_DRESSUP, S::ItemPage2, 1, "Panel_next.png", 3, E::Shows, "MV_panelItem_6_1.png", SCENE_DRESSUP, L::Cut, kPreviousPageOnce},
+    {"DressupView", SCENE_DRESSUP, S::ItemPage2, 1, "Panel_next.png", 3, E::Shows, "MV_panelItem_6_1.png", SCENE_DRESSUP},
     // the item slots: three a page, two for the dresses and the long necklaces
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "MV_panelItem_6_1.png", 0, E::Shows, "MV_Hair1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "MV_panelItem_6_2.png", 0, E::Pushes, "LoadingVideo", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 1, "MV_panelItem_6_3.png", 0, E::Shows, "MV_Hair3.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 2, "DV_panelItem2_2.png", 0, E::Shows, "DV_Dress2.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ItemPage2, 2, "DV_panelItem2_3.png", 0, E::Pushes, "LoadingVideo", SCENE_DRESSUP},
-    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 3, "DV_panelItem3_1.png", 0, E::Shows, "DV_BajuBandh1.png", SCENE_DRESSUP, L::Cut, kDressupTopSlotOnce},
-    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 4, "DV_panelItem4_1.png", 0, E::Shows, "DV_Kamarbandh1.png", SCENE_DRESSUP, L::Cut, kDressupTopSlotOnce},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 3, "DV_panelItem3_1.png", 0, E::Shows, "DV_BajuBandh1.png", SCENE_DRESSUP},
+    {"DressupView", SCENE_DRESSUP, S::ToolChosen, 4, "DV_panelItem4_1.png", 0, E::Shows, "DV_Kamarbandh1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 5, "MV_panelItem_1_1.png", 0, E::Shows, "MV_Necklace1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 6, "MV_panelItem_2_1.png", 0, E::Shows, "MV_LongNecklace1.png", SCENE_DRESSUP},
     {"DressupView", SCENE_DRESSUP, S::ToolChosen, 6, "MV_panelItem_2_2.png", 0, E::Shows, "MV_LongNecklace2.png", SCENE_DRESSUP},
@@ -258,8 +229,8 @@ const ControlRow kControls[] = {
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "PnlThumbMenduVada.png", 0, E::Shows, "FrieMenduVada_0.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Arrive, 0, "PnlThumbIdli.png", 0, E::Shows, "IdliMachine_1.png", SCENE_COOKING},
     // a cooked dosa's batter picture has faded out: it is the pan's touch area
-    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieDhosa_0.png", 0, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, L::Whole, "", nullptr},
-    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieDhosa_0.png", 1, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieDhosa_0.png", 0, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, nullptr},
+    {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieDhosa_0.png", 1, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, nullptr},
     {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieMenduVada_0.png", 0, E::Shows, "ServePlat_FrieItem_1.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieMenduVada_0.png", 1, E::Shows, "ServePlat_FrieItem_1.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Cooked, 0, "FrieIdli_0.png", 0, E::Shows, "ServePlat_FrieItem_2.png", SCENE_COOKING},
@@ -279,19 +250,19 @@ const ControlRow kControls[] = {
     // the tutorials: each marked element in turn (a station once its dish has cooked; the front
     // frying pan and steamer and plate 0 are drawn after the others), the Next button
     {"CookingServing", SCENE_COOKING, S::Tutorial, 0, "PnlThumbDhosa.png", 0, E::Shows, "FrieDhosa_0.png", SCENE_COOKING},
-    {"CookingServing", SCENE_COOKING, S::Tutorial, 1, "FrieDhosa_0.png", 0, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 1, "FrieDhosa_0.png", 0, E::Shows, "ServePlat_FrieItem_0.png", SCENE_COOKING, nullptr},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 2, "PnlThumbSambhar_0.png", 0, E::Shows, "ServeSambhar_0.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 3, "PnlThumbSweet_0.png", 0, E::Shows, "ServeSweet_0.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 4, "ServePlat.png", 3, E::Shows, "Demo_NextBtn.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::TutorialDone, 0, "Demo_NextBtn.png", 0, E::Rebuilds, "CookingServing", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 10, "PnlThumbMenduVada.png", 0, E::Shows, "FrieMenduVada_0.png", SCENE_COOKING},
-    {"CookingServing", SCENE_COOKING, S::Tutorial, 11, "FrieMenduVada_0.png", 1, E::Shows, "ServePlat_FrieItem_1.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 11, "FrieMenduVada_0.png", 1, E::Shows, "ServePlat_FrieItem_1.png", SCENE_COOKING, nullptr},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 12, "PnlThumbSambhar_1.png", 0, E::Shows, "ServeSambhar_1.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 13, "PnlThumbSweet_1.png", 0, E::Shows, "ServeSweet_1.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 14, "ServePlat.png", 3, E::Shows, "Demo_NextBtn.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::TutorialDone, 1, "Demo_NextBtn.png", 0, E::Rebuilds, "CookingServing", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 20, "PnlThumbIdli.png", 0, E::Shows, "IdliMachine_1.png", SCENE_COOKING},
-    {"CookingServing", SCENE_COOKING, S::Tutorial, 21, "FrieIdli_0.png", 1, E::Shows, "ServePlat_FrieItem_2.png", SCENE_COOKING, L::Whole, "", nullptr},
+    {"CookingServing", SCENE_COOKING, S::Tutorial, 21, "FrieIdli_0.png", 1, E::Shows, "ServePlat_FrieItem_2.png", SCENE_COOKING, nullptr},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 22, "PnlThumbSambhar_0.png", 0, E::Shows, "ServeSambhar_0.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 23, "PnlThumbSweet_1.png", 0, E::Shows, "ServeSweet_1.png", SCENE_COOKING},
     {"CookingServing", SCENE_COOKING, S::Tutorial, 24, "ServePlat.png", 3, E::Shows, "Demo_NextBtn.png", SCENE_COOKING},
@@ -304,11 +275,11 @@ const ControlRow kControls[] = {
     {"MenDressup", SCENE_MEN_DRESSUP, S::Listening, 0, "MDV_Panel_item_1.png", 0, E::Shows, "MDV_Panel1_UI3.png", SCENE_MEN_DRESSUP},
     {"MenDressup", SCENE_MEN_DRESSUP, S::Listening, 0, "MDV_Panel_item_2.png", 0, E::Shows, "MDV_Panel2_UI3.png", SCENE_MEN_DRESSUP},
     {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "Panel_next.png", 0, E::Shows, "MDV_Panel1_UI5.png", SCENE_MEN_DRESSUP},
-    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "Panel_next.png", 1, E::Shows, "MDV_Panel1_UI2.png", SCENE_MEN_DRESSUP, L::Cut, kGroomPreviousPageOnce},
-    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "MDV_Panel1_UI4.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP, L::Cut, kGroomTopSlotOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "Panel_next.png", 1, E::Shows, "MDV_Panel1_UI2.png", SCENE_MEN_DRESSUP},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ItemPage2, 1, "MDV_Panel1_UI4.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP},
     {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "MDV_Panel1_UI2.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP},
     {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 1, "MDV_Panel1_UI3.png", 0, E::Shows, "MDV_Panel1_UI3.png", SCENE_MEN_DRESSUP},
-    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI1.png", 0, E::Shows, "MDV_Panel2_UI1.png", SCENE_MEN_DRESSUP, L::Cut, kGroomTopSlotOnce},
+    {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI1.png", 0, E::Shows, "MDV_Panel2_UI1.png", SCENE_MEN_DRESSUP},
     {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI2.png", 0, E::Pushes, "LoadingVideo", SCENE_MEN_DRESSUP},
     {"MenDressup", SCENE_MEN_DRESSUP, S::ToolChosen, 2, "MDV_Panel2_UI3.png", 0, E::Shows, "MDV_Panel2_UI3.png", SCENE_MEN_DRESSUP},
     {"MenDressup", SCENE_MEN_DRESSUP, S::AllDone, 2, "CompetitionBtn.png", 0, E::Shows, "CompeteStarPopup.png", SCENE_MEN_DRESSUP},
@@ -319,8 +290,8 @@ const ControlRow kControls[] = {
     {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "Photoshoot Next.png", 0, E::Shows, "PhotoShoot_Bkg2.png", SCENE_PHOTO_SHOOT},
     {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Pictured, 3, "CompetitionBtn.png", 0, E::Shows, "CompeteStarPopup.png", SCENE_PHOTO_SHOOT},
     {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Pictured, 2, "CompetitionBtn.png", 0, E::Shows, "NotEnoughStarBox.png", SCENE_PHOTO_SHOOT},
-    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 0, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
-    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 1, E::Mirrors, "", SCENE_PHOTO_SHOOT, L::Cut, kFigureAreaOnce, nullptr},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 0, E::Mirrors, "", SCENE_PHOTO_SHOOT, nullptr},
+    {"PhotoShoot", SCENE_PHOTO_SHOOT, S::Arrive, 0, "", 1, E::Mirrors, "", SCENE_PHOTO_SHOOT, nullptr},
     // the living room: its buttons, the plus markers in view at its start (slots 2 and 3, and the
     // sofa's second marker), the decoration panel and the room photo upright and turned
     {"LeavingRoomDecoration", SCENE_ROOM_DECORATION, S::Listening, 0, "setting_Menu.png", 0, E::Leads, "", SCENE_LEVELS},
@@ -359,14 +330,6 @@ const char* const kScreens[] = {"MainScreen",           "LevelScreen",   "RatePo
                                 "LevelScreen_Cooking",  "WellDonePopup", "LeavingRoomDecoration",
                                 "DecorationPanelClass", "RoomView",      "CompititionScreen"};
 
-// The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
-bool showing(const eng::Node* n) {
-    for (; n; n = n->getParent()) {
-        if (!n->isVisible() || n->getScaleX() == 0.f || n->getScaleY() == 0.f || n->getOpacity() == 0) return false;
-    }
-    return true;
-}
-
 void collect(eng::Node* n, const std::string& picture, bool shownOnly, std::vector<eng::Sprite*>& out) {
     auto* sprite = dynamic_cast<eng::Sprite*>(n);
     if (sprite && sprite->getFileName() == picture && (!shownOnly || showing(sprite))) out.push_back(sprite);
@@ -381,15 +344,6 @@ std::vector<eng::Sprite*> sprites(const std::string& picture, bool shownOnly) {
 }
 std::vector<eng::Sprite*> shownSprites(const std::string& picture) { return sprites(picture, true); }
 std::vector<eng::Sprite*> allSprites(const std::string& picture) { return sprites(picture, false); }
-
-// Where the control's pixels are drawn, in design points; a flipped picture draws mirrored.
-eng::Rect drawnBox(const eng::Sprite* s, bool (*ink)(Rgba)) {
-    eng::Rect local = inkBox(s->getFileName(), ink);
-    const eng::Size size = s->getContentSize();
-    if (s->isFlippedX()) local.origin.x = size.width - local.getMaxX();
-    if (s->isFlippedY()) local.origin.y = size.height - local.getMaxY();
-    return worldRect(s, local);
-}
 
 class ControlsTableTest : public GameSession, public testing::WithParamInterface<std::tuple<Window, const char*>> {
 protected:
@@ -580,8 +534,7 @@ protected:
         tapMiddle(panel()->toolIcon(tool));
         waitSec(1.05 + 0.9);  // the item panel slides in, the items grow
     }
-    // An unlocked item of the tool's first page off its top slot (which landscape puts under the
-    // makeup studio's menu button); 0 for none.
+    // An unlocked item of the tool's first page off its top slot; 0 for none.
     int openItemOffTop(int tool) const {
         const int perPage = static_cast<int>(panel()->items(tool).slots.size());
         for (int item = 2; item <= std::min(perPage, panel()->itemsPerTool()); ++item) {
@@ -656,17 +609,11 @@ protected:
         ASSERT_LT(static_cast<size_t>(row.nth), shown.size()) << where << " does not show";
         const eng::Sprite* control = shown[static_cast<size_t>(row.nth)];
         const eng::Rect area = designArea(win());
-        const Landscape fare = isLandscape(win()) ? row.landscape : Landscape::Whole;
-        if (fare == Landscape::Covered) return;
         // A control drawn as part of a larger picture (the card's Play button) is its pixels.
         const bool partOfPicture = row.ink && row.ink != anyInk;
         const eng::Rect box = partOfPicture ? drawnBox(control, row.ink) : worldBox(control);
-        if (fare == Landscape::Whole) {
-            EXPECT_TRUE(inside(box, area)) << where << " box " << str(box) << " leaves the screen";
-        }
+        EXPECT_TRUE(inside(box, area)) << where << " box " << str(box) << " leaves the screen";
         const eng::Rect drawn = clipped(row.ink ? drawnBox(control, row.ink) : box, area);
-        // A control that a landscape area cuts away entirely cannot be tapped there.
-        if (fare == Landscape::Cut && drawn.size.width * drawn.size.height <= 0.f) return;
         ASSERT_GT(drawn.size.width, 0.f) << where << " draws nothing on screen";
         const size_t before = shownSprites(row.detail).size();
         const int starsBefore = settings().value("collectStar", -1);
@@ -695,11 +642,8 @@ std::string caseName(const testing::TestParamInfo<std::tuple<Window, const char*
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
 }
 
-constexpr Window kEveryWindow[] = {kPortraitWindows[0], kPortraitWindows[1], kLandscapeWindows[0],
-                                   kLandscapeWindows[1]};
-
 INSTANTIATE_TEST_SUITE_P(Windows, ControlsTableTest,
-                         testing::Combine(testing::ValuesIn(kEveryWindow), testing::ValuesIn(kScreens)), caseName);
+                         testing::Combine(testing::ValuesIn(kAllWindows), testing::ValuesIn(kScreens)), caseName);
 
 }  // namespace
 }  // namespace gametest

@@ -105,6 +105,21 @@ TEST_F(RoomTest, DraggingStopsAtEitherEndOfTheRoom) {
     EXPECT_EQ(panel(), nullptr) << "a drag is no tap";
 }
 
+TEST_F(RoomTest, PannedToEitherEndTheRoomStillFillsEveryWindow) {
+    for (const Window& win : kAllWindows) {
+        SCOPED_TRACE(win.name);
+        enterRoom("", windowed(win));
+        for (const char* drag : {"drag 700 600 -1300 600 1", "drag 100 600 2100 600 1"}) {
+            ok(drag);
+            const eng::Rect shown = worldBox(room()->background());
+            // Along the pan: above and below a tall phone's scene the background's copies lie by design.
+            const eng::Rect area = designArea(win);
+            EXPECT_TRUE(shown.getMinX() <= area.getMinX() + 0.5f && shown.getMaxX() >= area.getMaxX() - 0.5f)
+                << drag << ": the room spans only " << str(shown);
+        }
+    }
+}
+
 TEST_F(RoomTest, ATouchThatMovedLessThan15PointsIsATap) {
     struct Case {
         float movedPt;

@@ -41,7 +41,7 @@ TEST_F(DrawnControlsTest, TheMapCardsPlayButtonStartsItsLevelAllOver) {
         enter(SCENE_LEVELS);
         const eng::Rect button =
             grown(onScreen(node("BigLevel1.png"), inkBox("BigLevel1.png", playGreen)), kPlayMarginPt);
-        ASSERT_GT(button.size.width, 100.f) << "the card draws a Play button";
+        ASSERT_GT(button.size.width, 60.f) << "the card draws a Play button";
         const eng::Vec2 spots[] = {{button.getMidX(), button.getMidY()},
                                    {button.getMinX(), button.getMinY()},
                                    {button.getMaxX(), button.getMinY()},

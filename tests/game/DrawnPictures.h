@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
 #include "host/Options.h"
@@ -25,7 +26,9 @@ struct Window {
 inline constexpr Window kPortraitWindows[] = {{"tablet", 768, 1024}, {"phone", 1080, 1920}};
 // The landscape windows: the tablet and the phone whose fit compresses the scenes horizontally.
 inline constexpr Window kLandscapeWindows[] = {{"landscape", 1024, 768}, {"landscapePhone", 1920, 1080}};
-inline constexpr Window kAllWindows[] = {{"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 1080, 1920}};
+// Every window shape the game is played in.
+inline constexpr Window kAllWindows[] = {
+    {"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 1080, 1920}, {"landscapePhone", 1920, 1080}};
 // Launch options for a window of that shape.
 inline host::Options windowed(const Window& win) {
     host::Options opts;
@@ -114,6 +117,23 @@ inline eng::Rect onScreen(const nlohmann::json& sprite, const eng::Rect& inPictu
     const float sx = box.size.width / sprite["w"].get<float>(), sy = box.size.height / sprite["h"].get<float>();
     return {box.getMinX() + inPicture.getMinX() * sx, box.getMinY() + inPicture.getMinY() * sy,
             inPicture.size.width * sx, inPicture.size.height * sy};
+}
+
+// The node shows: it and every node above it are visible, unscaled to nothing and not transparent.
+inline bool showing(const eng::Node* n) {
+    for (; n; n = n->getParent()) {
+        if (!n->isVisible() || n->getScaleX() == 0.f || n->getScaleY() == 0.f || n->getOpacity() == 0) return false;
+    }
+    return true;
+}
+
+// Where the sprite's pixels are drawn, in design points; a flipped picture draws mirrored.
+inline eng::Rect drawnBox(const eng::Sprite* s, bool (*ink)(Rgba) = anyInk) {
+    eng::Rect local = inkBox(s->getFileName(), ink);
+    const eng::Size size = s->getContentSize();
+    if (s->isFlippedX()) local.origin.x = size.width - local.getMaxX();
+    if (s->isFlippedY()) local.origin.y = size.height - local.getMaxY();
+    return worldRect(s, local);
 }
 
 }  // namespace gametest

@@ -72,9 +72,10 @@ INSTANTIATE_TEST_SUITE_P(From, ArrivalTest,
                                          ArrivalCase{1, 1}, ArrivalCase{11, 1}, ArrivalCase{-3, 1}));
 
 TEST_F(MapTest, TagsHangInAU) {
+    // A landscape window shows the map on the portrait stage: the tags hang at the same places.
     for (bool landscape : {false, true}) {
         showMap(0, landscape);
-        const float mid = landscape ? 512.f : 384.f;
+        const float mid = 384.f;
         const float xs[] = {100.35f, 100.35f, 100.35f, 100.35f, mid, 666.62f, 666.62f, 666.62f, 666.62f};
         const float ys[] = {830.46f, 639.22f, 444.9f, 232.45f, 232.45f, 232.45f, 444.9f, 639.22f, 830.46f};
         for (int n = 1; n <= 9; ++n) {
@@ -90,10 +91,14 @@ TEST_F(MapTest, TagsHangInAU) {
 }
 
 TEST_F(MapTest, SelectingATagGrowsItsCardAndNeverStartsInTheSameTouch) {
-    // In landscape the tag of level 8 reaches into the card's start area.
     showMap(0, true);
     const double t0 = now();
-    tapAt(650, 550);
+    const auto middle = [](const json& n) {
+        const json& box = n["box"];
+        return eng::Vec2(box[0].get<float>() + box[2].get<float>() / 2, box[1].get<float>() + box[3].get<float>() / 2);
+    };
+    const eng::Vec2 tagAt = middle(tag(8));
+    tapAt(tagAt.x, tagAt.y);
     EXPECT_EQ(globals()["whichLevel"], 7);
     EXPECT_EQ(tag(8)["color"], kOrange);
     EXPECT_EQ(tag(1)["color"], kWhite);
@@ -101,7 +106,8 @@ TEST_F(MapTest, SelectingATagGrowsItsCardAndNeverStartsInTheSameTouch) {
     ok("wait 1.1");
     EXPECT_EQ(shownCards(), std::vector<int>{8});
     EXPECT_TRUE(events("scene", "replace", t0).empty());
-    tapAt(650, 550);
+    const eng::Vec2 cardAt = middle(card(8));
+    tapAt(cardAt.x, cardAt.y);
     EXPECT_EQ(globals()["whichLevel"], 8) << "the second touch starts the photo shoot";
     EXPECT_EQ(globals()["keyBackPopupAction"], 10);
     EXPECT_TRUE(waitFor("PhotoShoot", 5));

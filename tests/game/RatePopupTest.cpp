@@ -3,6 +3,7 @@
 
 #include "game/app/Globals.h"
 #include "game/app/SceneId.h"
+#include "tests/game/DrawnPictures.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {
@@ -45,6 +46,19 @@ TEST_F(RatePopupTest, SlidesInDimmedWithTheRateButtonDimmed) {
     EXPECT_EQ(find("type", "LayerColor")["opacity"], 150);
     EXPECT_EQ(node("Pop_RateusBtn.png")["opacity"], 100);
     EXPECT_EQ(starsShown(), 0);
+}
+
+TEST_F(RatePopupTest, ItsDimCoversTheWholeWindowInEveryShape) {
+    for (const Window& win : kAllWindows) {
+        SCOPED_TRACE(win.name);
+        launchFresh(windowed(win));
+        ok("wait 2.2\nset userEnterInGameCount int 4");
+        enter(SCENE_MAIN);
+        ok("wait 1.2");
+        const json dim = find("type", "LayerColor");
+        ASSERT_FALSE(dim.is_null());
+        EXPECT_TRUE(inside(designArea(win), boxOf(dim))) << "the dim covers only " << str(boxOf(dim));
+    }
 }
 
 TEST_F(RatePopupTest, RateBeforeAStarDoesNothing) {

@@ -123,7 +123,8 @@ TEST_F(SharedTest, BigBurstPoursFromAboveTheTopCentre) {
         bool landscape;
         eng::Vec2 top;
     };
-    for (const Case& c : {Case{true, {512, 888}}, Case{false, {384, 1144}}}) {
+    // A landscape window's screens stand on the portrait stage: the burst pours from above its top.
+    for (const Case& c : {Case{true, {384, 1144}}, Case{false, {384, 1144}}}) {
         eng::Node* parent = stage(c.landscape);
         const double t0 = now();
         setParticle(parent, {10, 10}, true);

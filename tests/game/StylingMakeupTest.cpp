@@ -142,9 +142,8 @@ TEST_F(MakeupTest, WhereButtonsOverlapAnItemTheButtonTakesTheTouch) {
         int pageAfter;
         int necklace;  // what the bride wears afterwards
     };
-    // The item icons clear the page arrows, so only the wide window's menu button still lies over one.
+    // The item icons clear the page arrows (and in every window the menu button).
     const std::vector<Case> cases = {
-        {"menu over the top item of a wide window", "1024x768", 0, {60, 740}, true, 0, 0},
         {"previous page just above the top item", "768x1024", 1, {84, 825}, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -357,7 +356,8 @@ TEST_F(MakeupTest, MenuBackAndCookLeaveOnceThroughTheLoadingScreen) {
     }
 }
 
-// The studio's pieces that stand elsewhere when the window is wider than tall.
+// The studio's pieces stand at their portrait places in every window: a wide window shows them on
+// the portrait stage, and only a tall phone lifts the top-edge buttons into its upper band.
 class MakeupLayoutTest : public stylingtest::StylingSession, public testing::WithParamInterface<const char*> {
 protected:
     // The studio's own sprite showing the picture.
@@ -370,31 +370,30 @@ protected:
     }
 };
 
-TEST_P(MakeupLayoutTest, WideWindowsUseTheirOwnPositions) {
+TEST_P(MakeupLayoutTest, EveryWindowUsesThePortraitPlaces) {
     host::Options opts;
     ASSERT_TRUE(host::parseWindowSize(GetParam(), opts.windowWidthPx, opts.windowHeightPx));
     launch(opts);
     enterMakeup(false);
     const bool wide = opts.windowWidthPx > opts.windowHeightPx;
     // The phone lift keeps the top-edge buttons to the top where the bands lie above and below
-    // (tall windows); on a wide window the bands lie left and right and the buttons stay put.
+    // (tall windows); beside a wide window's stage the bands lie left and right and nothing moves.
     const float shift = wide ? 0.f : phonePosChange;
     struct Place {
         const char* picture;
-        eng::Vec2 tall, wide;  // before the phone lift of y, where it applies
+        eng::Vec2 at;  // before the phone lift of y, where it applies
         bool shifted;
     };
     const std::vector<Place> places = {
-        {"Makeup Bg.png", {384, 512}, {512, 384}, false},   {"panel.png", {384, 0}, {512, 0}, false},
-        {"setting_Menu.png", {55, 969}, {55, 713}, true},   {"CookIcon.png", {718, 974}, {974, 718}, true},
-        {"setting_next.png", {718, 859}, {974, 603}, true}, {"Panel_next.png", {718, 140}, {718, 140}, false},
+        {"Makeup Bg.png", {384, 512}, false},   {"panel.png", {384, 0}, false},
+        {"setting_Menu.png", {55, 969}, true},  {"CookIcon.png", {718, 974}, true},
+        {"setting_next.png", {718, 859}, true}, {"Panel_next.png", {718, 140}, false},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.picture);
         const eng::Node* n = child(p.picture);
         ASSERT_NE(n, nullptr);
-        const eng::Vec2 at = wide ? p.wide : p.tall;
-        EXPECT_EQ(n->getPosition(), eng::Vec2(at.x, at.y + (p.shifted ? shift : 0.f)));
+        EXPECT_EQ(n->getPosition(), eng::Vec2(p.at.x, p.at.y + (p.shifted ? shift : 0.f)));
     }
 }
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/HostCalls.h"
 #include "engine/Node.h"
 #include "host/AppRunner.h"
+#include "host/HostActivity.h"
 #include "host/PointerRouter.h"
 #include "tests/Harness.h"
 
@@ -162,6 +164,53 @@ TEST_F(PointerRouterTest, ACardOpeningDuringAGameTouchEndsIt) {
     mouse(SDL_MOUSEBUTTONUP, 35, 45);
     EXPECT_EQ(heard, (std::vector<std::string>{"began 30,40", "cancelled"}));
     EXPECT_EQ(app->hostActivity().cards().size(), 1u) << "the rest of the touch did not press the card";
+}
+
+TEST_F(PointerRouterTest, TheBannerHasAStripOfItsOwnThatTheGameNeverHears) {
+    eng::HostMethodInfo show;
+    ASSERT_TRUE(eng::HostCalls::get().getStaticMethodInfo(show, "org/mirvane/cpp/AppActivity", "showBannerAd", "()V"));
+    eng::HostCalls::get().callStaticVoidMethod(show, {});
+    app->placeGameView({kWindowW, kWindowH});
+    // 400 pixels tall, the strip takes the lowest 50; the 3:4 view fits the 350 above it, centred:
+    // 262.5 × 350 pixels from x 18.75, that is 131.25 × 175 points from (9.375, 0).
+    const eng::Rect view = app->gameViewPt();
+    EXPECT_FLOAT_EQ(view.getMinX(), 9.375f);
+    EXPECT_FLOAT_EQ(view.getMinY(), 0.f);
+    EXPECT_FLOAT_EQ(view.size.width, 131.25f);
+    EXPECT_FLOAT_EQ(view.size.height, 175.f);
+    EXPECT_EQ(eng::Director::get().getFrameSize(), eng::Size(131.25f, 175.f));
+    // A click on the banner, one on the bar beside the view, then one in the view.
+    for (SDL_Point p : {SDL_Point{75, 190}, SDL_Point{4, 100}, SDL_Point{30, 40}}) {
+        mouse(SDL_MOUSEBUTTONDOWN, p.x, p.y);
+        mouse(SDL_MOUSEMOTION, p.x, p.y - 1);
+        mouse(SDL_MOUSEBUTTONUP, p.x, p.y - 1);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 20,40", "moved", "ended"})) << "the view's own points";
+}
+
+TEST(GameViewTest, TheViewFitsAboveTheBannerInTheGamesShape) {
+    struct Case {
+        const char* name;
+        eng::Size windowPx;
+        float aspect;
+        bool banner;
+        eng::Rect view;
+    };
+    const Case cases[] = {
+        {"no banner: the whole window", {768, 1024}, 0.75f, false, {0, 0, 768, 1024}},
+        {"a tall window: bars beside the view", {768, 1024}, 0.75f, true, {26.88f, 71.68f, 714.24f, 952.32f}},
+        {"a wide window: the view narrows", {1920, 1080}, 16.f / 9.f, true, {67.2f, 75.6f, 1785.6f, 1004.4f}},
+        {"a window of another shape: letterboxed", {1000, 1000}, 0.75f, false, {125, 0, 750, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eng::Rect v = host::gameViewRect(c.windowPx, c.aspect, c.banner);
+        EXPECT_NEAR(v.getMinX(), c.view.getMinX(), 0.01f);
+        EXPECT_NEAR(v.getMinY(), c.view.getMinY(), 0.01f);
+        EXPECT_NEAR(v.size.width, c.view.size.width, 0.01f);
+        EXPECT_NEAR(v.size.height, c.view.size.height, 0.01f);
+        if (c.banner) EXPECT_GE(v.getMinY(), host::bannerRect(c.windowPx).getMaxY()) << "the banner covers the view";
+    }
 }
 
 }  // namespace

@@ -162,6 +162,39 @@ TEST_F(RenderTest, TheFrameShowsTheVeilAndThenTheHostOverlayInWindowPixels) {
     renderer_->setOverlay(nullptr, nullptr);
 }
 
+TEST_F(RenderTest, TheGameIsDrawnOnlyInItsViewAndTheOverlayBesideIt) {
+    eng::Director& d = eng::Director::get();
+    d.setClearColor({0, 0, 0, 255});
+    eng::Scene* scene = eng::Scene::create();
+    // Red over the design area and, as a background's band would, far past it.
+    eng::LayerColor* red = eng::LayerColor::create(kRed);
+    red->setScale(3.f);
+    scene->addChild(red);
+    d.runWithScene(scene);
+    d.mainLoop(1.f / 60.f);
+    // The view: 568 × 924 pixels from x 100, above a strip of 100 the overlay fills in white.
+    renderer_->setGameView({100, 100, 568, 924});
+    renderer_->setOverlay(
+        [](eng::Renderer& r, void*) {
+            eng::Affine at;
+            r.drawQuad(nullptr, at, {768, 100}, kWhite, false, false);
+        },
+        nullptr);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer_->readFrame(rgba, w, h));
+    // Window rows, top first: the view's top and bottom rows are red, the strip below is white.
+    const std::pair<int, eng::Color4B> rows[] = {{2, kRed}, {921, kRed}, {926, kWhite}, {1020, kWhite}};
+    for (const auto& [row, want] : rows) {
+        EXPECT_TRUE(near(pixelAt(rgba, w, 384, row), want)) << row << " " << str(pixelAt(rgba, w, 384, row));
+    }
+    // The bars beside the view keep the clear colour.
+    for (int x : {50, 718})
+        EXPECT_TRUE(near(pixelAt(rgba, w, x, 500), {0, 0, 0, 255})) << str(pixelAt(rgba, w, x, 500));
+    renderer_->setOverlay(nullptr, nullptr);
+    renderer_->setGameView({});
+}
+
 }  // namespace
 
 // Mirrored copies of a background reaching past the target's edges (the bands above and below the
