@@ -250,7 +250,8 @@ bool LivingRoomDecoration::openPiece() {
 }
 
 void LivingRoomDecoration::moveLayer(Pan pan) {
-    const float x = std::clamp(at(kPanX, pan), -panLimitPt(), panLimitPt());
+    // Beside a landscape window's stage the bands show more of the room: its ends must not come in.
+    const float x = isLandscapeWindow() ? std::clamp(at(kPanX, pan), -panLimitPt(), panLimitPt()) : at(kPanX, pan);
     room_->runAction(eng::moveTo(kMoveLayerSec, {x, 0.f}));
 }
 
