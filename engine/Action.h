@@ -18,7 +18,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Easing.h"
 #include "engine/Types.h"
 
 namespace eng {
@@ -117,9 +116,9 @@ ActionPtr flipX(bool flipped);  // sprites
 ActionPtr flipY(bool flipped);  // sprites
 
 // ---- easings (wrap a finite action and remap its time)
-// periodFraction: one swing as a fraction of the action's duration.
-ActionPtr easeElasticIn(ActionPtr action, float periodFraction = ease::kElasticPeriodFraction);
-ActionPtr easeElasticOut(ActionPtr action, float periodFraction = ease::kElasticPeriodFraction);
+// periodFraction: one swing as a fraction of the action's duration (0 or less: 0.3).
+ActionPtr easeElasticIn(ActionPtr action, float periodFraction = 0.f);
+ActionPtr easeElasticOut(ActionPtr action, float periodFraction = 0.f);
 ActionPtr easeBackIn(ActionPtr action);
 ActionPtr easeBackOut(ActionPtr action);
 ActionPtr easeExponentialIn(ActionPtr action);

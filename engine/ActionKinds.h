@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/Action.h"
-#include "engine/Easing.h"
 
 namespace eng {
 
