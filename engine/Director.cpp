@@ -421,11 +421,4 @@ void Director::adoptOrphan(Node* n) {
 
 void Director::releaseOrphan(Node* n) { impl_->orphans.erase(n); }
 
-void Director::deferDelete(Node* n) {
-    if (!n) return;
-    if (n->getParent()) n->removeFromParent(true);
-    impl_->orphans.erase(n);
-    doom(*impl_, n);
-}
-
 }  // namespace eng

@@ -229,6 +229,38 @@ TEST_F(KitchenSession, AThirdBatterTapWithBothPansBusyOnlySquashes) {
     EXPECT_FALSE(station(0, 1).isFree());
 }
 
+TEST_F(KitchenSession, EachStationCooksAndBurnsOnItsTimes) {
+    // From the batter's tap: the gauge pops up in 0.5 s and cooking takes 3 s; a dosa or a medu
+    // vada then burns 10 s later, idlis never do.
+    const struct {
+        const char* name;
+        FoodKind kind;
+        double cookedSec, burntSec;  // burntSec 0: never burns
+    } cases[] = {
+        {"dosa", FoodKind::Dosa, 3.5, 13.5},
+        {"medu vada", FoodKind::Vada, 3.5, 13.5},
+        {"idli", FoodKind::Idli, 3.5, 0},
+    };
+    constexpr double kMarginSec = 0.05;  // three frames either side
+    for (const auto& c : cases) {
+        enterKitchen(1);
+        tap(kitchen()->source(c.kind));
+        const double start = now();
+        const auto stateAt = [&](double sec) {
+            waitSec(sec - (now() - start));
+            return station(static_cast<int>(c.kind), 0).state();
+        };
+        EXPECT_EQ(stateAt(c.cookedSec - kMarginSec), kitchen::kStationIdle) << c.name;
+        EXPECT_EQ(stateAt(c.cookedSec + kMarginSec), kitchen::kStationCooked) << c.name;
+        if (c.burntSec > 0) {
+            EXPECT_EQ(stateAt(c.burntSec - kMarginSec), kitchen::kStationCooked) << c.name;
+            EXPECT_EQ(stateAt(c.burntSec + kMarginSec), kitchen::kStationBurnt) << c.name;
+        } else {
+            EXPECT_EQ(stateAt(30), kitchen::kStationCooked) << c.name;
+        }
+    }
+}
+
 TEST_F(KitchenSession, ADosaTakenWithinItsCountdownNeverBurns) {
     enterKitchen(1);
     const int p = cookFried(0);
