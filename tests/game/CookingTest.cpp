@@ -121,6 +121,22 @@ INSTANTIATE_TEST_SUITE_P(Targets, KitchenTargetTest,
                                          TargetCase{12, "0/12", "02:24", 142, "Twelve"}),
                          [](const testing::TestParamInfo<TargetCase>& i) { return std::string(i.param.name); });
 
+TEST_F(KitchenSession, ACustomerWaitsFiftySecondsOnceSeatedThenLeavesAndCostsAStar) {
+    // The first customer walks in from the start of play (1.5 s), the board pops up (0.5 s) and
+    // patience runs 50 s; the second walks in as the first sits down, 1.5 s later.
+    enterKitchen(seedForTarget(12));
+    const double start = now();
+    const auto starsAt = [&](double sec) {
+        waitSec(sec - (now() - start));
+        return kitchen()->starsLeft();
+    };
+    constexpr double kMarginSec = 0.05;  // three frames either side
+    EXPECT_EQ(starsAt(52.0 - kMarginSec), 3);
+    EXPECT_EQ(starsAt(52.0 + kMarginSec), 2);
+    EXPECT_EQ(starsAt(53.5 - kMarginSec), 2);
+    EXPECT_EQ(starsAt(53.5 + kMarginSec), 1);
+}
+
 TEST_F(KitchenSession, AClockOf1m12sCountsDownWithoutEverShowingMinutesAndZeroSeconds) {
     CookingServing* k = enterKitchen(seedForTarget(6));
     std::vector<std::string> shown{k->clockLabel()->getString()};
