@@ -14,6 +14,7 @@
 #include "game/decoration/DecorationSlots.h"
 #include "game/menus/LevelScreen.h"
 #include "game/progress/LockFamilies.h"
+#include "game/styling/ItemPanelScene.h"
 #include "game/styling/StylingScene.h"
 #include "tests/game/GameFixture.h"
 
@@ -112,6 +113,42 @@ TEST_F(DesignTablesTest, TheGroomLocksEveryEvenItemOfBothToolsUnderItsOwnKeys) {
             char key[40];
             std::snprintf(key, sizeof key, "isMenDressupToolLock_%d_%d", tool, item);
             EXPECT_EQ(lockKey(LockFamily::MenDressup, k), key);
+        }
+    }
+}
+
+TEST_F(DesignTablesTest, EachPanelSceneShowsItsItemsAPageAtTheirScale) {
+    const struct {
+        const char* name;
+        SceneId scene;
+        int toolsPerPage;
+        std::vector<int> itemsAPage;  // by tool, tool 1 first
+        std::vector<float> itemScale, badgeScale;
+    } cases[] = {
+        {"makeup",
+         SCENE_MAKEUP,
+         2,
+         {3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+         std::vector<float>(11, 1.1f),
+         std::vector<float>(11, 1.f)},
+        {"dress-up",
+         SCENE_DRESSUP,
+         2,
+         {3, 2, 3, 3, 3, 2, 3, 3},
+         std::vector<float>(8, 1.f),
+         std::vector<float>(8, 1.f)},
+        {"groom", SCENE_MEN_DRESSUP, 2, {3, 3}, {0.23f, 0.6f}, {4.347826f, 1.6666666f}},
+    };
+    for (const auto& c : cases) {
+        enter(c.scene);
+        const ItemPanelScene* s = screen<ItemPanelScene>();
+        EXPECT_EQ(s->toolsPerPage(), c.toolsPerPage) << c.name;
+        ASSERT_EQ(s->toolCount(), static_cast<int>(c.itemsAPage.size())) << c.name;
+        for (int t = 1; t <= s->toolCount(); ++t) {
+            const auto i = static_cast<size_t>(t - 1);
+            EXPECT_EQ(static_cast<int>(s->items(t).slots.size()), c.itemsAPage[i]) << c.name << " tool " << t;
+            EXPECT_FLOAT_EQ(s->items(t).scale, c.itemScale[i]) << c.name << " tool " << t;
+            EXPECT_FLOAT_EQ(s->items(t).badgeScale, c.badgeScale[i]) << c.name << " tool " << t;
         }
     }
 }
