@@ -1,7 +1,5 @@
-// The members of the action list that destroy, move or replace its actions.
+// The action list's construction and destruction, where the whole action is known.
 #include "engine/ActionList.h"
-
-#include <utility>
 
 #include "engine/Action.h"
 
@@ -9,45 +7,5 @@ namespace eng {
 
 ActionList::ActionList() = default;
 ActionList::~ActionList() = default;
-
-ActionPtr ActionList::take(size_t i) {
-    if (i == 0) hot_ = nullptr;
-    return std::move((*this)[i]);
-}
-
-void ActionList::push_back(ActionPtr a) {
-    if (count_ == 0) {
-        first_ = std::move(a);
-        hot_ = nullptr;
-    } else {
-        if (!more_) more_ = std::make_unique<std::vector<ActionPtr>>();
-        more_->push_back(std::move(a));
-    }
-    ++count_;
-}
-
-void ActionList::clear() {
-    first_.reset();
-    hot_ = nullptr;
-    if (more_) more_->clear();
-    count_ = 0;
-}
-
-void ActionList::compact() {
-    size_t out = 0;
-    for (size_t i = 0; i < count_; ++i) {
-        ActionPtr& a = (*this)[i];
-        if (!a) continue;
-        if (out != i) (*this)[out] = std::move(a);
-        if (out == 0 && i != 0) hot_ = nullptr;
-        ++out;
-    }
-    if (out == 0) {
-        first_.reset();
-        hot_ = nullptr;
-    }
-    if (more_) more_->resize(out > 0 ? out - 1 : 0);
-    count_ = static_cast<uint32_t>(out);
-}
 
 }  // namespace eng

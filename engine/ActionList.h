@@ -6,7 +6,7 @@
 // (Action::runningLeaf), so the frames on which that one does not end read nothing else.
 //
 // Only the action's pointer is needed here, so the node's header does not pull in the actions: the
-// members that destroy or replace an action live in ActionList.cpp.
+// members that destroy or replace an action are in ActionListEdits.h.
 #pragma once
 
 #include <cstddef>

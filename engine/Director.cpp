@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ActionKinds.h"
+#include "engine/ActionListEdits.h"
 #include "engine/DirectorImpl.h"
 #include "engine/EventLog.h"
 #include "engine/Node.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ActionListEdits.h"
 #include "engine/Director.h"
 #include "engine/DirectorImpl.h"
 #include "engine/NodeInternal.h"
