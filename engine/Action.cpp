@@ -25,14 +25,14 @@ void IntervalAction::start(Node* target) {
 
 float IntervalAction::step(float dtSec) {
     if (done_) return dtSec;
-    elapsedSec_ += dtSec;
-    if (elapsedSec_ >= endSec_) {
-        done_ = true;
-        update(1.f);
-        return std::max(0.f, elapsedSec_ - duration_);
+    if (keepsRunningOver(dtSec)) {
+        stepWithin(dtSec);
+        return 0.f;
     }
-    update(elapsedSec_ / duration_);
-    return 0.f;
+    elapsedSec_ += dtSec;
+    done_ = true;
+    update(1.f);
+    return std::max(0.f, elapsedSec_ - duration_);
 }
 
 void InstantAction::start(Node* target) {
@@ -283,7 +283,6 @@ ActionPtr moveTo(float d, Vec2 to) { return std::make_unique<Move<Straight>>(d, 
 ActionPtr moveBy(float d, Vec2 delta) { return std::make_unique<Move<Straight>>(d, delta, false); }
 ActionPtr scaleTo(float d, float s) { return std::make_unique<ScaleTo>(d, s, s, false); }
 ActionPtr scaleTo(float d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy, false); }
-ActionPtr scaleBy(float d, float s) { return std::make_unique<ScaleTo>(d, s, s, true); }
 ActionPtr rotateTo(float d, float deg) { return std::make_unique<RotateTo>(d, deg, deg); }
 ActionPtr rotateTo(float d, float degX, float degY) { return std::make_unique<RotateTo>(d, degX, degY); }
 ActionPtr rotateBy(float d, float deg) { return std::make_unique<RotateBy>(d, deg); }

@@ -18,7 +18,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Easing.h"
 #include "engine/Types.h"
 
 namespace eng {
@@ -44,13 +43,11 @@ public:
     // Ends the action where it stands (its node stopped it); composites stop their parts, so a
     // sequence whose closure removed its node takes no further step.
     virtual void stop() { stopped_ = true; }
-    bool isStopped() const { return stopped_; }
     // The timed action the next step goes to with its whole time, while nothing else in this one
     // changes unless that one ends: itself for a running timed action, the running step of a
     // sequence, the round of a repeat; null where there is none (a spawn, an instant, finished).
     // The director steps that one directly on the frames where it does not end.
     virtual IntervalAction* runningLeaf() { return nullptr; }
-    Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
@@ -66,7 +63,6 @@ ActionPtr moveTo(float durationSec, Vec2 to);
 ActionPtr moveBy(float durationSec, Vec2 delta);
 ActionPtr scaleTo(float durationSec, float s);
 ActionPtr scaleTo(float durationSec, float sx, float sy);
-ActionPtr scaleBy(float durationSec, float s);
 ActionPtr rotateTo(float durationSec, float degrees);
 // Rotation skews to (degX, degY).
 ActionPtr rotateTo(float durationSec, float degX, float degY);
@@ -117,9 +113,9 @@ ActionPtr flipX(bool flipped);  // sprites
 ActionPtr flipY(bool flipped);  // sprites
 
 // ---- easings (wrap a finite action and remap its time)
-// periodFraction: one swing as a fraction of the action's duration.
-ActionPtr easeElasticIn(ActionPtr action, float periodFraction = ease::kElasticPeriodFraction);
-ActionPtr easeElasticOut(ActionPtr action, float periodFraction = ease::kElasticPeriodFraction);
+// periodFraction: one swing as a fraction of the action's duration (0 or less: 0.3).
+ActionPtr easeElasticIn(ActionPtr action, float periodFraction = 0.f);
+ActionPtr easeElasticOut(ActionPtr action, float periodFraction = 0.f);
 ActionPtr easeBackIn(ActionPtr action);
 ActionPtr easeBackOut(ActionPtr action);
 ActionPtr easeExponentialIn(ActionPtr action);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/Action.h"
-#include "engine/Easing.h"
 
 namespace eng {
 
@@ -25,8 +24,8 @@ public:
     void start(Node* target) override;
     float step(float dtSec) final;
     IntervalAction* runningLeaf() final { return done_ ? nullptr : this; }
-    // True when a step of dtSec leaves it running: the step then only moves it on (the very
-    // comparison step() makes).
+    // True when a step of dtSec leaves it running: the step then only moves it on. The one end
+    // test of both step() and the director's direct step of a remembered leaf.
     bool keepsRunningOver(float dtSec) const { return !done_ && elapsedSec_ + dtSec < endSec_; }
     // The step of dtSec when keepsRunningOver(dtSec).
     void stepWithin(float dtSec) {

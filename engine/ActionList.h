@@ -4,20 +4,29 @@
 // time, and a frame's stepping of such a node reads no memory beyond the node and the action.
 // Further slots live on the heap. Slot 0 also remembers the timed action its next step goes to
 // (Action::runningLeaf), so the frames on which that one does not end read nothing else.
+//
+// Only the action's pointer is needed here, so the node's header does not pull in the actions: the
+// members that destroy or replace an action are in ActionListEdits.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
-
-#include "engine/Action.h"
 
 namespace eng {
 
+class Action;
+class IntervalAction;
+using ActionPtr = std::unique_ptr<Action>;
+
 class ActionList {
 public:
+    ActionList();
+    ~ActionList();
+    ActionList(const ActionList&) = delete;
+    ActionList& operator=(const ActionList&) = delete;
+
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     // Slot i (null where an action was taken out), i < size().
@@ -25,43 +34,11 @@ public:
     const ActionPtr& operator[](size_t i) const { return i == 0 ? first_ : (*more_)[i - 1]; }
 
     // Takes the action out of slot i, which stays empty until compact().
-    ActionPtr take(size_t i) {
-        if (i == 0) hot_ = nullptr;
-        return std::move((*this)[i]);
-    }
-    void push_back(ActionPtr a) {
-        if (count_ == 0) {
-            first_ = std::move(a);
-            hot_ = nullptr;
-        } else {
-            if (!more_) more_ = std::make_unique<std::vector<ActionPtr>>();
-            more_->push_back(std::move(a));
-        }
-        ++count_;
-    }
-    void clear() {
-        first_.reset();
-        hot_ = nullptr;
-        if (more_) more_->clear();
-        count_ = 0;
-    }
+    ActionPtr take(size_t i);
+    void push_back(ActionPtr a);
+    void clear();
     // Drops the empty slots, keeping the order of the others.
-    void compact() {
-        size_t out = 0;
-        for (size_t i = 0; i < count_; ++i) {
-            ActionPtr& a = (*this)[i];
-            if (!a) continue;
-            if (out != i) (*this)[out] = std::move(a);
-            if (out == 0 && i != 0) hot_ = nullptr;
-            ++out;
-        }
-        if (out == 0) {
-            first_.reset();
-            hot_ = nullptr;
-        }
-        if (more_) more_->resize(out > 0 ? out - 1 : 0);
-        count_ = static_cast<uint32_t>(out);
-    }
+    void compact();
 
     // What slot 0's next step goes to, as the director last found it (null: step it in full;
     // always null while slot 0 is empty).

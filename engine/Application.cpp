@@ -5,18 +5,12 @@
 namespace eng {
 
 namespace {
-Application* g_instance = nullptr;  // the one application, while it lives
-GLContextAttrs g_attrs;             // what it asked for
+GLContextAttrs g_attrs;  // what it asked for
 }  // namespace
 
-Application::Application() { g_instance = this; }
+Application::Application() = default;
 
-Application::~Application() {
-    SoundPlayer::get().end();
-    if (g_instance == this) g_instance = nullptr;
-}
-
-Application* Application::getInstance() { return g_instance; }
+Application::~Application() { SoundPlayer::get().end(); }
 
 void Application::setGLContextAttrs(const GLContextAttrs& a) { g_attrs = a; }
 

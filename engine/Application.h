@@ -16,7 +16,6 @@ class Application {
 public:
     Application();
     virtual ~Application();
-    static Application* getInstance();
 
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ActionKinds.h"
+#include "engine/ActionListEdits.h"
 #include "engine/DirectorImpl.h"
 #include "engine/EventLog.h"
 #include "engine/Node.h"
@@ -420,12 +421,5 @@ void Director::adoptOrphan(Node* n) {
 }
 
 void Director::releaseOrphan(Node* n) { impl_->orphans.erase(n); }
-
-void Director::deferDelete(Node* n) {
-    if (!n) return;
-    if (n->getParent()) n->removeFromParent(true);
-    impl_->orphans.erase(n);
-    doom(*impl_, n);
-}
 
 }  // namespace eng

@@ -39,8 +39,6 @@ public:
     void setDesignResolutionSize(float width, float height);
     // The design size in points.
     Size getWinSize() const { return designSize_; }
-    Size getVisibleSize() const { return designSize_; }
-    Vec2 getVisibleOrigin() const { return {}; }
     // Window pixels (origin top-left) → design points (origin lower-left), and back.
     Vec2 convertToGL(Vec2 viewPoint) const;
     Vec2 convertToUI(Vec2 glPoint) const;
@@ -91,7 +89,6 @@ public:
     // Engine internals (nodes call these).
     void adoptOrphan(Node* n);
     void releaseOrphan(Node* n);
-    void deferDelete(Node* n);
     bool isStepping() const { return stepping_; }
 
     struct Impl;

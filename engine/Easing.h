@@ -1,6 +1,7 @@
 // Easing curves: pure functions f(t) on [0, 1] with f(0) = 0 and f(1) = 1.
-// They are defined here so that the action steppers inline them: the eased actions call one on
-// every step of every node.
+// Private to the engine: only the easing factories include it, so a change to a curve rebuilds
+// one file. Each factory's curve is one function with these bodies inlined into it, which the
+// eased action calls through its pointer on every step.
 #pragma once
 
 #include <cmath>
@@ -19,8 +20,6 @@ template <class F>
 float outOf(F in, float t) {
     return 1.f - in(1.f - t);
 }
-
-inline float linear(float t) { return t; }
 
 // periodFraction: one swing as a fraction of the duration (0 or less = the default).
 // 2^x is exp2, the very same float as pow(2, x) for every float x (checked over all of them)
@@ -45,8 +44,6 @@ inline float exponentialIn(float t) {
 }
 inline float exponentialOut(float t) { return outOf(exponentialIn, t); }
 
-inline float sineIn(float t) { return t >= 1.f ? 1.f : 1.f - std::cos(t * kPi * 0.5f); }
-inline float sineOut(float t) { return outOf(sineIn, t); }
 inline float sineInOut(float t) { return t >= 1.f ? 1.f : -0.5f * (std::cos(kPi * t) - 1.f); }
 
 }  // namespace eng::ease

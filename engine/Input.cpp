@@ -87,7 +87,7 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPoint) {
     Director& d = Director::get();
     if (!enabled_ || d.isTransitioning()) return;
     touchCancelled(id, viewPoint);  // a finger that begins again ends its earlier touch
-    Touch touch(id, viewPoint);
+    Touch touch(viewPoint);
     std::vector<std::shared_ptr<TouchListener>> claimed;
     for (auto& l : listenersTopFirst<TouchListener>()) {
         if (!canHear(*l, d) || !l->onTouchBegan) continue;
@@ -128,7 +128,7 @@ static void deliver(Claims& claims, bool on, int id, Vec2 viewPoint, Phase phase
         claims.erase(it);
     }
     if (!on) return;
-    Touch touch(id, viewPoint);
+    Touch touch(viewPoint);
     const Director& d = Director::get();
     for (auto& l : listeners) {
         // A cancel reaches a claimer even when its scene is leaving; moves and ends need a listener

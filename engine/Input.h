@@ -21,15 +21,13 @@ class Node;
 // One finger.
 class Touch {
 public:
-    Touch(int id, Vec2 viewPoint) : id_(id), view_(viewPoint) {}
-    int getId() const { return id_; }
+    explicit Touch(Vec2 viewPoint) : view_(viewPoint) {}
     // Window pixels, origin top-left.
     Vec2 getLocationInView() const { return view_; }
     // Design points, origin lower-left (the view-to-GL conversion of the director).
     Vec2 getLocation() const;
 
 private:
-    int id_;     // finger id
     Vec2 view_;  // window pixels
 };
 

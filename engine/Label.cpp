@@ -104,8 +104,6 @@ void Label::enableShadow(Color4B color, Vec2 offset, float blurPt) {
     relayout();
 }
 
-void Label::disableShadow() { shadow_ = false; }
-
 void Label::enableBold() {
     bold_ = true;
     relayout();

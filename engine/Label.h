@@ -31,7 +31,6 @@ public:
     Color4B getTextColor() const { return textColor_; }
     // A shadow of the colour at offset (points, y up), blur radius in points (0 = sharp).
     void enableShadow(Color4B color, Vec2 offset, float blurPt = 0.f);
-    void disableShadow();
     void enableBold();
     void setAlignment(TextHAlign h, TextVAlign v = TextVAlign::Top);
     // A box of the given size that the text is wrapped and aligned in (0, 0 = no box).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ActionListEdits.h"
 #include "engine/Director.h"
 #include "engine/DirectorImpl.h"
 #include "engine/NodeInternal.h"
@@ -167,11 +168,6 @@ void Node::setScale(float s) { setScale(s, s); }
 
 void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
 void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
-
-float Node::getScale() const {
-    assert(scaleX_ == scaleY_ && "getScale on a node with different x and y scales");
-    return scaleX_;
-}
 
 void Node::setRotation(float degrees) {
     rotationX_ = rotationY_ = degrees;

@@ -69,7 +69,6 @@ public:
     // The anchor point in local points (anchor × content size).
     Vec2 getAnchorPointInPoints() const;
     void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setContentSize(Size s);
     Size getContentSize() const { return contentSize_; }
     void setScale(float s);
@@ -80,8 +79,6 @@ public:
     }
     void setScaleX(float sx);
     void setScaleY(float sy);
-    // The uniform scale; asserts in debug builds that x and y scales are equal.
-    float getScale() const;
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Rotation in degrees, clockwise on screen (both skews at once).
@@ -108,7 +105,6 @@ public:
     uint8_t getOpacity() const { return opacity_; }
     // When on, this node's opacity multiplies into its children's drawing (off by default).
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(Color3B c) { color_ = c; }
     Color3B getColor() const { return color_; }
     virtual void setVisible(bool v) { visible_ = v; }
@@ -117,8 +113,6 @@ public:
     int getTag() const { return tag_; }
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return zOrder_; }
-    void setName(const std::string& n) { name_ = n; }
-    const std::string& getName() const { return name_; }
     // For the game's own layers and popups: the class name shown in scene dumps.
     void setClassName(const std::string& n) { className_ = n; }
     const std::string& getClassName() const { return className_; }
@@ -211,7 +205,6 @@ private:
     bool visible_ = true;                      // drawn at all
     int tag_ = -1;                             // game-defined small integer
     int zOrder_ = 0;                           // local z-order
-    std::string name_;                         // free-form name
     std::string className_;                    // the game class for dumps
 };
 

@@ -16,19 +16,15 @@ public:
     static ProgressTimer* create(Sprite* sprite);
 
     void setType(Type t) { type_ = t; }
-    Type getType() const { return type_; }
     // 0-100, clamped.
     void setPercentage(float percent);
     float getPercentage() const { return percent_; }
     // Radial: the centre of the sweep; bar: where the bar grows from (0..1 of the content size).
     void setMidpoint(Vec2 m) { midpoint_ = m; }
-    Vec2 getMidpoint() const { return midpoint_; }
     // Bar: (1, 0) grows horizontally, (0, 1) vertically.
     void setBarChangeRate(Vec2 r) { barChangeRate_ = r; }
-    Vec2 getBarChangeRate() const { return barChangeRate_; }
     // Radial: counter-clockwise instead of clockwise.
     void setReverseDirection(bool r) { reverse_ = r; }
-    bool isReverseDirection() const { return reverse_; }
     Sprite* getSprite() const { return sprite_; }
 
     void draw(Renderer& renderer, const Affine& world, uint8_t opacity) override;

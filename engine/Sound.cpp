@@ -66,13 +66,11 @@ static SoundBackend& ensure(std::unique_ptr<SoundBackend>& b) {
 
 void SoundPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     music_ = file;
-    musicPlaying_ = true;
     recordMusic("play", file, loop);
     ensure(backend_).playMusic(file, loop);
 }
 
 void SoundPlayer::stopBackgroundMusic() {
-    musicPlaying_ = false;
     recordMusic("stop", music_, false);
     ensure(backend_).stopMusic();
 }
@@ -140,7 +138,6 @@ void SoundPlayer::end() {
         backend_->stopMusic();
     }
     effects().clear();
-    musicPlaying_ = false;
     backend_.reset();
 }
 

@@ -42,7 +42,6 @@ public:
     void setBackgroundMusicVolume(float volume);  // 0-1
     float getBackgroundMusicVolume() const { return musicVolume_; }
     const std::string& getBackgroundMusic() const { return music_; }
-    bool isBackgroundMusicPlaying() const { return musicPlaying_; }
 
     // Starts an effect; returns its id (ids count up from 1 and are never reused).
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f,
@@ -59,7 +58,6 @@ public:
 private:
     std::unique_ptr<SoundBackend> backend_;  // null backend until set
     std::string music_;                      // current music file
-    bool musicPlaying_ = false;              // started and not stopped
     float musicVolume_ = 1.f;                // 0-1
     float effectsVolume_ = 1.f;              // 0-1
     unsigned nextId_ = 1;                    // next effect id

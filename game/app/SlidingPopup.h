@@ -23,8 +23,6 @@ public:
 
     // The picture that slides in; the buttons are its children.
     eng::Sprite* box() const { return box_; }
-    // Slides the popup away without a choice.
-    eng::Sprite* closeButton() const { return close_; }
     eng::LayerColor* dimming() const { return dim_; }
 
 protected:

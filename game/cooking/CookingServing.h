@@ -63,7 +63,6 @@ public:
     void setDemo();
 
     // ---- what the scene shows, for its tests
-    int shownLevel() const { return shownLevel_; }
     int targetCount() const { return targetCount_; }
     int servedCount() const { return servedCount_; }
     int starsLeft() const { return starsLeft_; }
@@ -106,7 +105,6 @@ private:
     void addSeat(int s);
     void addFrontCounter();
     void addStations();
-    void addSources();
     void addPlates();
     void addTutorialElements();
     // Starts the first tutorial due, or plays a level at once.

@@ -33,8 +33,6 @@ struct CookingStation {
     void clearFood();
     // The gauge's frame and fill pictures for a phase (0 cooking, 1 burn countdown).
     void showGaugePhase(int phase);
-    // The burn countdown runs after cooking: dosa and medu vada.
-    bool canBurn() const { return kind != FoodKind::Idli; }
 
     FoodKind kind = FoodKind::Dosa;
     int index = 0;                           // 0 or 1 within its kind

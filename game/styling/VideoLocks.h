@@ -46,8 +46,6 @@ public:
 
     // The badge of lock k, nullptr when the scene made none.
     eng::Sprite* badge(int k) const;
-    // The lock whose video is being watched, 0 before the first.
-    int pendingLock() const { return pendingLock_; }
 
 private:
     LockFamily family_;                   // which keys the numbers name

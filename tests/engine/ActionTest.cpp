@@ -1,9 +1,10 @@
 #include <array>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Easing.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace eng;
@@ -144,29 +145,40 @@ TEST_F(ActionTest, RemoveSelfEndsAFadeSequence) {
     EXPECT_TRUE(scene->getChildren().empty());
 }
 
-TEST_F(ActionTest, EveryEasingStartsAtZeroAndEndsAtOne) {
+TEST_F(ActionTest, EasedMovesFollowTheirCurvesOnTheVirtualClock) {
+    // The references are the curves' closed forms, worked out here in double precision.
+    constexpr double kBack = 1.70158, kPi = std::numbers::pi;
+    using Wrap = ActionPtr (*)(ActionPtr);
     const struct {
         const char* name;
-        float (*f)(float);
+        Wrap wrap;
+        double (*expected)(double t);
     } curves[] = {
-        {"linear", ease::linear},
-        {"elasticIn", [](float t) { return ease::elasticIn(t, 0.3f); }},
-        {"elasticOut", [](float t) { return ease::elasticOut(t, 0.3f); }},
-        {"elasticOutLongPeriod", [](float t) { return ease::elasticOut(t, 0.9f); }},
-        {"backIn", ease::backIn},
-        {"backOut", ease::backOut},
-        {"exponentialIn", ease::exponentialIn},
-        {"exponentialOut", ease::exponentialOut},
-        {"sineIn", ease::sineIn},
-        {"sineOut", ease::sineOut},
-        {"sineInOut", ease::sineInOut},
+        {"elasticIn, usual period", [](ActionPtr a) { return easeElasticIn(std::move(a)); },
+         [](double t) { return std::exp2(10 * (t - 1)) * std::cos(2 * kPi * (t - 1) / 0.3); }},
+        {"elasticOut, usual period", [](ActionPtr a) { return easeElasticOut(std::move(a)); },
+         [](double t) { return 1 - std::exp2(-10 * t) * std::cos(2 * kPi * t / 0.3); }},
+        {"elasticOut, half-length swing", [](ActionPtr a) { return easeElasticOut(std::move(a), 0.5f); },
+         [](double t) { return 1 - std::exp2(-10 * t) * std::cos(2 * kPi * t / 0.5); }},
+        {"backIn", easeBackIn, [](double t) { return t * t * ((kBack + 1) * t - kBack); }},
+        {"backOut", easeBackOut,
+         [](double t) { return 1 + (kBack + 1) * std::pow(t - 1, 3) + kBack * (t - 1) * (t - 1); }},
+        {"exponentialIn", easeExponentialIn, [](double t) { return std::exp2(10 * (t - 1)); }},
+        {"exponentialOut", easeExponentialOut, [](double t) { return 1 - std::exp2(-10 * t); }},
+        {"sineInOut", easeSineInOut, [](double t) { return (1 - std::cos(kPi * t)) / 2; }},
     };
+    constexpr float kDistancePt = 1000.f;  // one point of the move is a thousandth of the curve
     for (const auto& c : curves) {
-        EXPECT_NEAR(c.f(0.f), 0.f, 1e-6f) << c.name;
-        EXPECT_NEAR(c.f(1.f), 1.f, 1e-6f) << c.name;
+        Node* n = addNode();
+        n->runAction(c.wrap(moveBy(1.f, {kDistancePt, 0})));  // one second: frame k is t = k / 60
+        int frame = 0;
+        for (int at : {3, 15, 24, 30, 36, 45, 57}) {
+            frames(at - frame);
+            frame = at;
+            const double t = at / 60.0;
+            EXPECT_NEAR(n->getPositionX() / kDistancePt, c.expected(t), 1e-4) << c.name << " at t " << t;
+        }
     }
-    EXPECT_LT(ease::backIn(0.3f), 0.f);  // the back curves overshoot
-    EXPECT_GT(ease::backOut(0.7f), 1.f);
 }
 
 TEST_F(ActionTest, EasedActionsLandOnTheirTargets) {

@@ -81,15 +81,17 @@ TEST_F(InputTest, PriorityFollowsTheDrawingOrderOfTheWholeGraph) {
     Node* mid = nodeAtZ(1);
     Node* frontChildBelow = nodeAtZ(-1, front);  // drawn before front itself
     Node* backChild = nodeAtZ(3, back);
+    Node* midChildAtZero = nodeAtZ(0, mid);  // z 0 is drawn after its parent, so it hears first
     for (auto [n, name] : {std::pair{back, "back"},
                            {front, "front"},
                            {mid, "mid"},
                            {frontChildBelow, "frontBelow"},
-                           {backChild, "backChild"}})
+                           {backChild, "backChild"},
+                           {midChildAtZero, "midChild"}})
         listen(n, name, false, false);
     touch();
-    EXPECT_EQ(journal, (std::vector<std::string>{"front:began", "frontBelow:began", "mid:began", "backChild:began",
-                                                 "back:began"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"front:began", "frontBelow:began", "midChild:began", "mid:began",
+                                                 "backChild:began", "back:began"}));
 }
 
 TEST_F(InputTest, OnlyListenersThatCanHearAreAsked) {

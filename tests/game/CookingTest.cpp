@@ -121,6 +121,22 @@ INSTANTIATE_TEST_SUITE_P(Targets, KitchenTargetTest,
                                          TargetCase{12, "0/12", "02:24", 142, "Twelve"}),
                          [](const testing::TestParamInfo<TargetCase>& i) { return std::string(i.param.name); });
 
+TEST_F(KitchenSession, ACustomerWaitsFiftySecondsOnceSeatedThenLeavesAndCostsAStar) {
+    // The first customer walks in from the start of play (1.5 s), the board pops up (0.5 s) and
+    // patience runs 50 s; the second walks in as the first sits down, 1.5 s later.
+    enterKitchen(seedForTarget(12));
+    const double start = now();
+    const auto starsAt = [&](double sec) {
+        waitSec(sec - (now() - start));
+        return kitchen()->starsLeft();
+    };
+    constexpr double kMarginSec = 0.05;  // three frames either side
+    EXPECT_EQ(starsAt(52.0 - kMarginSec), 3);
+    EXPECT_EQ(starsAt(52.0 + kMarginSec), 2);
+    EXPECT_EQ(starsAt(53.5 - kMarginSec), 2);
+    EXPECT_EQ(starsAt(53.5 + kMarginSec), 1);
+}
+
 TEST_F(KitchenSession, AClockOf1m12sCountsDownWithoutEverShowingMinutesAndZeroSeconds) {
     CookingServing* k = enterKitchen(seedForTarget(6));
     std::vector<std::string> shown{k->clockLabel()->getString()};
@@ -227,6 +243,38 @@ TEST_F(KitchenSession, AThirdBatterTapWithBothPansBusyOnlySquashes) {
     EXPECT_GT(k->source(FoodKind::Dosa)->getNumberOfRunningActions(), 0) << "the squash";
     EXPECT_FALSE(station(0, 0).isFree());
     EXPECT_FALSE(station(0, 1).isFree());
+}
+
+TEST_F(KitchenSession, EachStationCooksAndBurnsOnItsTimes) {
+    // From the batter's tap: the gauge pops up in 0.5 s and cooking takes 3 s; a dosa or a medu
+    // vada then burns 10 s later, idlis never do.
+    const struct {
+        const char* name;
+        FoodKind kind;
+        double cookedSec, burntSec;  // burntSec 0: never burns
+    } cases[] = {
+        {"dosa", FoodKind::Dosa, 3.5, 13.5},
+        {"medu vada", FoodKind::Vada, 3.5, 13.5},
+        {"idli", FoodKind::Idli, 3.5, 0},
+    };
+    constexpr double kMarginSec = 0.05;  // three frames either side
+    for (const auto& c : cases) {
+        enterKitchen(1);
+        tap(kitchen()->source(c.kind));
+        const double start = now();
+        const auto stateAt = [&](double sec) {
+            waitSec(sec - (now() - start));
+            return station(static_cast<int>(c.kind), 0).state();
+        };
+        EXPECT_EQ(stateAt(c.cookedSec - kMarginSec), kitchen::kStationIdle) << c.name;
+        EXPECT_EQ(stateAt(c.cookedSec + kMarginSec), kitchen::kStationCooked) << c.name;
+        if (c.burntSec > 0) {
+            EXPECT_EQ(stateAt(c.burntSec - kMarginSec), kitchen::kStationCooked) << c.name;
+            EXPECT_EQ(stateAt(c.burntSec + kMarginSec), kitchen::kStationBurnt) << c.name;
+        } else {
+            EXPECT_EQ(stateAt(30), kitchen::kStationCooked) << c.name;
+        }
+    }
 }
 
 TEST_F(KitchenSession, ADosaTakenWithinItsCountdownNeverBurns) {
