@@ -23,6 +23,7 @@
 #include "game/bridge/NativeEntry.h"
 #include "host/DemoApp.h"
 #include "host/HostOverlay.h"
+#include "host/SceneDump.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,10 @@ namespace host {
 namespace {
 
 constexpr const char* kStoreFile = "settings.sqlite";
+// Under the data folder: the window's own recording, and the reports the player saves from it.
+constexpr const char* kWindowRecordingDir = "recording/";
+constexpr const char* kReportsDir = "reports/";
+constexpr int kBackKey = 6;
 
 std::string withSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -48,15 +53,24 @@ uint64_t seedFromClock() {
     return (static_cast<uint64_t>(device()) << 32) ^ static_cast<uint64_t>(ticks);
 }
 
-// "Vernolia_20240131_154500": a new gallery picture's name on the desktop.
-std::string timestampStem() {
+// The local date and time in the strftime format.
+std::string localStamp(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char buf[64];
-    std::strftime(buf, sizeof buf, "Vernolia_%Y%m%d_%H%M%S", &local);
+    std::strftime(buf, sizeof buf, format, &local);
     return buf;
 }
+
+// "Vernolia_20240131_154500": a new gallery picture's name on the desktop.
+std::string timestampStem() { return localStamp("Vernolia_%Y%m%d_%H%M%S"); }
+
+std::string jsonText(const nlohmann::json& j) {
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+eng::EventDispatcher& input() { return eng::Director::get().getEventDispatcher(); }
 
 NativeEntries gameNativeEntries() {
     return {Java_org_mirvane_cpp_AppActivity_callSetRewardedVideoCompleted,
@@ -82,9 +96,12 @@ AppRunner::AppRunner(Options opts, bool interactive) : opts_(std::move(opts)), i
         opts_.windowWidthPx = kDefaultWindowWidthPx;
         opts_.windowHeightPx = kDefaultWindowHeightPx;
     }
+    // Picked here, so that a recording can say which it was.
+    if (!opts_.seed) opts_.seed = seedFromClock();
 }
 
 AppRunner::~AppRunner() {
+    finishRecording();
     delete app_;
     app_ = nullptr;
     overlay_.reset();
@@ -145,7 +162,7 @@ void AppRunner::prepareEngine() {
     eng::HostCalls::get().clear();
     d.setFrameSize(static_cast<float>(opts_.windowWidthPx), static_cast<float>(opts_.windowHeightPx));
     eng::setWritablePath(writableDir_);
-    eng::seedRandom(opts_.seed ? *opts_.seed : seedFromClock());
+    eng::seedRandom(*opts_.seed);
     const char* override = std::getenv("VERNOLIA_RESOURCES");
     eng::TextureCache::get().clear();
     eng::TextureCache::get().setSearchPaths({override && *override ? override : VERNOLIA_RESOURCE_DIR});
@@ -167,11 +184,13 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
     hooks.enterBackground = [this] { enterBackground(); };
     hooks.enterForeground = [this] { enterForeground(); };
     hooks.endGame = [] { eng::Director::get().end(); };
+    hooks.record = [this](const std::string& line) { record(line); };
     hooks.entries = opts_.demo ? demoNativeEntries() : gameNativeEntries();
     host_ = std::make_unique<HostActivity>(hostConfig(), hooks);
     if (!opts_.noHost) host_->registerMethods();
     eng::setMessageBoxHandler(
         [this](const std::string& text, const std::string& title) { host_->showMessageBox(text, title); });
+    if (!startRecording(error)) return false;
     // After the message box handler: a store that cannot be written tells the player so.
     openStore();
     if (interactive_) {
@@ -185,12 +204,113 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
         error = "the application did not start";
         return false;
     }
+    recordLaunch();
     return true;
+}
+
+bool AppRunner::startRecording(std::string& error) {
+    // The window always keeps its play, so that a player who meets a fault can save a report.
+    const bool asked = !opts_.recordDir.empty();
+    if (!asked && !interactive_) return true;
+    const std::string dir = asked ? withSlash(opts_.recordDir) : writableDir_ + kWindowRecordingDir;
+    std::error_code ec;
+    if (asked && fs::exists(fs::path(dir) / kPlayFile, ec)) {
+        error = "'" + eng::printable(dir) + "' already holds a recording: record into a new or empty folder";
+        return false;
+    }
+    if (recorder_.start(dir, writableDir_, error)) return true;
+    if (asked) return false;
+    eng::logError("host: the play is not recorded: %s", error.c_str());
+    error.clear();
+    return true;
+}
+
+void AppRunner::recordLaunch() {
+    RecordingLaunch l;
+    l.windowWidthPx = opts_.windowWidthPx;
+    l.windowHeightPx = opts_.windowHeightPx;
+    const eng::Size design = eng::Director::get().getWinSize();
+    l.landscape = design.width > design.height;
+    l.seed = *opts_.seed;
+    l.offline = opts_.offline;
+    l.noHost = opts_.noHost;
+    recorder_.line(recordingLine(l));
+    recorder_.flush();
+}
+
+void AppRunner::finishRecording() {
+    if (!recorder_.isRecording() || !app_) return;
+    std::string error;
+    if (!recorder_.writeEnd(jsonText(dumpScene()), jsonText(dumpSettings()), error))
+        eng::logError("host: %s", error.c_str());
+}
+
+std::string AppRunner::saveReport(std::string& error) {
+    if (!recorder_.isRecording()) {
+        error = "no recording runs";
+        return "";
+    }
+    const std::string base = writableDir_ + kReportsDir + localStamp("%Y-%m-%d_%H-%M-%S");
+    std::string dir = base;
+    std::error_code ec;
+    for (int i = 2; fs::exists(dir, ec); ++i) dir = base + "_" + std::to_string(i);
+    std::vector<uint8_t> rgba;
+    std::string png;
+    int w = 0, h = 0;
+    if (!renderer_ || !renderer_->readFrame(rgba, w, h) || !eng::encodePng(rgba, w, h, png)) png.clear();
+    if (!recorder_.report(dir, jsonText(dumpScene()), jsonText(dumpSettings()), png, error)) return "";
+    return dir;
 }
 
 void AppRunner::frame(float dtSec) {
     host_->update(dtSec);
+    recorder_.frame(dtSec);
     eng::Director::get().mainLoop(dtSec);
+}
+
+void AppRunner::gameTouchBegan(eng::Vec2 viewPt) {
+    const eng::Vec2 at = eng::Director::get().convertToGL(viewPt);
+    recorder_.touch("down", at.x, at.y);
+    input().touchBegan(0, viewPt);
+}
+
+void AppRunner::gameTouchMoved(eng::Vec2 viewPt) {
+    const eng::Vec2 at = eng::Director::get().convertToGL(viewPt);
+    recorder_.touch("move", at.x, at.y);
+    input().touchMoved(0, viewPt);
+}
+
+void AppRunner::gameTouchEnded(eng::Vec2 viewPt) {
+    const eng::Vec2 at = eng::Director::get().convertToGL(viewPt);
+    recorder_.touch("up", at.x, at.y);
+    input().touchEnded(0, viewPt);
+}
+
+void AppRunner::gameCancelTouches() {
+    recorder_.line("touch-cancel");
+    input().cancelAllTouches();
+}
+
+void AppRunner::gameBack() {
+    recorder_.line("back");
+    input().keyReleased(kBackKey);
+}
+
+void AppRunner::userBackground() {
+    if (background_) return;
+    recorder_.line("background");
+    enterBackground();
+}
+
+void AppRunner::userForeground() {
+    if (!background_) return;
+    recorder_.line("foreground");
+    enterForeground();
+}
+
+void AppRunner::resizeWindow(int widthPx, int heightPx) {
+    recorder_.line("resize " + std::to_string(widthPx) + " " + std::to_string(heightPx));
+    eng::Director::get().setFrameSize(static_cast<float>(widthPx), static_cast<float>(heightPx));
 }
 
 void AppRunner::enterBackground() {

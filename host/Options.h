@@ -21,6 +21,8 @@ struct Options {
     bool demo = false;             // the engine-only demo instead of the game
     bool help = false;             // print the usage and exit 0
     bool stats = false;            // print the frame-time figures when the program ends
+    std::string recordDir;         // record the play into this folder; "" = the window's own folder
+    std::string replayDir;         // play this recording back headless, "" = none
     // Durability tests: the process kills itself (SIGKILL) right after this store flush returns,
     // counting from 1 at launch; none = never.
     std::optional<int> killAtFlush;

@@ -80,11 +80,11 @@ void PointerRouter::down(eng::Vec2 pt) {
         return;
     }
     owner_ = Owner::Game;
-    input().touchBegan(0, pt);
+    app_.gameTouchBegan(pt);
 }
 
 void PointerRouter::move(eng::Vec2 pt) {
-    if (owner_ == Owner::Game && gameStillListens()) input().touchMoved(0, pt);
+    if (owner_ == Owner::Game && gameStillListens()) app_.gameTouchMoved(pt);
 }
 
 void PointerRouter::up(eng::Vec2 pt) {
@@ -92,14 +92,14 @@ void PointerRouter::up(eng::Vec2 pt) {
         const eng::Size px = app_.renderer()->targetSizePx();
         app_.hostActivity().touchEnded(overlayPoint(pt, windowPt(), px), px);
     } else if (owner_ == Owner::Game && gameStillListens()) {
-        input().touchEnded(0, pt);
+        app_.gameTouchEnded(pt);
     }
     owner_ = Owner::None;
 }
 
 bool PointerRouter::gameStillListens() {
     if (!app_.hostActivity().isModal()) return true;
-    input().cancelAllTouches();
+    app_.gameCancelTouches();
     owner_ = Owner::None;
     return false;
 }
@@ -111,7 +111,7 @@ void PointerRouter::backDown() {
 }
 
 void PointerRouter::backUp() {
-    if (!app_.hostActivity().backKey()) input().keyReleased(kBackKey);
+    if (!app_.hostActivity().backKey()) app_.gameBack();
 }
 
 eng::Size PointerRouter::windowPt() const {
