@@ -209,17 +209,16 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
 }
 
 bool AppRunner::startRecording(std::string& error) {
-    // The window always keeps its play, so that a player who meets a fault can save a report.
-    const bool asked = !opts_.recordDir.empty();
-    if (!asked && !interactive_) return true;
-    const std::string dir = asked ? withSlash(opts_.recordDir) : writableDir_ + kWindowRecordingDir;
+    const bool own = opts_.ownRecording;
+    if (opts_.recordDir.empty() && !own) return true;
+    const std::string dir = opts_.recordDir.empty() ? writableDir_ + kWindowRecordingDir : withSlash(opts_.recordDir);
     std::error_code ec;
-    if (asked && fs::exists(fs::path(dir) / kPlayFile, ec)) {
+    if (!own && fs::exists(fs::path(dir) / kPlayFile, ec)) {
         error = "'" + eng::printable(dir) + "' already holds a recording: record into a new or empty folder";
         return false;
     }
     if (recorder_.start(dir, writableDir_, error)) return true;
-    if (asked) return false;
+    if (!own) return false;
     eng::logError("host: the play is not recorded: %s", error.c_str());
     error.clear();
     return true;

@@ -181,6 +181,8 @@ int runDesktop(Options opts, std::istream* script) {
         return 1;
     }
     SDL_GetWindowSize(window, &opts.windowWidthPx, &opts.windowHeightPx);
+    // The window always keeps its play, so that a player who meets a fault can save a report.
+    opts.ownRecording = opts.recordDir.empty();
     int status = 0;
     {
         AppRunner app(opts, true);
