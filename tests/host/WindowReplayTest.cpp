@@ -76,7 +76,7 @@ struct Step {
 };
 
 // Title, the map, the makeup studio (three items and a drag), the kitchen through its cook icon
-// (offline by then, so no advertisement comes), and a few taps in the level. The advertisement
+// (offline by then, so no advertisement comes), a few taps in the level and F12. The advertisement
 // after the title's Play is closed with Escape once it can be.
 constexpr Step kPlay[] = {
     {3.0, "tap", 613, 533},
@@ -94,7 +94,8 @@ constexpr Step kPlay[] = {
     {0.5, "tap", 322, 346},
     {0.5, "tap", 403, 434},
     {0.5, "tap", 104, 547},
-    {2.0, nullptr},
+    {1.0, "F12"},
+    {1.0, nullptr},
 };
 
 class WindowReplay : public testing::Test {
@@ -182,6 +183,15 @@ TEST_F(WindowReplay, ARealPlayThroughTitleMapMakeupAndKitchenReplaysHeadlessToTh
     for (std::string l; std::getline(lines, l);)
         if (l.rfind("frame ", 0) == 0) lengths.insert(l);
     EXPECT_GT(lengths.size(), 10u);
+
+    // F12 saved the play so far as a report folder, with a screenshot, that replays the same way.
+    std::vector<fs::path> reports;
+    for (const auto& e : fs::directory_iterator(save / "reports")) reports.push_back(e.path());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(readFile(reports[0] / host::kReportShotFile).substr(1, 3), "PNG");
+    const std::string fromReport =
+        run(std::string(VERNOLIA_BINARY) + " --headless --replay '" + reports[0].string() + "' 2>&1; echo status $?");
+    EXPECT_NE(fromReport.find("the scene and the store are equal"), std::string::npos) << fromReport;
 
     const std::string replay =
         run(std::string(VERNOLIA_BINARY) + " --headless --replay '" + rec.string() + "' 2>&1; echo status $?");

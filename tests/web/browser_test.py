@@ -498,6 +498,9 @@ def page_recording_replays_natively(page, base, folder):
     """A play recorded in the page (?record) with real pointer input on the page's own clock,
     saved by window.vernolia.report, replays headless in the native build to the same store and
     scene: exactly, or with the scene's numbers within POSITION_TOLERANCE (it says which)."""
+    page.open(base + "?automation")
+    page.run("set isRateNever bool true")  # the title of the next visit offers no rating
+    page.js("window.vernolia.synced()", await_promise=True)
     page.open(base + "?automation&record")
     page.wait_running("MainScreen")
     time.sleep(2)  # the title's entrance
