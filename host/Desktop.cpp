@@ -181,8 +181,9 @@ int runDesktop(Options opts, std::istream* script) {
         return 1;
     }
     SDL_GetWindowSize(window, &opts.windowWidthPx, &opts.windowHeightPx);
-    // The window always keeps its play, so that a player who meets a fault can save a report.
-    opts.ownRecording = opts.recordDir.empty();
+    // The window always keeps its play (of the game), so that a player who meets a fault can save
+    // a report.
+    opts.ownRecording = opts.recordDir.empty() && !opts.demo;
     int status = 0;
     {
         AppRunner app(opts, true);
