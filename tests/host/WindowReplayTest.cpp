@@ -25,6 +25,11 @@ using hosttest::readFile;
 constexpr int kWindowW = 672, kWindowH = 896;
 constexpr float kDesignW = 768.f, kDesignH = 1024.f;
 
+// The window's X11 and D-Bus libraries keep a few allocations to the end of the process, which the
+// sanitizer build's leak check would count as the game's; the game's own code is leak-checked by
+// every headless test.
+constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 // Starts a program with extra environment; its process id.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const fs::path& log,
             int keepFd = -1) {
@@ -160,9 +165,10 @@ TEST_F(WindowReplay, ARealPlayThroughTitleMapMakeupAndKitchenReplaysHeadlessToTh
                                     "set isDemoPlay_2 bool true\nset isDemoPlay_3 bool true\nEOF")
                                        .c_str());
     ASSERT_EQ(preset, 0);
-    game = spawn({VERNOLIA_BINARY, "--window", std::to_string(kWindowW) + "x" + std::to_string(kWindowH), "--save-dir",
-                  save.string(), "--record", rec.string()},
-                 {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+    game =
+        spawn({VERNOLIA_BINARY, "--window", std::to_string(kWindowW) + "x" + std::to_string(kWindowH), "--save-dir",
+               save.string(), "--record", rec.string()},
+              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", kNoLeakCheck}, dir / "game.log");
     const std::string window = xdotool("search --sync --name '^Vernolia$' | head -1");
     ASSERT_FALSE(window.empty()) << display << ": " << xdotool("search --name . 2>&1") << readFile(dir / "game.log");
     play(window);
