@@ -122,6 +122,27 @@ TEST_F(RecordReplay, ALineThatCannotBeReplayedFailsNamingIt) {
     }
 }
 
+// Nothing is lost: an earlier recording is not recorded over, and a replay does not play into
+// progress that is already there.
+TEST_F(RecordReplay, AnEarlierRecordingAndAnExistingStoreAreLeftAlone) {
+    ASSERT_EQ(record("wait 0.5\n"), "");
+    const std::string first = readFile(dir / "rec" / host::kPlayFile);
+    {
+        host::Options o;
+        o.saveDir = (dir / "save").string();
+        o.recordDir = (dir / "rec").string();
+        host::HeadlessSession again(o);
+        EXPECT_NE(again.launchError().find("already holds a recording"), std::string::npos) << again.launchError();
+    }
+    EXPECT_EQ(readFile(dir / "rec" / host::kPlayFile), first);
+    host::Options o;
+    o.replayDir = (dir / "rec").string();
+    o.saveDir = (dir / "save").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(host::replayRecording(o, out, err), 1);
+    EXPECT_NE(err.str().find("already holds a store"), std::string::npos) << err.str();
+}
+
 TEST_F(RecordReplay, ARecordingLineChecksTheLaunchOfAPlainScriptRun) {
     host::Options o;
     o.saveDir = (dir / "save").string();

@@ -7,7 +7,8 @@ item changes the bride; the emulated network going offline and online again is t
 answer; the window minimised and restored sends the game to the background and back; after a
 reload the stored progress is still there and the video locks are closed again; sharing from the
 title is a browser download under the desktop's file name; a damaged stored file is set aside; a
-touch-screen finger is the one finger; Escape is Back. With --figures it prints the load time and
+touch-screen finger is the one finger; Escape is Back; a play recorded with ?record and saved by
+window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene. With --figures it prints the load time and
 the frame times of the title, the makeup studio and the kitchen instead.
 
 Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/setup-web).
