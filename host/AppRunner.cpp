@@ -24,6 +24,7 @@
 #include "game/app/NativeEntry.h"
 #include "host/DemoApp.h"
 #include "host/HostOverlay.h"
+#include "host/SceneDump.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,10 @@ namespace host {
 namespace {
 
 constexpr const char* kStoreFile = "settings.sqlite";
+// Under the data folder: the window's own recording, and the reports the player saves from it.
+constexpr const char* kWindowRecordingDir = "recording/";
+constexpr const char* kReportsDir = "reports/";
+constexpr int kBackKey = 6;
 
 std::string withSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -49,15 +54,24 @@ uint64_t seedFromClock() {
     return (static_cast<uint64_t>(device()) << 32) ^ static_cast<uint64_t>(ticks);
 }
 
-// "Vernolia_20240131_154500": a new gallery picture's name on the desktop.
-std::string timestampStem() {
+// The local date and time in the strftime format.
+std::string localStamp(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char buf[64];
-    std::strftime(buf, sizeof buf, "Vernolia_%Y%m%d_%H%M%S", &local);
+    std::strftime(buf, sizeof buf, format, &local);
     return buf;
 }
+
+// "Vernolia_20240131_154500": a new gallery picture's name on the desktop.
+std::string timestampStem() { return localStamp("Vernolia_%Y%m%d_%H%M%S"); }
+
+std::string jsonText(const nlohmann::json& j) {
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+eng::EventDispatcher& input() { return eng::Director::get().getEventDispatcher(); }
 
 NativeEntries gameNativeEntries() {
     return {Java_org_mirvane_cpp_AppActivity_callSetRewardedVideoCompleted,
@@ -83,9 +97,12 @@ AppRunner::AppRunner(Options opts, bool interactive) : opts_(std::move(opts)), i
         opts_.windowWidthPx = kDefaultWindowWidthPx;
         opts_.windowHeightPx = kDefaultWindowHeightPx;
     }
+    // Picked here, so that a recording can say which it was.
+    if (!opts_.seed) opts_.seed = seedFromClock();
 }
 
 AppRunner::~AppRunner() {
+    finishRecording();
     delete app_;
     app_ = nullptr;
     overlay_.reset();
@@ -146,7 +163,7 @@ void AppRunner::prepareEngine() {
     eng::HostCalls::get().clear();
     d.setFrameSize(static_cast<float>(opts_.windowWidthPx), static_cast<float>(opts_.windowHeightPx));
     eng::setWritablePath(writableDir_);
-    eng::seedRandom(opts_.seed ? *opts_.seed : seedFromClock());
+    eng::seedRandom(*opts_.seed);
     const char* override = std::getenv("VERNOLIA_RESOURCES");
     eng::TextureCache::get().clear();
     eng::TextureCache::get().setSearchPaths({override && *override ? override : VERNOLIA_RESOURCE_DIR});
@@ -168,11 +185,13 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
     hooks.enterBackground = [this] { enterBackground(); };
     hooks.enterForeground = [this] { enterForeground(); };
     hooks.endGame = [] { eng::Director::get().end(); };
+    hooks.record = [this](const std::string& line) { record(line); };
     hooks.entries = opts_.demo ? demoNativeEntries() : gameNativeEntries();
     host_ = std::make_unique<HostActivity>(hostConfig(), hooks);
     if (!opts_.noHost) host_->registerMethods();
     eng::setMessageBoxHandler(
         [this](const std::string& text, const std::string& title) { host_->showMessageBox(text, title); });
+    if (!startRecording(error)) return false;
     // After the message box handler: a store that cannot be written tells the player so.
     openStore();
     if (interactive_) {
@@ -186,11 +205,66 @@ bool AppRunner::launch(std::unique_ptr<eng::Renderer> renderer, std::string& err
         error = "the application did not start";
         return false;
     }
+    recordLaunch();
     return true;
+}
+
+bool AppRunner::startRecording(std::string& error) {
+    const bool own = opts_.ownRecording;
+    if (opts_.recordDir.empty() && !own) return true;
+    const std::string dir = opts_.recordDir.empty() ? writableDir_ + kWindowRecordingDir : withSlash(opts_.recordDir);
+    std::error_code ec;
+    if (!own && fs::exists(fs::path(dir) / kPlayFile, ec)) {
+        error = "'" + eng::printable(dir) + "' already holds a recording: record into a new or empty folder";
+        return false;
+    }
+    if (recorder_.start(dir, writableDir_, error)) return true;
+    if (!own) return false;
+    eng::logError("host: the play is not recorded: %s", error.c_str());
+    error.clear();
+    return true;
+}
+
+void AppRunner::recordLaunch() {
+    RecordingLaunch l;
+    l.windowWidthPx = opts_.windowWidthPx;
+    l.windowHeightPx = opts_.windowHeightPx;
+    const eng::Size design = eng::Director::get().getWinSize();
+    l.landscape = design.width > design.height;
+    l.seed = *opts_.seed;
+    l.offline = opts_.offline;
+    l.noHost = opts_.noHost;
+    recorder_.line(recordingLine(l));
+    recorder_.flush();
+}
+
+void AppRunner::finishRecording() {
+    if (!recorder_.isRecording() || !app_) return;
+    std::string error;
+    if (!recorder_.writeEnd(jsonText(dumpScene()), jsonText(dumpSettings()), error))
+        eng::logError("host: %s", error.c_str());
+}
+
+std::string AppRunner::saveReport(std::string& error) {
+    if (!recorder_.isRecording()) {
+        error = "no recording runs";
+        return "";
+    }
+    const std::string base = writableDir_ + kReportsDir + localStamp("%Y-%m-%d_%H-%M-%S");
+    std::string dir = base;
+    std::error_code ec;
+    for (int i = 2; fs::exists(dir, ec); ++i) dir = base + "_" + std::to_string(i);
+    std::vector<uint8_t> rgba;
+    std::string png;
+    int w = 0, h = 0;
+    if (!renderer_ || !renderer_->readFrame(rgba, w, h) || !eng::encodePng(rgba, w, h, png)) png.clear();
+    if (!recorder_.report(dir, jsonText(dumpScene()), jsonText(dumpSettings()), png, error)) return "";
+    return dir;
 }
 
 void AppRunner::frame(float dtSec) {
     host_->update(dtSec);
+    recorder_.frame(dtSec);
     eng::Director::get().mainLoop(dtSec);
 }
 
@@ -203,7 +277,56 @@ void AppRunner::placeGameView(eng::Size windowPt) {
     const float ptPerPxX = windowPt.width / px.width, ptPerPxY = windowPt.height / px.height;
     gameViewPt_ = {view.getMinX() * ptPerPxX, (px.height - view.getMaxY()) * ptPerPxY, view.size.width * ptPerPxX,
                    view.size.height * ptPerPxY};
-    eng::Director::get().setFrameSize(gameViewPt_.size.width, gameViewPt_.size.height);
+    // The game's frame is the view in whole points, recorded when it changes.
+    resizeWindow(static_cast<int>(std::lround(gameViewPt_.size.width)),
+                 static_cast<int>(std::lround(gameViewPt_.size.height)));
+}
+
+void AppRunner::gameTouchBegan(eng::Vec2 viewPt) {
+    const eng::Vec2 at = eng::Director::get().convertToGL(viewPt);
+    recorder_.touch("down", at.x, at.y);
+    input().touchBegan(0, viewPt);
+}
+
+void AppRunner::gameTouchMoved(eng::Vec2 viewPt) {
+    const eng::Vec2 at = eng::Director::get().convertToGL(viewPt);
+    recorder_.touch("move", at.x, at.y);
+    input().touchMoved(0, viewPt);
+}
+
+void AppRunner::gameTouchEnded(eng::Vec2 viewPt) {
+    const eng::Vec2 at = eng::Director::get().convertToGL(viewPt);
+    recorder_.touch("up", at.x, at.y);
+    input().touchEnded(0, viewPt);
+}
+
+void AppRunner::gameCancelTouches() {
+    recorder_.line("touch-cancel");
+    input().cancelAllTouches();
+}
+
+void AppRunner::gameBack() {
+    recorder_.line("back");
+    input().keyReleased(kBackKey);
+}
+
+void AppRunner::userBackground() {
+    if (background_) return;
+    recorder_.line("background");
+    enterBackground();
+}
+
+void AppRunner::userForeground() {
+    if (!background_) return;
+    recorder_.line("foreground");
+    enterForeground();
+}
+
+void AppRunner::resizeWindow(int widthPx, int heightPx) {
+    const eng::Size now = eng::Director::get().getFrameSize();
+    if (now.width == float(widthPx) && now.height == float(heightPx)) return;
+    recorder_.line("resize " + std::to_string(widthPx) + " " + std::to_string(heightPx));
+    eng::Director::get().setFrameSize(static_cast<float>(widthPx), static_cast<float>(heightPx));
 }
 
 void AppRunner::enterBackground() {

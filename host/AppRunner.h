@@ -10,6 +10,7 @@
 #include "host/FrameStats.h"
 #include "host/HostActivity.h"
 #include "host/Options.h"
+#include "host/PlayRecorder.h"
 #include "host/SaveDirLock.h"
 
 namespace eng {
@@ -40,6 +41,29 @@ public:
     // The game's view in window points (y down, from the top left); empty until placed: the whole window.
     const eng::Rect& gameViewPt() const { return gameViewPt_; }
 
+    // Input for the game, recorded when a recording runs. Touch phases at window points (y down).
+    void gameTouchBegan(eng::Vec2 viewPt);
+    void gameTouchMoved(eng::Vec2 viewPt);
+    void gameTouchEnded(eng::Vec2 viewPt);
+    // Every claimed touch ends as cancelled (a host card came up during it).
+    void gameCancelTouches();
+    // The Back key released, as the engine's keyboard delivers it.
+    void gameBack();
+    // The player sends the application to the background / brings it back (the window's
+    // minimise and focus, the page's visibility, a script).
+    void userBackground();
+    void userForeground();
+    // The window's new size in pixels.
+    void resizeWindow(int widthPx, int heightPx);
+    // The recording: a line of what was delivered (no-op when none runs).
+    void record(const std::string& line) { recorder_.line(line); }
+    const PlayRecorder& recorder() const { return recorder_; }
+    // Copies the recording so far, the state it reached and a screenshot into a new folder named
+    // by date and time under the data folder's "reports/"; its path, or "" with a message.
+    std::string saveReport(std::string& error);
+    // The launch seed (given, or picked from the clock).
+    uint64_t launchSeed() const { return *opts_.seed; }
+
     // The application goes to the background / comes back (each only once in a row).
     void enterBackground();
     void enterForeground();
@@ -66,6 +90,13 @@ private:
     // Opens the settings store of the save directory (and arms --kill-at-flush).
     void openStore();
     HostConfig hostConfig() const;
+    // Starts the recording (before the store opens, so it copies the progress the play starts
+    // from); false with a message when an asked-for recording cannot start.
+    bool startRecording(std::string& error);
+    // The recording's first line, once the design orientation is chosen.
+    void recordLaunch();
+    // Writes the state the play ended in beside the recording.
+    void finishRecording();
 
     Options opts_;
     bool interactive_;         // desktop rather than headless
@@ -79,6 +110,7 @@ private:
     bool background_ = false;               // the application is in the background
     FrameStats runStats_;                   // every frame since launch
     FrameStats scriptStats_;                // the frames since the script's last `stats`
+    PlayRecorder recorder_;                 // the play as a script, when one is recorded
 };
 
 // The per-user data directory (ends with '/'): SDL's preference path, else XDG_DATA_HOME or

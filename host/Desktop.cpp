@@ -79,6 +79,15 @@ public:
     }
 
 private:
+    // Saves the play so far as a report folder and tells the player where it is.
+    void report() {
+        std::string error;
+        const std::string dir = app_.saveReport(error);
+        HostActivity& host = app_.hostActivity();
+        if (dir.empty()) return host.notify("No report saved: " + error, eng::LogLevel::Error);
+        host.notify("Report saved to " + dir);
+    }
+
     // Vsync paces a real display; without it (software drawing) the loop still keeps to the
     // game's animation interval (60 fps).
     static void pace(std::chrono::steady_clock::time_point frameStart) {
@@ -108,20 +117,22 @@ private:
         switch (w.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                app_.enterBackground();
+                app_.userBackground();
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                if (!app_.hostActivity().holdsBackground()) app_.enterForeground();
+                if (!app_.hostActivity().holdsBackground()) app_.userForeground();
                 break;
             default:
                 break;
         }
     }
 
-    // The window's own keys: F11 full screen, F9 the connectivity answer.
+    // The window's own keys: F11 full screen, F9 the connectivity answer, F12 a report of the play.
     void keyDown(SDL_Keycode key) {
-        if (key == SDLK_F11) {
+        if (key == SDLK_F12) {
+            report();
+        } else if (key == SDLK_F11) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else if (key == SDLK_F9) {
@@ -171,6 +182,9 @@ int runDesktop(Options opts, std::istream* script) {
         return 1;
     }
     SDL_GetWindowSize(window, &opts.windowWidthPx, &opts.windowHeightPx);
+    // The window always keeps its play (of the game), so that a player who meets a fault can save
+    // a report.
+    opts.ownRecording = opts.recordDir.empty() && !opts.demo;
     int status = 0;
     {
         AppRunner app(opts, true);

@@ -66,6 +66,8 @@ bool HeadlessSession::frame(std::vector<uint8_t>& rgba, int& widthPx, int& heigh
     return r && r->readFrame(rgba, widthPx, heightPx);
 }
 
+std::string HeadlessSession::saveReport(std::string& error) { return app_->saveReport(error); }
+
 bool HeadlessSession::ended() const { return app_->hasEnded(); }
 
 }  // namespace host

@@ -51,6 +51,9 @@ public:
     std::string echoed() const;
     // The current frame as RGBA8, top row first; false when it cannot be drawn.
     bool frame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx);
+    // Saves the recording so far as a report folder (as the window's F12 does); its path, or ""
+    // with the reason in error.
+    std::string saveReport(std::string& error);
     // True once the application ended itself (e.g. the exit dialog's Yes).
     bool ended() const;
     // Why the launch failed, "" when it did not.

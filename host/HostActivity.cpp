@@ -80,6 +80,15 @@ void HostActivity::registerMethods() {
                        [this](const eng::HostArgs&) { return online_; });
 }
 
+void HostActivity::setOnline(bool on) {
+    record(on ? "online on" : "online off");
+    online_ = on;
+}
+
+void HostActivity::record(const std::string& line) {
+    if (hooks_.record) hooks_.record(line);
+}
+
 void HostActivity::showFullScreenAd() {
     if (!config_.interactive) return;  // headless: recorded by the registry and closed at once
     if (videoShowing_ || isModal()) {
@@ -88,6 +97,8 @@ void HostActivity::showFullScreenAd() {
     }
     adLoaded_ = false;
     cards_.push_back({CardKind::FullScreenAd, "Advertisement", "A full-screen advertisement plays here."});
+    // A replay's host closes advertisements at once: the time away is part of the play.
+    record("background");
     if (hooks_.enterBackground) hooks_.enterBackground();
 }
 
@@ -105,6 +116,7 @@ void HostActivity::showRewardedVideo() {
 }
 
 void HostActivity::videoComplete() {
+    record("video-complete");
     if (hooks_.entries.videoCompleted) hooks_.entries.videoCompleted(nullptr, nullptr);
     if (videoShowing_) endVideo();
 }
@@ -114,6 +126,7 @@ void HostActivity::videoClose() {
         eng::logWarning("host: no rewarded video is showing");
         return;
     }
+    record("video-close");
     endVideo();
 }
 
@@ -125,6 +138,7 @@ void HostActivity::endVideo() {
 }
 
 void HostActivity::hostBack() {
+    record("host-back");
     if (hooks_.entries.backKey) hooks_.entries.backKey(nullptr, nullptr);
 }
 
@@ -205,6 +219,7 @@ void HostActivity::press(CardButton button) {
     const CardKind kind = cards_.back().kind;
     if (kind == CardKind::RewardedVideo) return videoClose();
     closeTopCard();
+    if (kind == CardKind::FullScreenAd) record("foreground");
     if (kind == CardKind::FullScreenAd && hooks_.enterForeground) hooks_.enterForeground();
     if (kind == CardKind::ExitDialog && button == CardButton::Yes && hooks_.endGame) hooks_.endGame();
 }

@@ -38,6 +38,9 @@ struct HostHooks {
     std::function<void()> enterBackground;  // the application goes to the background
     std::function<void()> enterForeground;  // ... and comes back
     std::function<void()> endGame;          // end the game cleanly
+    // Told, as a script line, of each answer the host gives the game (a video's end, the
+    // connectivity, an advertisement sending the game away and back), for the play's recording.
+    std::function<void(const std::string& line)> record;
     NativeEntries entries;
 };
 
@@ -94,7 +97,7 @@ public:
     void registerMethods();
 
     // ---- connectivity
-    void setOnline(bool on) { online_ = on; }
+    void setOnline(bool on);
     bool isOnline() const { return online_; }
 
     // ---- the rewarded video
@@ -149,6 +152,8 @@ private:
     void endVideo();
     void showExitDialog();
     void press(CardButton button);
+    // Tells the recording hook of an answer given to the game.
+    void record(const std::string& line);
     void closeTopCard();
     // Resolves a file the game names to a regular file inside the writable directory, or "".
     std::string fileInWritableDir(const std::string& path) const;

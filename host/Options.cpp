@@ -35,6 +35,19 @@ const std::vector<Flag>& flags() {
              o.scriptPath = v;
              return true;
          }},
+        {"--record", true,
+         [](Options& o, const std::string& v, std::string& e) {
+             if (v.empty()) return e = "--record needs a folder", false;
+             o.recordDir = v;
+             return true;
+         }},
+        {"--replay", true,
+         [](Options& o, const std::string& v, std::string& e) {
+             if (v.empty()) return e = "--replay needs the folder of a recording", false;
+             o.replayDir = v;
+             o.headless = true;
+             return true;
+         }},
         {"--save-dir", true,
          [](Options& o, const std::string& v, std::string& e) {
              if (v.empty()) return e = "--save-dir needs a directory", false;
@@ -70,6 +83,24 @@ const std::vector<Flag>& flags() {
          }},
     };
     return table;
+}
+
+// A replay takes its launch from the recording: flags that would set it otherwise are refused.
+bool replayAlone(const Options& o, std::string& error) {
+    const std::pair<bool, const char*> clashes[] = {{!o.scriptPath.empty(), "--script"},
+                                                    {!o.recordDir.empty(), "--record"},
+                                                    {o.demo, "--demo"},
+                                                    {o.windowWidthPx > 0, "--window"},
+                                                    {o.seed.has_value(), "--seed"},
+                                                    {o.offline, "--offline"},
+                                                    {o.noHost, "--no-host"},
+                                                    {o.killAtFlush.has_value(), "--kill-at-flush"}};
+    for (const auto& [given, flag] : clashes) {
+        if (!given) continue;
+        error = std::string("--replay takes the launch from the recording: leave out ") + flag;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -115,7 +146,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         }
         if (!flag->apply(o, value, error)) return false;
     }
-    if (o.headless && o.scriptPath.empty() && !o.help) {
+    if (!o.replayDir.empty() && !replayAlone(o, error)) return false;
+    if (!o.recordDir.empty() && o.demo) {
+        error = "--record records the game, not the demo";
+        return false;
+    }
+    if (o.headless && o.scriptPath.empty() && o.replayDir.empty() && !o.help) {
         error = "--headless needs --script FILE (or --script - for standard input)";
         return false;
     }
@@ -125,9 +161,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
 std::string usageText() {
     return "usage: vernolia [--window WxH] [--save-dir DIR] [--seed N] [--offline] [--no-host] [--demo]\n"
-           "                [--script FILE|-] [--stats]\n"
+           "                [--script FILE|-] [--stats] [--record DIR]\n"
            "       vernolia --headless --script FILE|- [--save-dir DIR] [--window WxH] [--seed N]\n"
-           "                [--offline] [--no-host] [--demo] [--kill-at-flush N] [--stats]\n";
+           "                [--offline] [--no-host] [--demo] [--kill-at-flush N] [--stats] [--record DIR]\n"
+           "       vernolia --headless --replay DIR [--save-dir EMPTY-DIR] [--stats]\n";
 }
 
 }  // namespace host

@@ -21,6 +21,12 @@ struct Options {
     bool demo = false;             // the engine-only demo instead of the game
     bool help = false;             // print the usage and exit 0
     bool stats = false;            // print the frame-time figures when the program ends
+    std::string recordDir;         // record the play into this folder, "" = none (or the own folder)
+    // The program keeps its own recording (the window, the page with ?record): in recordDir, or the
+    // data folder's "recording/" when that is empty; replaced at each launch, and a folder that
+    // cannot be written leaves the play unrecorded instead of stopping it.
+    bool ownRecording = false;
+    std::string replayDir;  // play this recording back headless, "" = none
     // Durability tests: the process kills itself (SIGKILL) right after this store flush returns,
     // counting from 1 at launch; none = never.
     std::optional<int> killAtFlush;

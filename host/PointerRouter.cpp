@@ -83,11 +83,11 @@ void PointerRouter::down(eng::Vec2 pt) {
     const eng::Rect& view = app_.gameViewPt();
     if (view.size.width > 0.f && !view.containsPoint(pt)) return;
     owner_ = Owner::Game;
-    input().touchBegan(0, inView(pt));
+    app_.gameTouchBegan(inView(pt));
 }
 
 void PointerRouter::move(eng::Vec2 pt) {
-    if (owner_ == Owner::Game && gameStillListens()) input().touchMoved(0, inView(pt));
+    if (owner_ == Owner::Game && gameStillListens()) app_.gameTouchMoved(inView(pt));
 }
 
 eng::Vec2 PointerRouter::inView(eng::Vec2 windowPt) const {
@@ -103,14 +103,14 @@ void PointerRouter::up(eng::Vec2 pt) {
         const eng::Size px = app_.renderer()->targetSizePx();
         app_.hostActivity().touchEnded(overlayPoint(pt, windowPt(), px), px);
     } else if (owner_ == Owner::Game && gameStillListens()) {
-        input().touchEnded(0, inView(pt));
+        app_.gameTouchEnded(inView(pt));
     }
     owner_ = Owner::None;
 }
 
 bool PointerRouter::gameStillListens() {
     if (!app_.hostActivity().isModal()) return true;
-    input().cancelAllTouches();
+    app_.gameCancelTouches();
     owner_ = Owner::None;
     return false;
 }
@@ -122,7 +122,7 @@ void PointerRouter::backDown() {
 }
 
 void PointerRouter::backUp() {
-    if (!app_.hostActivity().backKey()) input().keyReleased(kBackKey);
+    if (!app_.hostActivity().backKey()) app_.gameBack();
 }
 
 eng::Size PointerRouter::windowPt() const {

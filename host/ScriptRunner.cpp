@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ namespace host {
 namespace {
 
 // How a command's arguments look.
-enum class Args { None, Numbers, OnOff, Seed, Set, Text, File, Expect };
+enum class Args { None, Numbers, OnOff, Seed, Set, Text, File, Expect, Launch };
 
 struct CommandRow {
     const char* name;
@@ -63,6 +64,10 @@ constexpr CommandRow kCommands[] = {
     {"kill", Op::Kill, Args::None, 0, "kill"},
     {"stats", Op::Stats, Args::File, 0, "stats FILE"},
     {"expect", Op::Expect, Args::Expect, 0, "expect running|setting|node|no-node ..."},
+    {"frame", Op::Frame, Args::Numbers, 1, "frame S"},
+    {"touch-cancel", Op::TouchCancel, Args::None, 0, "touch-cancel"},
+    {"resize", Op::Resize, Args::Numbers, 2, "resize W H"},
+    {"recording", Op::Recording, Args::Launch, 0, "recording VERSION window WxH design ORIENTATION seed N ..."},
 };
 
 struct TypeRow {
@@ -138,7 +143,34 @@ bool parseNumbers(const CommandRow& row, const std::vector<std::string>& ws, Com
             return false;
         }
     }
+    if (row.op == Op::Frame && (cmd.numbers[0] < 0.f || cmd.numbers[0] > kMaxFrameLineSec)) {
+        error = "frame: seconds must be from 0 to " + std::to_string(int(kMaxFrameLineSec));
+        return false;
+    }
+    if (row.op == Op::Resize) {
+        for (const float side : cmd.numbers) {
+            if (side != std::floor(side) || side < 1.f || side > float(kMaxWindowSidePx)) {
+                error = "resize wants whole pixel sizes from 1 to " + std::to_string(kMaxWindowSidePx);
+                return false;
+            }
+        }
+    }
     return true;
+}
+
+// The window point whose view-to-design conversion gives the design point exactly, where the
+// window's size allows one: a replayed touch then lands on the very point the recorded one did.
+float exactViewAxis(float view, float design, const std::function<float(float)>& toDesign) {
+    constexpr int kMostSteps = 16;  // float steps tried each way
+    if (toDesign(view) == design) return view;
+    float up = view, down = view;
+    for (int i = 0; i < kMostSteps; ++i) {
+        up = std::nextafter(up, HUGE_VALF);
+        if (toDesign(up) == design) return up;
+        down = std::nextafter(down, -HUGE_VALF);
+        if (toDesign(down) == design) return down;
+    }
+    return view;
 }
 
 bool parseValue(const std::string& valueText, Command& cmd, std::string& error) {
@@ -217,6 +249,8 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
             return false;
         case Args::Expect:
             return parseExpect(rest, cmd, error);
+        case Args::Launch:
+            return parseRecordingLaunch(rest, cmd.launch, error);
     }
     return false;
 }
@@ -226,6 +260,35 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
 std::string withoutLineEnd(std::string line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     return line;
+}
+
+// The set command's line as a recording writes it: the value reads back the same.
+std::string setLine(const Command& c) {
+    std::string value;
+    switch (c.type) {
+        case ValueType::Bool:
+            value = c.boolValue ? "true" : "false";
+            break;
+        case ValueType::Int:
+            value = std::to_string(c.intValue);
+            break;
+        case ValueType::Float:
+            value = exactNumber(static_cast<float>(c.realValue));
+            break;
+        case ValueType::Double: {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.17g", c.realValue);
+            value = buf;
+            break;
+        }
+        case ValueType::String:
+            value = c.text;
+            break;
+    }
+    for (const TypeRow& t : kTypes) {
+        if (t.type == c.type) return "set " + c.key + " " + t.name + " " + value;
+    }
+    return "";
 }
 
 }  // namespace
@@ -249,29 +312,54 @@ bool parseCommand(const std::string& line, Command& cmd, std::string& error) {
 ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out)
     : ScriptRunner(
           app, out, [this](int n) { virtualFrames(n); },
-          [](Op phase, float x, float y) {
-              eng::EventDispatcher& in = eng::Director::get().getEventDispatcher();
-              if (phase == Op::Down) in.touchBegan(0, {x, y});
-              if (phase == Op::Move) in.touchMoved(0, {x, y});
-              if (phase == Op::Up) in.touchEnded(0, {x, y});
-          }) {}
+          [&app](Op phase, float x, float y) {
+              if (phase == Op::Down) app.gameTouchBegan({x, y});
+              if (phase == Op::Move) app.gameTouchMoved({x, y});
+              if (phase == Op::Up) app.gameTouchEnded({x, y});
+          }) {
+    frameOf_ = [this](float sec) { virtualFrame(sec); };
+}
 
 ScriptRunner::ScriptRunner(AppRunner& app, std::ostream& out, Advance advance, Touch touch)
-    : app_(app), out_(out), advance_(std::move(advance)), touch_(std::move(touch)) {}
+    : app_(app), out_(out), advance_(std::move(advance)), touch_(std::move(touch)) {
+    frameOf_ = [this](float) { frames(1); };
+}
 
 void ScriptRunner::frames(int n) { advance_(n); }
 
 void ScriptRunner::virtualFrames(int n) {
-    for (int i = 0; i < n && !app_.hasEnded(); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        app_.frame(kFrameSec);
-        app_.countFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (int i = 0; i < n && !app_.hasEnded(); ++i) virtualFrame(kFrameSec);
+}
+
+void ScriptRunner::virtualFrame(float sec) {
+    if (app_.hasEnded()) return;
+    const auto start = std::chrono::steady_clock::now();
+    app_.frame(sec);
+    app_.countFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void ScriptRunner::touch(Op phase, float x, float y) {
-    const eng::Vec2 view = eng::Director::get().convertToUI({x, y});
-    touch_(phase, view.x, view.y);
+    const eng::Director& d = eng::Director::get();
+    const eng::Vec2 view = d.convertToUI({x, y});
+    const float vx = exactViewAxis(view.x, x, [&d](float v) { return d.convertToGL({v, 0.f}).x; });
+    const float vy = exactViewAxis(view.y, y, [&d](float v) { return d.convertToGL({0.f, v}).y; });
+    touch_(phase, vx, vy);
+}
+
+bool ScriptRunner::sameLaunch(const RecordingLaunch& rec, std::string& error) const {
+    RecordingLaunch now;
+    const Options& o = app_.options();
+    now.windowWidthPx = o.windowWidthPx;
+    now.windowHeightPx = o.windowHeightPx;
+    const eng::Size design = eng::Director::get().getWinSize();
+    now.landscape = design.width > design.height;
+    now.seed = app_.launchSeed();
+    now.offline = o.offline;
+    now.noHost = o.noHost;
+    if (recordingLine(now) == recordingLine(rec)) return true;
+    error = "this run was launched as '" + recordingLine(now) + "', the play as '" + recordingLine(rec) +
+            "': play it back with --replay, or launch with the same --window, --seed, --offline and --no-host";
+    return false;
 }
 
 void ScriptRunner::drag(const Command& c) {
@@ -344,7 +432,7 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
             frames(static_cast<int>(std::lround(c.numbers[0] * 60.f)));
             return true;
         case Op::Back:
-            eng::Director::get().getEventDispatcher().keyReleased(6);
+            app_.gameBack();
             return true;
         case Op::HostBack:
             app_.hostActivity().hostBack();
@@ -359,15 +447,28 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
             app_.hostActivity().setOnline(c.on);
             return true;
         case Op::Background:
-            app_.enterBackground();
+            app_.userBackground();
             return true;
         case Op::Foreground:
-            app_.enterForeground();
+            app_.userForeground();
             return true;
+        case Op::Frame:
+            frameOf_(c.numbers[0]);
+            return true;
+        case Op::TouchCancel:
+            app_.gameCancelTouches();
+            return true;
+        case Op::Resize:
+            app_.resizeWindow(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+            return true;
+        case Op::Recording:
+            return sameLaunch(c.launch, error);
         case Op::Seed:
+            app_.record("seed " + std::to_string(c.seed));
             eng::seedRandom(c.seed);
             return true;
         case Op::Set:
+            app_.record(setLine(c));
             setValue(c);
             return true;
         case Op::Echo:

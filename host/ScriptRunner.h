@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/PlayRecorder.h"
+
 namespace host {
 
 class AppRunner;
@@ -37,6 +39,10 @@ enum class Op {
     Kill,
     Stats,
     Expect,
+    Frame,
+    TouchCancel,
+    Resize,
+    Recording,
 };
 
 enum class ValueType { Bool, Int, Float, Double, String };
@@ -54,6 +60,7 @@ struct Command {
     double realValue = 0.0;  // float and double values
     std::string text;        // echo text, string values, file names; expect: class, key or field
     std::string expected;    // expect: the wanted value as JSON text (empty for running)
+    RecordingLaunch launch;  // recording: the launch the play was recorded under
 };
 
 // Parses one line; false with a message (without the line number) when it is bad.
@@ -84,22 +91,30 @@ public:
     void frames(int n);
     // n virtual frames of exactly 1/60 s, each counted in the run's frame-time figures.
     void virtualFrames(int n);
+    // One virtual frame of exactly sec seconds, counted the same way.
+    void virtualFrame(float sec);
 
 private:
     void touch(Op phase, float x, float y);
     void drag(const Command& cmd);
     void setValue(const Command& cmd);
     bool screenshot(const std::string& path, std::string& error);
+    // A recording's launch line holds when this run was launched the same way.
+    bool sameLaunch(const RecordingLaunch& launch, std::string& error) const;
 
     AppRunner& app_;
     std::ostream& out_;  // where echo writes
     Advance advance_;    // how frames pass
     Touch touch_;        // where touches go
+    // One frame of the given seconds: exactly that long headless, one of its own in a window.
+    std::function<void(float sec)> frameOf_;
 };
 
 // One virtual frame, in seconds.
 inline constexpr float kFrameSec = 1.f / 60.f;
 // The longest wait or drag a line may ask for, in seconds.
 inline constexpr float kMaxScriptSec = 24.f * 3600.f;
+// The longest single frame a line may ask for, in seconds.
+inline constexpr float kMaxFrameLineSec = 1.f;
 
 }  // namespace host

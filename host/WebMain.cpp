@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ constexpr const char* kSaveDir = "/save/";
 // The page's flag for the headless host's behaviour (advertisements close at once, videos wait
 // for the automation's word), taken out before the program's own flags are read.
 constexpr const char* kAutomationFlag = "--automation";
+// The page's flag for recording the play (?record), and where it goes: outside the save folder, so
+// that the recording is not carried to IndexedDB with every flush; reports are saved inside it.
+constexpr const char* kRecordFlag = "--record";
+constexpr const char* kPageRecordingDir = "/recording/";
 // A frame longer than this (a tab that was in the background) is counted as this long.
 constexpr double kMaxFrameSec = 0.1;
 
@@ -68,9 +73,12 @@ void offerDownload(const std::string& path) {
 bool pageOptions(int argc, char** argv, Options& opts, bool& automation, std::string& error) {
     std::vector<std::string> args;
     automation = false;
+    bool record = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == kAutomationFlag) {
             automation = true;
+        } else if (std::string(argv[i]) == kRecordFlag) {
+            record = true;
         } else {
             args.emplace_back(argv[i]);
         }
@@ -81,6 +89,7 @@ bool pageOptions(int argc, char** argv, Options& opts, bool& automation, std::st
         return false;
     }
     if (opts.saveDir.empty()) opts.saveDir = kSaveDir;
+    if (record) opts.recordDir = kPageRecordingDir, opts.ownRecording = true;
     return true;
 }
 
@@ -137,11 +146,22 @@ EMSCRIPTEN_KEEPALIVE const char* vernolia_run(const char* text) {
     return answer.c_str();
 }
 
-// The page's letterbox changed: the canvas and the frame the game sees take the new size.
+// The page's letterbox changed: the canvas takes the new size, the frame the game sees follows.
 EMSCRIPTEN_KEEPALIVE void vernolia_resize(int widthPt, int heightPt) {
     if (!host::game || widthPt <= 0 || heightPt <= 0) return;
+    // The next frame fits the game's view to it (and records the frame size it gives).
     SDL_SetWindowSize(host::game->window, widthPt, heightPt);
-    eng::Director::get().setFrameSize(float(widthPt), float(heightPt));
+}
+
+// window.vernolia.report: the recording so far saved as a report folder under the save folder,
+// as {"folder": PATH} or {"error": WHY}; the page offers its files.
+EMSCRIPTEN_KEEPALIVE const char* vernolia_report() {
+    static std::string answer;  // read by the page before the next call
+    std::string error;
+    const std::string folder = host::game ? host::game->app->saveReport(error) : std::string();
+    if (!host::game) error = "the game is not running";
+    answer = folder.empty() ? nlohmann::json{{"error", error}}.dump() : nlohmann::json{{"folder", folder}}.dump();
+    return answer.c_str();
 }
 
 // The page was hidden (another tab, a minimised window) or shown again.
@@ -149,9 +169,9 @@ EMSCRIPTEN_KEEPALIVE void vernolia_visible(int visible) {
     if (!host::game) return;
     host::AppRunner& app = *host::game->app;
     if (!visible) {
-        app.enterBackground();
+        app.userBackground();
     } else if (!app.hostActivity().holdsBackground()) {
-        app.enterForeground();
+        app.userForeground();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "host/AppRunner.h"
 #include "host/Desktop.h"
 #include "host/Options.h"
+#include "host/Replay.h"
 #include "host/ScriptRunner.h"
 
 namespace {
@@ -65,5 +66,6 @@ int main(int argc, char** argv) {
         std::cout << host::usageText();
         return 0;
     }
+    if (!opts.replayDir.empty()) return host::replayRecording(opts, std::cout, std::cerr);
     return opts.headless ? runHeadless(opts) : runWindow(opts);
 }

@@ -20,7 +20,7 @@
   }
 
   // ?seed=7&offline&window=600x800 → --seed 7 --offline --window 600x800; ?automation stays the
-  // page's own flag.
+  // page's own flag, as is ?record (the play is recorded; window.vernolia.report saves it).
   function programArguments() {
     const params = new URLSearchParams(location.search);
     const args = [];
@@ -57,9 +57,9 @@
   }
 
   const downloads = [];
-  function download(path) {
-    const name = path.split('/').pop();
-    const blob = new Blob([Module.FS.readFile(path)], { type: 'image/png' });
+  function download(path, name, type) {
+    name = name || path.split('/').pop();
+    const blob = new Blob([Module.FS.readFile(path)], { type: type || 'image/png' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = name;
@@ -141,6 +141,24 @@
       const answer = JSON.parse(Module.ccall('vernolia_run', 'string', ['string'], [String(text)]));
       if (answer.error) throw new Error(answer.error);
       return answer.outputs;
+    },
+    // Saves the recording so far (with ?record) as a report folder, offers each of its files as a
+    // download and returns {folder, files: {name: base64}}; throws when no recording runs.
+    report: function () {
+      const answer = JSON.parse(Module.ccall('vernolia_report', 'string', [], []));
+      if (answer.error) throw new Error(answer.error);
+      const stem = 'vernolia-report-' + answer.folder.split('/').pop() + '-';
+      const files = {};
+      for (const name of Module.FS.readdir(answer.folder)) {
+        const path = answer.folder + '/' + name;
+        if (name === '.' || name === '..' || !Module.FS.isFile(Module.FS.stat(path).mode)) continue;
+        let text = '';
+        for (const byte of Module.FS.readFile(path)) text += String.fromCharCode(byte);
+        files[name] = btoa(text);
+        download(path, stem + name, 'application/octet-stream');
+      }
+      sync();
+      return { folder: answer.folder, files: files };
     },
     // Resolves once every flush so far is in IndexedDB.
     synced: function () {

@@ -67,6 +67,9 @@ TEST(Options, RefusesBadCommandLines) {
         {"--headless --script", "needs a value"},
         {"--kill-at-flush 0", "--kill-at-flush"},
         {"--kill-at-flush soon", "--kill-at-flush"},
+        {"--replay rec --seed 3", "leave out --seed"},
+        {"--replay rec --script s.txt", "leave out --script"},
+        {"--record rec --demo", "not the demo"},
     };
     for (const auto& c : cases) {
         host::Options o;
@@ -126,6 +129,10 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"kill", host::Op::Kill, {}},
         {"stats a.json", host::Op::Stats, {}},
         {"expect running MainScreen", host::Op::Expect, {}},
+        {"frame 0.0166", host::Op::Frame, {0.0166f}},
+        {"touch-cancel", host::Op::TouchCancel, {}},
+        {"resize 600 800", host::Op::Resize, {600.f, 800.f}},
+        {"recording 1 window 600x800 design portrait seed 7 offline no-host", host::Op::Recording, {}},
         {"", host::Op::None, {}},
         {"   ", host::Op::None, {}},
         {"# tap 1 2", host::Op::None, {}},

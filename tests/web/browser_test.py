@@ -7,13 +7,15 @@ item changes the bride; the emulated network going offline and online again is t
 answer; the window minimised and restored sends the game to the background and back; after a
 reload the stored progress is still there and the video locks are closed again; sharing from the
 title is a browser download under the desktop's file name; a damaged stored file is set aside; a
-touch-screen finger is the one finger; Escape is Back. With --figures it prints the load time and
+touch-screen finger is the one finger; Escape is Back; a play recorded with ?record and saved by
+window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene. With --figures it prints the load time and
 the frame times of the title, the makeup studio and the kitchen instead.
 
 Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/setup-web).
 """
 
 import argparse
+import base64
 import functools
 import http.server
 import json
@@ -437,6 +439,103 @@ def to_kitchen(page, url):
     page.wait_running("CookingServing")
 
 
+# Numbers of the scene may differ this much between the page's maths library and the native one.
+POSITION_TOLERANCE = 0.01
+
+
+def first_difference(live, replayed, tolerance, path="the top"):
+    """Where two JSON values first differ, None when equal (numbers within the tolerance)."""
+    if isinstance(live, bool) or isinstance(replayed, bool) or not isinstance(live, (int, float)) \
+            or not isinstance(replayed, (int, float)):
+        if type(live) is not type(replayed):
+            return f"{path}: {live!r} against {replayed!r}"
+    else:
+        return None if abs(live - replayed) <= tolerance else f"{path}: {live!r} against {replayed!r}"
+    if isinstance(live, dict):
+        if live.keys() != replayed.keys():
+            return f"{path}: keys {sorted(live.keys() ^ replayed.keys())} differ"
+        for k in live:
+            d = first_difference(live[k], replayed[k], tolerance, f"{path}.{k}")
+            if d:
+                return d
+        return None
+    if isinstance(live, list):
+        if len(live) != len(replayed):
+            return f"{path}: {len(live)} entries against {len(replayed)}"
+        for i, (a, b) in enumerate(zip(live, replayed)):
+            d = first_difference(a, b, tolerance, f"{path}[{i}]")
+            if d:
+                return d
+        return None
+    return None if live == replayed else f"{path}: {live!r} against {replayed!r}"
+
+
+def replay_within_tolerance(native, rec, folder):
+    """Plays the recording's script natively on a copy of its store and compares the end with the
+    page's: the store exactly, the scene's numbers within POSITION_TOLERANCE."""
+    words = next(l for l in open(os.path.join(rec, "play.txt")) if l.startswith("recording ")).split()
+    save = os.path.join(folder, "replay-save")
+    os.makedirs(save)
+    for name in ("settings.sqlite", "settings.sqlite-wal"):
+        if os.path.exists(os.path.join(rec, name)):
+            shutil.copy(os.path.join(rec, name), save)
+    script = os.path.join(folder, "replay.txt")
+    dump, store = os.path.join(folder, "replay-dump.json"), os.path.join(folder, "replay-settings.json")
+    with open(script, "w") as f:
+        f.write(open(os.path.join(rec, "play.txt")).read() + f"\ndump {dump}\nsettings {store}\n")
+    # recording VERSION window WxH design ORIENTATION seed N online|offline host|no-host
+    flags = [f"--{w}" for w in words[8:10] if w in ("offline", "no-host")]
+    r = subprocess.run([native, "--headless", "--script", script, "--save-dir", save, "--window", words[3],
+                        "--seed", words[7]] + flags, capture_output=True, text=True, timeout=120)
+    check(r.returncode == 0, f"the page's recording does not play natively: {r.stderr[-500:]}")
+    live_store = json.load(open(os.path.join(rec, "end-settings.json")))
+    check(json.load(open(store)) == live_store, "the native replay's store differs from the page's")
+    d = first_difference(json.load(open(os.path.join(rec, "end-dump.json"))), json.load(open(dump)),
+                         POSITION_TOLERANCE)
+    check(d is None, f"the native replay's scene differs from the page's beyond {POSITION_TOLERANCE}: {d}")
+
+
+def page_recording_replays_natively(page, base, folder):
+    """A play recorded in the page (?record) with real pointer input on the page's own clock,
+    saved by window.vernolia.report, replays headless in the native build to the same store and
+    scene: exactly, or with the scene's numbers within POSITION_TOLERANCE (it says which)."""
+    page.open(base + "?automation")
+    page.run("set isRateNever bool true")  # the title of the next visit offers no rating
+    page.js("window.vernolia.synced()", await_promise=True)
+    page.open(base + "?automation&record")
+    page.wait_running("MainScreen")
+    time.sleep(2)  # the title's entrance
+    page.tap(*PLAY)
+    page.wait_running("LevelScreen")
+    time.sleep(3)  # the map's entrance
+    page.tap(*MAP_MAKEUP)
+    time.sleep(1.5)
+    page.tap(*MAKEUP_LEVEL)
+    page.wait_running("MakeupView")
+    time.sleep(3)  # the studio's entrance
+    page.tap(*PANEL_TOOL)
+    time.sleep(1.2)
+    page.tap(*PANEL_ITEM)
+    time.sleep(1.0)
+    report = page.js("window.vernolia.report()")
+    rec = os.path.join(folder, "page-recording")
+    os.makedirs(rec)
+    for name, data in report["files"].items():
+        with open(os.path.join(rec, name), "wb") as f:
+            f.write(base64.b64decode(data))
+    play = open(os.path.join(rec, "play.txt")).read()
+    check("\ndown " in play and play.count("\nframe ") > 100, "the page's recording holds its taps and frames")
+    native = os.path.join(ROOT, "build", "vernolia")
+    check(os.path.exists(native), f"{native} is missing: build natively first (make build)")
+    r = subprocess.run([native, "--headless", "--replay", rec], capture_output=True, text=True, timeout=120)
+    if r.returncode == 0:
+        print("web: the page's recording replays natively to the same scene and store, exactly", flush=True)
+        return
+    replay_within_tolerance(native, rec, folder)
+    print(f"web: the page's recording replays natively: the same store, the scene within {POSITION_TOLERANCE}"
+          f" ({r.stderr.strip()})", flush=True)
+
+
 def report_frames(page, name, seconds):
     page.js("window.vernolia.recordFrames(true)")
     time.sleep(seconds)
@@ -472,7 +571,9 @@ def main():
                            ("share-downloads", lambda: share_downloads(page, browser.session(), downloads)),
                            ("damaged-store-set-aside", lambda: damaged_store_set_aside(page, url)),
                            ("touch-is-the-finger", lambda: touch_is_the_finger(page)),
-                           ("escape-is-back", lambda: escape_is_back(page))):
+                           ("escape-is-back", lambda: escape_is_back(page)),
+                           ("page-recording-replays-natively",
+                            lambda: page_recording_replays_natively(page, base, downloads))):
             try:
                 step()
                 passed += 1
