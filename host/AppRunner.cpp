@@ -277,9 +277,7 @@ void AppRunner::placeGameView(eng::Size windowPt) {
     const float ptPerPxX = windowPt.width / px.width, ptPerPxY = windowPt.height / px.height;
     gameViewPt_ = {view.getMinX() * ptPerPxX, (px.height - view.getMaxY()) * ptPerPxY, view.size.width * ptPerPxX,
                    view.size.height * ptPerPxY};
-    // The game's frame is the view in whole points, recorded when it changes.
-    resizeWindow(static_cast<int>(std::lround(gameViewPt_.size.width)),
-                 static_cast<int>(std::lround(gameViewPt_.size.height)));
+    resizeFrame(gameViewPt_.size);
 }
 
 void AppRunner::gameTouchBegan(eng::Vec2 viewPt) {
@@ -322,11 +320,10 @@ void AppRunner::userForeground() {
     enterForeground();
 }
 
-void AppRunner::resizeWindow(int widthPx, int heightPx) {
-    const eng::Size now = eng::Director::get().getFrameSize();
-    if (now.width == float(widthPx) && now.height == float(heightPx)) return;
-    recorder_.line("resize " + std::to_string(widthPx) + " " + std::to_string(heightPx));
-    eng::Director::get().setFrameSize(static_cast<float>(widthPx), static_cast<float>(heightPx));
+void AppRunner::resizeFrame(eng::Size framePt) {
+    if (eng::Director::get().getFrameSize() == framePt) return;
+    recorder_.line("resize " + exactNumber(framePt.width) + " " + exactNumber(framePt.height));
+    eng::Director::get().setFrameSize(framePt.width, framePt.height);
 }
 
 void AppRunner::enterBackground() {

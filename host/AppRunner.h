@@ -53,8 +53,9 @@ public:
     // minimise and focus, the page's visibility, a script).
     void userBackground();
     void userForeground();
-    // The window's new size in pixels.
-    void resizeWindow(int widthPx, int heightPx);
+    // The game's frame takes a new size in points (the view a window or page fits it to),
+    // recorded when it changes.
+    void resizeFrame(eng::Size framePt);
     // The recording: a line of what was delivered (no-op when none runs).
     void record(const std::string& line) { recorder_.line(line); }
     const PlayRecorder& recorder() const { return recorder_; }

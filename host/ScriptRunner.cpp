@@ -149,8 +149,8 @@ bool parseNumbers(const CommandRow& row, const std::vector<std::string>& ws, Com
     }
     if (row.op == Op::Resize) {
         for (const float side : cmd.numbers) {
-            if (side != std::floor(side) || side < 1.f || side > float(kMaxWindowSidePx)) {
-                error = "resize wants whole pixel sizes from 1 to " + std::to_string(kMaxWindowSidePx);
+            if (side < 1.f || side > float(kMaxWindowSidePx)) {
+                error = "resize wants sizes from 1 to " + std::to_string(kMaxWindowSidePx) + " points";
                 return false;
             }
         }
@@ -459,7 +459,7 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
             app_.gameCancelTouches();
             return true;
         case Op::Resize:
-            app_.resizeWindow(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+            app_.resizeFrame({c.numbers[0], c.numbers[1]});
             return true;
         case Op::Recording:
             return sameLaunch(c.launch, error);
