@@ -125,4 +125,37 @@ TEST_F(KitchenArt, SpotlightLeavesTheTapGateClear) {
     }
 }
 
+// A number shrunk to its room must stand on one plain dark window: in every column of the room, on
+// the rows the digits take, the picture shows the window's own colour (no icon, no edge, no body).
+using NumberWindowArt = arttest::ArtTest<res::registerKitchen, res::registerRoom>;
+
+TEST_F(NumberWindowArt, EveryNumbersRoomLiesOnItsPlainWindow) {
+    struct Room {
+        const char* picture;
+        double centreX, widthPt, yFromBottom;  // as the scene places and shrinks its label
+        const char* what;
+    };
+    const Room rooms[] = {
+        {"CookingTopPanel.png", 116, 75, 49, "the served count"},
+        {"CookingTopPanel.png", 221, 60, 47, "the clock"},
+        {"StarPanel.png", 175, 160, 56, "the star balance"},
+    };
+    for (const Room& r : rooms) {
+        SCOPED_TRACE(r.what);
+        const Image& img = pic(r.picture);
+        const int x0 = static_cast<int>(r.centreX - r.widthPt / 2), x1 = static_cast<int>(r.centreX + r.widthPt / 2);
+        const int mid = img.h - static_cast<int>(r.yFromBottom);
+        int off = 0;
+        for (int y = mid - 10; y <= mid + 10; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                int diff = 255 - img.alpha(x, y);
+                for (int c = 0; c < 3; ++c)
+                    diff = std::max(diff, std::abs(img.channel(x, y, c) - img.channel(int(r.centreX), y, c)));
+                if (diff > 8) ++off;
+            }
+        }
+        EXPECT_EQ(off, 0) << off << " pixels of the room are not the window";
+    }
+}
+
 }  // namespace
