@@ -71,8 +71,7 @@ void placeFrame(cairo_t* cr, const Frame& f) { bride::placeAt(cr, f.w, f.h, f.x,
 // ---- Head ----
 
 void facePath(cairo_t* cr) {
-    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166),
-                                            curveStep(50, 196, 36, 226, 0, 230)};
+    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166), curveStep(50, 196, 36, 226, 0, 230)};
     mirroredOutlinePath(cr, kGroomX, {.startDX = 0, .startY = 112, .steps = kHalf, .side = 1});
 }
 
@@ -187,9 +186,10 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
     const Rgb cloth = hex(st.trousers);
     for (int s : {-1, 1}) {
         auto leg = [&](cairo_t* c) {
-            polygonPath(c, std::array<double, 8>{x + s * 6, st.hemY - 10, x + s * 52, st.hemY - 10,
-                                                 x + s * 38, kAnkleY, x + s * 12, kAnkleY}
-                               .data(),
+            polygonPath(c,
+                        std::array<double, 8>{x + s * 6, st.hemY - 10, x + s * 52, st.hemY - 10, x + s * 38, kAnkleY,
+                                              x + s * 12, kAnkleY}
+                            .data(),
                         4);
         };
         shadedShape(cr, leg, cloth, st.hemY, kAnkleY, false);
@@ -215,7 +215,8 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
 template <class At>
 void staggeredRows(int rows, int halfCols, double step, double y0, double dy, At at) {
     for (int row = 0; row < rows; ++row) {
-        for (int col = -halfCols; col <= halfCols; ++col) at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
+        for (int col = -halfCols; col <= halfCols; ++col)
+            at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
     }
 }
 
@@ -228,9 +229,8 @@ void motifButis(cairo_t* cr, const OutfitStyle& st) {
 // Rows of paisleys.
 void motifPaisleys(cairo_t* cr, const OutfitStyle& st) {
     const Rgb c = hex(st.motif);
-    staggeredRows(8, 2, 40, 310, 54, [&](double x, double y) {
-        paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
-    });
+    staggeredRows(8, 2, 40, 310, 54,
+                  [&](double x, double y) { paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20); });
 }
 
 // Fine stripes fanning down the coat.
@@ -316,6 +316,27 @@ constexpr OutfitFn kClosures[] = {closeButtons, closeWrap, closeJacket};
 
 void closureLine(cairo_t* cr, const OutfitStyle& st) { kClosures[int(st.closure)](cr, st); }
 
+// A silk stole over his right shoulder, hanging down that side of his chest: he is never drawn
+// the same both ways, so turning him round shows.
+void stole(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    auto band = [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, x - 28, kNeckY + 4);
+        cairo_curve_to(c, x - 60, kShoulderY - 4, x - 82, kShoulderY + 6, x - 84, kShoulderY + 30);
+        cairo_curve_to(c, x - 80, 420, x - 76, 520, x - 74, st.hemY - 30);
+        cairo_line_to(c, x - 44, st.hemY - 26);
+        cairo_curve_to(c, x - 46, 520, x - 50, 420, x - 52, kShoulderY + 40);
+        cairo_curve_to(c, x - 50, kShoulderY + 16, x - 36, kNeckY + 24, x - 14, kNeckY + 20);
+        cairo_close_path(c);
+    };
+    const Rgb c = hex(st.motif);
+    shadedShape(cr, band, c, kNeckY, st.hemY, true);
+    band(cr);
+    stroke(cr, darker(c, 0.35), 1.5);
+    for (int i = 0; i < 6; ++i) strokeLine(cr, x - 72 + i * 5.5, st.hemY - 28, x - 72 + i * 5.5, st.hemY - 14, c, 2);
+}
+
 void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
     const double x = kGroomX;
     const Rgb trim = hex(st.trim);
@@ -335,6 +356,7 @@ void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
             strokeLine(cr, x + s * 26, kClaspY - 18, x + s * 26, kClaspY + 14, trim, 8);
         }
     }
+    stole(cr, st);
     if (st.sash) {
         auto sash = [x](cairo_t* c) {
             cairo_new_sub_path(c);
