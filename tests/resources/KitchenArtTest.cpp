@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "resources/Registry.h"
@@ -127,9 +128,21 @@ TEST_F(KitchenArt, SpotlightLeavesTheTapGateClear) {
 
 // A number shrunk to its room must stand on one plain dark window: in every column of the room, on
 // the rows the digits take, the picture shows the window's own colour (no icon, no edge, no body).
-using NumberWindowArt = arttest::ArtTest<res::registerKitchen, res::registerRoom>;
+// The generated picture file, read back: the panels' words would load a font whose caches outlive
+// the test if the panel were drawn here.
+std::unique_ptr<Image> generated(const std::string& name) {
+    const std::string path = std::string(VERNOLIA_RESOURCE_DIR) + "/" + name;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    auto img = std::make_unique<Image>(res::Picture{name, w, h, [png](cairo_t* cr, int, int) {
+                                                        cairo_set_source_surface(cr, png, 0, 0);
+                                                        cairo_paint(cr);
+                                                    }});
+    cairo_surface_destroy(png);
+    return img;
+}
 
-TEST_F(NumberWindowArt, EveryNumbersRoomLiesOnItsPlainWindow) {
+TEST(NumberWindowArt, EveryNumbersRoomLiesOnItsPlainWindow) {
     struct Room {
         const char* picture;
         double centreX, widthPt, yFromBottom;  // as the scene places and shrinks its label
@@ -142,7 +155,9 @@ TEST_F(NumberWindowArt, EveryNumbersRoomLiesOnItsPlainWindow) {
     };
     for (const Room& r : rooms) {
         SCOPED_TRACE(r.what);
-        const Image& img = pic(r.picture);
+        const std::unique_ptr<Image> drawn = generated(r.picture);
+        ASSERT_GT(drawn->w, 1) << r.picture << " was not generated";
+        const Image& img = *drawn;
         const int x0 = static_cast<int>(r.centreX - r.widthPt / 2), x1 = static_cast<int>(r.centreX + r.widthPt / 2);
         const int mid = img.h - static_cast<int>(r.yFromBottom);
         int off = 0;

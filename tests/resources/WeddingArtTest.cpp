@@ -180,7 +180,7 @@ using FigureFacingArt = arttest::ArtTest<res::registerBride, res::registerWeddin
 
 TEST_F(FigureFacingArt, EveryDressAndOutfitShowsWhichWayItFaces) {
     for (int n = 1; n <= 10; ++n) {
-        for (const std::string name :
+        for (const std::string& name :
              {"DV_Dress" + std::to_string(n) + ".png", "MDV_Panel1_UI" + std::to_string(n) + ".png"}) {
             SCOPED_TRACE(name);
             const arttest::RenderedPicture& p = pic(name);
