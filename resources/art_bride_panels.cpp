@@ -241,6 +241,21 @@ void nextArrow(cairo_t* cr, int w, int h) {
     glyph(cr, Glyph::Next, w / 2.0 + 3, h / 2.0, w * 0.5, pal::white);
 }
 
+// The frame around the chosen tool and the item in use: a gold ring with a tick at its corner.
+void inUseMark(cairo_t* cr, int w, int h) {
+    roundedRectPath(cr, 5, 5, w - 10, h - 10, 26);
+    stroke(cr, pal::goldDark, 10);
+    roundedRectPath(cr, 5, 5, w - 10, h - 10, 26);
+    stroke(cr, pal::goldLight, 5);
+    circlePath(cr, w - 24, 24, 18);
+    fillStroke(cr, pal::green, pal::white, 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w - 33, 24);
+    cairo_line_to(cr, w - 26, 31);
+    cairo_line_to(cr, w - 14, 17);
+    stroke(cr, pal::white, 4);
+}
+
 // Drawn for 110 × 110.
 void cookIcon(cairo_t* cr, int w, int h) {
     roundButton(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0, pal::marigold);
@@ -303,6 +318,7 @@ void registerPanels(Registry& r) {
     r.picture("side panel.png", 176, 720,
               [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h, 30, hex(0xFCE4EC)); });
     r.picture("Panel_next.png", 96, 96, nextArrow);
+    r.picture("ItemInUseMark.png", 160, 160, inUseMark);
     // The badge is as large as the smallest icon it sits on (centred on it), and its lock sits in
     // the upper right corner so the item stays visible under it.
     r.picture("VideoLock.png", kItemW, kItemH, [](cairo_t* cr, int w, int) { lockBadge(cr, w - 30, 26, 44); });
