@@ -15,8 +15,8 @@ using pal::white;
 
 // Kitchen counter, picture rows (y down) of the 768 × 1024 front: the serving counter where the
 // plates stand, and the cooking platform nearer the player.
-constexpr double kCounterTopY = 405;   // hides the customers below their chests
-constexpr double kCookTopY = 566;      // where the cooking platform starts
+constexpr double kCounterTopY = 405;  // hides the customers below their chests
+constexpr double kCookTopY = 566;     // where the cooking platform starts
 // Dosa pans on the platform (picture coordinates of the pan positions the scene uses).
 constexpr double kTawaX[2] = {101.38, 104.45};
 constexpr double kTawaY[2] = {1024 - 230.40, 1024 - 345.09};
@@ -170,12 +170,18 @@ void inset(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
     stroke(cr, pal::goldDark, 2);
 }
 
+// The panel's number windows, in picture columns: each holds the room its number may fill (the
+// served count 75 points about x 116, the clock 60 points about x 221) with a margin, and the
+// clock icon stands in the gap between them, clear of both numbers.
+constexpr double kServedWindow[2] = {70, 162};
+constexpr double kClockWindow[2] = {184, 258};
+
 void drawTopPanel(cairo_t* cr, int w, int h) {
     framedPanel(cr, 0, 2, w, h - 2, 30, pal::vermilion);
-    customerIcon(cr, 44, h / 2.0, 22, pal::ivory);
-    inset(cr, 72, 26, 88, 44, pal::maroon);
-    clockIcon(cr, 180, h / 2.0 + 2, 16, pal::gold);
-    inset(cr, 198, 26, 62, 44, pal::maroon);
+    customerIcon(cr, 42, h / 2.0, 22, pal::ivory);
+    inset(cr, kServedWindow[0], 24, kServedWindow[1] - kServedWindow[0], 48, pal::maroon);
+    clockIcon(cr, (kServedWindow[1] + kClockWindow[0]) / 2, h / 2.0 + 3, 10, pal::gold);
+    inset(cr, kClockWindow[0], 24, kClockWindow[1] - kClockWindow[0], 48, pal::maroon);
     TextStyle label;
     label.size = 26;
     label.outline = pal::maroon;
@@ -200,7 +206,8 @@ void bubbleBody(cairo_t* cr, int h) {
 }
 
 void drawOrderBoard(cairo_t* cr, int w, int h) {
-    softShadow(cr, [h](cairo_t* k) { bubbleBody(k, h); }, 2, 4, 5, 0.3);
+    softShadow(
+        cr, [h](cairo_t* k) { bubbleBody(k, h); }, 2, 4, 5, 0.3);
     bubbleBody(cr, h);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     stroke(cr, pal::maroon, 5);
@@ -265,7 +272,8 @@ void drawLevelMapTitle(cairo_t* cr, int w, int h) {
     // A ribbon banner with folded ends.
     for (double s : {-1.0, 1.0}) {
         const double x = s < 0 ? 0 : w;
-        const double tail[] = {x, h * 0.3, x - s * 60, h * 0.3, x - s * 60, h * 0.95, x, h * 0.95, x - s * 20, h * 0.62};
+        const double tail[] = {x,        h * 0.3, x - s * 60, h * 0.3,    x - s * 60,
+                               h * 0.95, x,       h * 0.95,   x - s * 20, h * 0.62};
         polygonPath(cr, tail, 5);
         fill(cr, darker(pal::vermilion, 0.3));
     }
@@ -283,8 +291,14 @@ void drawLevelMapTitle(cairo_t* cr, int w, int h) {
     for (double s : {-1.0, 1.0}) marigold(cr, w / 2.0 + s * (w / 2.0 - 72), 8 + h * 0.4, 16);
 }
 
-// The level button: a marigold tile with a deep red medallion for the level number.
+// The level button: a marigold tile with a deep red medallion for the level number and, below it,
+// three sockets where the scene puts the stars the level earned (points from the bottom-left, as
+// the scene places them: the middle socket at (67, 33), the side ones at (30, 30) and (104, 30)).
 constexpr double kBtnNumberY = 150 - 91;  // the number sits 91 points above the bottom
+struct Socket {
+    double x, yFromBottom, r;
+};
+constexpr Socket kStarSockets[] = {{67, 33, 18}, {30, 30, 13}, {104, 30, 13}};
 
 void drawLevelButton(cairo_t* cr, int w, int h) {
     glossyButton(cr, 2, 8, w - 4, h - 8, 24, pal::marigold);
@@ -293,26 +307,31 @@ void drawLevelButton(cairo_t* cr, int w, int h) {
     circlePath(cr, w / 2.0, kBtnNumberY, 39);
     fillRadial(cr, w / 2.0 - 10, kBtnNumberY - 12, 50, lighter(pal::vermilion, 0.15), pal::maroon);
     dotRing(cr, w / 2.0, kBtnNumberY, 34, 18, 1.4, withAlpha(pal::goldLight, 0.8));
-    for (int i = -1; i <= 1; ++i) flower(cr, w / 2.0 + i * 28, h - 30, 7, 5, pal::ivory, pal::vermilion);
+    for (const Socket& s : kStarSockets) {
+        starPath(cr, s.x, h - s.yFromBottom, s.r, s.r * 0.45, 5);
+        fillStroke(cr, withAlpha(darker(pal::marigold, 0.45), 0.55), withAlpha(pal::goldDark, 0.9), 2);
+    }
 }
 
-// A plain padlock: this level opens by winning the one before.
+// A plain padlock: this level opens by winning the one before. It sits in the star row.
 void drawLevelLock(cairo_t* cr, int w, int h) {
     const double cx = w / 2.0, bodyTop = h * 0.42;
     cairo_new_path(cr);
     cairo_arc(cr, cx, bodyTop, w * 0.27, kPi, 2 * kPi);
-    stroke(cr, hex(0x6E7683), 11);
+    stroke(cr, hex(0x6E7683), w * 0.145);
     cairo_new_path(cr);
     cairo_arc(cr, cx, bodyTop, w * 0.27, kPi, 2 * kPi);
-    stroke(cr, hex(0xDDE2E8), 4);
-    auto body = [=](cairo_t* k) { roundedRectPath(k, 4, bodyTop, w - 8, h - bodyTop - 4, 12); };
+    stroke(cr, hex(0xDDE2E8), w * 0.053);
+    auto body = [=](cairo_t* k) { roundedRectPath(k, 3, bodyTop, w - 6, h - bodyTop - 3, 7); };
     softShadow(cr, body, 0, 3, 3, 0.4);
     shadedShape(cr, body, pal::gold, bodyTop, h - 4);
     body(cr);
     stroke(cr, pal::goldDark, 2.5);
-    circlePath(cr, cx, bodyTop + 18, 7);
+    const double hole = (h - bodyTop) / 51;  // the keyhole follows the body's height
+    circlePath(cr, cx, bodyTop + 18 * hole, 7 * hole);
     fill(cr, pal::maroon);
-    const double slot[] = {cx - 4, bodyTop + 20, cx + 4, bodyTop + 20, cx + 6, bodyTop + 36, cx - 6, bodyTop + 36};
+    const double slot[] = {cx - 4 * hole, bodyTop + 20 * hole, cx + 4 * hole, bodyTop + 20 * hole,
+                           cx + 6 * hole, bodyTop + 36 * hole, cx - 6 * hole, bodyTop + 36 * hole};
     polygonPath(cr, slot, 4);
     fill(cr, pal::maroon);
 }
@@ -398,7 +417,7 @@ void drawNextButton(cairo_t* cr, int w, int h) {
 
 // ---- Result popup ----
 
-constexpr double kStarRowY = 150;   // picture row of the middle star (290 points above the bottom)
+constexpr double kStarRowY = 150;       // picture row of the middle star (290 points above the bottom)
 constexpr double kServedY = 440 - 117;  // the served count's row
 
 void popupBoard(cairo_t* cr, int w, int h, Rgb ribbon, const char* title) {
@@ -463,8 +482,8 @@ constexpr PictureRow kScreens[] = {
     {"CookingLS_BG.png", 1024, 1024, drawLevelMapBg},
     {"CookingLS_Text.png", 520, 110, drawLevelMapTitle},
     {"CookingLS_LvlBtn.png", 134, 150, drawLevelButton},
-    {"CookingLS_LvlBtnLock.png", 76, 88, drawLevelLock},
-    {"CookingLS_LvlStar.png", 52, 50, drawLevelStar},
+    {"CookingLS_LvlBtnLock.png", 40, 46, drawLevelLock},
+    {"CookingLS_LvlStar.png", 40, 38, drawLevelStar},
     {"DemoTransparent.png", 2048, 2048, drawSpotlight},
     {"Demo_NextBtn.png", 240, 104, drawNextButton},
     {"LevelCompletePopup.png", 520, 440, drawWonBoard},
@@ -475,8 +494,6 @@ constexpr PictureRow kScreens[] = {
 
 }  // namespace
 
-void registerScreens(Registry& r) {
-    r.pictureTable(kScreens);
-}
+void registerScreens(Registry& r) { r.pictureTable(kScreens); }
 
 }  // namespace res::kitchen

@@ -416,6 +416,27 @@ void drawLoadingDot(cairo_t* cr, int w, int h) {
     fillStroke(cr, pal::goldLight, pal::maroon, 2);
 }
 
+// The way on to the next step: green, not the pink of the menu, back and page arrows, with a
+// double chevron that leads out of the screen rather than to another page.
+void drawOnwardButton(cairo_t* cr, int w, int h) {
+    const double r = std::min(w, h) / 2.0;
+    roundButton(cr, w / 2.0, h / 2.0, r, pal::green);
+    auto chevrons = [&](double dy, Rgb c) {
+        for (double dx : {-0.26, 0.14}) {
+            const double x = w / 2.0 + dx * r, y = h / 2.0 + dy;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x - r * 0.16, y - r * 0.38);
+            cairo_line_to(cr, x + r * 0.22, y);
+            cairo_line_to(cr, x - r * 0.16, y + r * 0.38);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            stroke(cr, c, r * 0.2);
+        }
+    };
+    chevrons(r * 0.05, {0, 0, 0, 0.25});
+    chevrons(0, pal::white);
+}
+
 constexpr PictureRow kPictures[] = {
     {"MS_background.png", 1024, 1024, drawMainBackground},
     // The title stands right of centre (x 514) and fits the portrait width beside it.
@@ -430,7 +451,7 @@ constexpr PictureRow kPictures[] = {
     {"home.png", 100, 100, iconPicture<Glyph::Home, pal::teal>},
     {"CloseBtn.png", kCloseButtonPt, kCloseButtonPt, iconPicture<Glyph::Close, pal::vermilion>},
     {"setting_Menu.png", 100, 100, iconPicture<Glyph::Menu, pal::magenta>},
-    {"setting_next.png", 100, 100, iconPicture<Glyph::Next, pal::magenta>},
+    {"setting_next.png", 100, 100, drawOnwardButton},
     {"settingBackBtn.png", 100, 100, iconPicture<Glyph::Back, pal::magenta>},
     {"ReplayBtn.png", 100, 100, iconPicture<Glyph::Replay, pal::magenta>},
     {"Levelbg.png", 1024, 1024, drawLevelBackground},

@@ -1,11 +1,12 @@
 // The living room: its background, fixed furniture and pillars, the plus markers, the star
 // balance panel and buttons, the decoration panel with its boxes, the not-enough-stars popup,
 // the room photo's buttons, and the ten slots' items with their thumbnails (art_room_items.cpp).
+#include "resources/art_room.h"
+
 #include <cmath>
 #include <string>
 
 #include "resources/Draw.h"
-#include "resources/art_room.h"
 
 namespace res {
 
@@ -14,9 +15,9 @@ namespace {
 using namespace draw;
 using namespace room;
 
-constexpr Rgb kWall = hex(0xF7D9B5);       // warm peach plaster
-constexpr Rgb kWallLow = hex(0xE9B98C);    // the wall below the rail
-constexpr Rgb kFloorStone = hex(0xE6CFAE); // the bare floor before a floor is bought
+constexpr Rgb kWall = hex(0xF7D9B5);        // warm peach plaster
+constexpr Rgb kWallLow = hex(0xE9B98C);     // the wall below the rail
+constexpr Rgb kFloorStone = hex(0xE6CFAE);  // the bare floor before a floor is bought
 
 // Background x of a room x, and background y of a room y (portrait; art_room.h).
 constexpr double bgX(double roomX) { return roomX - kBgCentreX + kBgWidth / 2.0; }
@@ -68,7 +69,10 @@ void tallPlant(cairo_t* cr, double cx, double by) {
     }
     trapezoidPath(cr, cx, by - 110, 50, by, 36);
     fillLinear(cr, cx - 50, 0, hex(0xC8643C), cx + 50, 0, hex(0x8E3E22));
-    for (int i = 0; i < 3; ++i) { circlePath(cr, cx - 24 + i * 24, by - 60, 7); fill(cr, pal::gold); }
+    for (int i = 0; i < 3; ++i) {
+        circlePath(cr, cx - 24 + i * 24, by - 60, 7);
+        fill(cr, pal::gold);
+    }
 }
 
 void drawFurniture(cairo_t* cr, int w, int h) {
@@ -126,7 +130,10 @@ void drawPillars(cairo_t* cr, int w, int h) {
         // Capital under the ceiling and the base on the floor.
         roundedRectPath(cr, x0 - 18, capital, kPillarW + 36, 26, 6);
         fillLinear(cr, 0, capital, pal::goldLight, 0, capital + 26, pal::goldDark);
-        for (int i = 0; i < 5; ++i) { petalPath(cr, cx - 36 + i * 18, capital + 26, 26, 14, 180); fill(cr, pal::gold); }
+        for (int i = 0; i < 5; ++i) {
+            petalPath(cr, cx - 36 + i * 18, capital + 26, 26, 14, 180);
+            fill(cr, pal::gold);
+        }
         roundedRectPath(cr, x0 - 14, floor - 54, kPillarW + 28, 20, 4);
         fill(cr, pal::gold);
         roundedRectPath(cr, x0 - 24, floor - 34, kPillarW + 48, 34, 4);
@@ -147,16 +154,21 @@ void drawPlusMarker(cairo_t* cr, int w, int h) {
     iconButton(cr, w - 12, h - 12, pal::marigold, Glyph::Plus);
 }
 
+// The count stands at x 175 and is shrunk to 160 points when wider, so its dark window spans that
+// room with a margin on each side and the star keeps to the left of it.
+constexpr double kCountX = 175, kCountRoom = 160, kCountMargin = 9;
+
 void drawStarPanel(cairo_t* cr, int w, int h) {
-    const PathFn body = [=](cairo_t* k) { roundedRectPath(k, 30, 12, w - 46, h - 26, (h - 26) / 2.0); };
+    const PathFn body = [=](cairo_t* k) { roundedRectPath(k, 26, 12, w - 32, h - 26, (h - 26) / 2.0); };
     softShadow(cr, body, 0, 3, 4);
     body(cr);
     fillLinear(cr, 0, 12, pal::vermilion, 0, h - 14, pal::maroon);
     body(cr);
     stroke(cr, pal::gold, 5);
-    roundedRectPath(cr, 100, 26, w - 124, h - 52, (h - 52) / 2.0);
+    const double half = kCountRoom / 2 + kCountMargin;
+    roundedRectPath(cr, kCountX - half, 26, 2 * half, h - 52, (h - 52) / 2.0);
     fill(cr, withAlpha(pal::black, 0.25));
-    goldStar(cr, 52, h / 2.0, 46);
+    goldStar(cr, 46, h / 2.0, 42);
 }
 
 // A frying pan with a star in it: cooking earns stars.
@@ -176,9 +188,12 @@ void drawCookButton(cairo_t* cr, int w, int h) {
     goldStar(cr, c - 8, c + 2, 22);
 }
 
-// A hand whose index finger points up and to the left, at the picture's top-left corner.
+// A hand whose index finger points up and to the right, at the picture's top-right corner: the
+// room's cooking button stands at the right edge, so the hand hangs to its left, on screen.
 void drawHintHand(cairo_t* cr, int w, int h) {
     scoped(cr, [&] {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
         cairo_translate(cr, 6, 6);
         cairo_scale(cr, 0.85, 0.85);
         cairo_rotate(cr, -kPi / 5);
@@ -190,7 +205,10 @@ void drawHintHand(cairo_t* cr, int w, int h) {
         softShadow(cr, shape, 3, 4, 5);
         roundedRectPath(cr, -18, 50, 66, 72, 24);
         fillStroke(cr, skin, line, 3);
-        for (int i = 0; i < 3; ++i) { roundedRectPath(cr, 6 + i * 14, 46, 16, 30, 8); fillStroke(cr, skin, line, 2.5); }
+        for (int i = 0; i < 3; ++i) {
+            roundedRectPath(cr, 6 + i * 14, 46, 16, 30, 8);
+            fillStroke(cr, skin, line, 2.5);
+        }
         roundedRectPath(cr, -11, 0, 22, 76, 11);
         fillStroke(cr, skin, line, 3);
         roundedRectPath(cr, -6, 4, 12, 12, 5);
@@ -227,11 +245,13 @@ void drawBox(cairo_t* cr, int w, int h, bool chosen) {
         roundedRectPath(cr, 0, 0, w, h, 22);
         fillRadial(cr, w / 2.0, h / 2.0, h * 0.6, withAlpha(pal::goldLight, 0.9), withAlpha(pal::gold, 0.4));
     }
-    softShadow(cr, [=](cairo_t* k) { roundedRectPath(k, 8, 8, w - 16, h - 16, 18); }, 0, 3, 5);
+    softShadow(
+        cr, [=](cairo_t* k) { roundedRectPath(k, 8, 8, w - 16, h - 16, 18); }, 0, 3, 5);
     roundedRectPath(cr, 8, 8, w - 16, h - 16, 18);
     fillLinear(cr, 0, 8, pal::white, 0, h - strip, chosen ? hex(0xFFF0C2) : pal::cream);
     roundedRectPath(cr, 14, h - strip + 6, w - 28, strip - 20, 14);
-    fillLinear(cr, 0, h - strip, chosen ? pal::magenta : pal::teal, 0, h - 14, chosen ? darker(pal::magenta, 0.3) : pal::tealDark);
+    fillLinear(cr, 0, h - strip, chosen ? pal::magenta : pal::teal, 0, h - 14,
+               chosen ? darker(pal::magenta, 0.3) : pal::tealDark);
     roundedRectPath(cr, 8, 8, w - 16, h - 16, 18);
     stroke(cr, chosen ? pal::magenta : pal::gold, chosen ? 6 : 4);
     if (chosen) {  // a tick in the corner marks the variant in use
@@ -254,7 +274,10 @@ void drawNotEnoughBox(cairo_t* cr, int w, int h) {
     text(cr, "Not Enough Stars!", w / 2.0 - 10, 66, title);
     // A star with a little frown.
     goldStar(cr, w / 2.0, 142, 48);
-    for (double ex : {w / 2.0 - 13, w / 2.0 + 13}) { circlePath(cr, ex, 136, 4.5); fill(cr, pal::maroon); }
+    for (double ex : {w / 2.0 - 13, w / 2.0 + 13}) {
+        circlePath(cr, ex, 136, 4.5);
+        fill(cr, pal::maroon);
+    }
     cairo_arc(cr, w / 2.0, 164, 11, kPi * 1.15, kPi * 1.85);
     stroke(cr, pal::maroon, 3.5);
     TextStyle msg;
@@ -282,7 +305,7 @@ constexpr PictureRow kPictures[] = {
     {"RoomDeco_Thambhlo.png", kPillarPictureW, kPillarPictureH, drawPillars},
     {"RoomDeco_StambTop.png", kPillarPictureW, 40, drawPillarTop},
     {"RoomDeco_PlusThumb_0.png", 96, 96, drawPlusMarker},
-    {"StarPanel.png", 270, 112, drawStarPanel},
+    {"StarPanel.png", 284, 112, drawStarPanel},
     {"DecoPlayBtn.png", 150, 150, drawCookButton},
     {"Hand_Hint.png", 110, 140, drawHintHand},
     {"seeBtn.png", 130, 130, iconPicture<Glyph::Camera, pal::teal>},
@@ -308,8 +331,10 @@ void registerRoom(Registry& r) {
     for (int s = 0; s < kSlots; ++s) {
         for (int v = 0; v < kVariants; ++v) {
             const SlotFrame& f = kSlotFrames[s];
-            r.picture(itemName("RoomDeco_UseItm_", s, v), f.w, f.h, [s, v](cairo_t* cr, int, int) { drawSlotItem(cr, s, v); });
-            r.picture(itemName("RoomDeco_SubThumb_", s, v), 124, 104, [s, v](cairo_t* cr, int w, int h) { drawSlotThumb(cr, s, v, w, h); });
+            r.picture(itemName("RoomDeco_UseItm_", s, v), f.w, f.h,
+                      [s, v](cairo_t* cr, int, int) { drawSlotItem(cr, s, v); });
+            r.picture(itemName("RoomDeco_SubThumb_", s, v), 124, 104,
+                      [s, v](cairo_t* cr, int w, int h) { drawSlotThumb(cr, s, v, w, h); });
         }
     }
 }

@@ -316,6 +316,27 @@ constexpr OutfitFn kClosures[] = {closeButtons, closeWrap, closeJacket};
 
 void closureLine(cairo_t* cr, const OutfitStyle& st) { kClosures[int(st.closure)](cr, st); }
 
+// A silk stole over his right shoulder, hanging down that side of his chest: he is never drawn
+// the same both ways, so turning him round shows.
+void stole(cairo_t* cr, const OutfitStyle& st) {
+    const double x = kGroomX;
+    auto band = [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, x - 28, kNeckY + 4);
+        cairo_curve_to(c, x - 60, kShoulderY - 4, x - 82, kShoulderY + 6, x - 84, kShoulderY + 30);
+        cairo_curve_to(c, x - 80, 420, x - 76, 520, x - 74, st.hemY - 30);
+        cairo_line_to(c, x - 44, st.hemY - 26);
+        cairo_curve_to(c, x - 46, 520, x - 50, 420, x - 52, kShoulderY + 40);
+        cairo_curve_to(c, x - 50, kShoulderY + 16, x - 36, kNeckY + 24, x - 14, kNeckY + 20);
+        cairo_close_path(c);
+    };
+    const Rgb c = hex(st.motif);
+    shadedShape(cr, band, c, kNeckY, st.hemY, true);
+    band(cr);
+    stroke(cr, darker(c, 0.35), 1.5);
+    for (int i = 0; i < 6; ++i) strokeLine(cr, x - 72 + i * 5.5, st.hemY - 28, x - 72 + i * 5.5, st.hemY - 14, c, 2);
+}
+
 void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
     const double x = kGroomX;
     const Rgb trim = hex(st.trim);
@@ -335,6 +356,7 @@ void coatBorders(cairo_t* cr, const OutfitStyle& st, bool bent) {
             strokeLine(cr, x + s * 26, kClaspY - 18, x + s * 26, kClaspY + 14, trim, 8);
         }
     }
+    stole(cr, st);
     if (st.sash) {
         auto sash = [x](cairo_t* c) {
             cairo_new_sub_path(c);

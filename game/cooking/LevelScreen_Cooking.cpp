@@ -32,13 +32,16 @@ constexpr float kNumberSizePt = 50.f;
 constexpr eng::Vec2 kNumberAt{67, 91};
 constexpr float kNumberMaxWidthPt = 85.f;
 
-// A button's stars: the top one, then the two smaller ones at its sides.
+// A button's stars sit in the three sockets of its bottom row, below the number: the middle one,
+// then the two smaller ones at its sides.
 struct StarSpot {
     eng::Vec2 at;
     float scale;
 };
 constexpr std::array<StarSpot, LevelScreen_Cooking::kStarsPerLevel> kStarSpots = {
-    {{{64, 177}, 1.f}, {{30, 161}, 0.75f}, {{100, 161}, 0.75f}}};
+    {{{67, 33}, 1.f}, {{30, 30}, 0.75f}, {{104, 30}, 0.75f}}};
+// A locked level has no stars yet: its lock takes the star row and leaves the number readable.
+constexpr eng::Vec2 kLockAt{67, 32};
 
 constexpr eng::Vec2 kPanelLandscape{934, 713}, kPanelPortrait{678, 969};
 constexpr int kPanelZ = 10;
@@ -88,7 +91,7 @@ void LevelScreen_Cooking::addLevelButton(int i, int reachedIndex) {
     number->setPosition(kNumberAt);
     const float width = number->getContentSize().width;
     if (width > kNumberMaxWidthPt) number->setScale(kNumberMaxWidthPt / width);
-    locks_[at] = createSprite(button, "CookingLS_LvlBtnLock.png", kNumberAt, 0);
+    locks_[at] = createSprite(button, "CookingLS_LvlBtnLock.png", kLockAt, 0);
     const bool open = i <= reachedIndex;
     locks_[at]->setVisible(!open);
     const int earned = open ? GameHandler::get()->getLevelStar(level) : 0;

@@ -44,7 +44,9 @@ constexpr float kServedSizePt = 65.f;
 constexpr eng::Vec2 kServedAt{260, 117};
 constexpr float kServedMaxWidthPt = 260.f;
 
-constexpr eng::Vec2 kPanelLandscape{512, 713}, kPanelPortrait{384, 969};
+// The balance stands clear of the kitchen's top panel: in portrait between it and the board's
+// ribbon (a phone's lifted top panel leaves the same gap), in landscape to the panel's left.
+constexpr eng::Vec2 kPanelLandscape{250, 713}, kPanelPortrait{384, 826};
 constexpr float kBalanceIntervalSec = 0.1f;
 constexpr float kConfettiBelowPt = 100.f;
 
@@ -84,8 +86,8 @@ bool WellDonePopup::initWithResult(bool won, int stars, int target, int served) 
     createStars();
     createServedText(target, served);
     popUp();
-    const StarPanel panel = createStarPanel(this, phoneLifted(byOrientation(kPanelLandscape, kPanelPortrait)), 0,
-                                            GameHandler::get()->getStar());
+    const StarPanel panel =
+        createStarPanel(this, byOrientation(kPanelLandscape, kPanelPortrait), 0, GameHandler::get()->getStar());
     panel_ = panel.panel;
     balance_ = panel.count;
     balance_->schedule([this](float) { showBalance(); }, kBalanceIntervalSec, "showBalance");

@@ -139,8 +139,9 @@ void LivingRoomDecoration::createButtons() {
     cooking_ = createSprite(this, "DecoPlayBtn.png", {byOrientation(944.f, 688.f), lowY}, kButtonZ);
     cooking_->setAnchorPoint(kBottom);
     const eng::Size c = cooking_->getContentSize();
+    // The button stands at the right edge: the hand points at it from its left.
     hand_ = createSprite(cooking_, "Hand_Hint.png", {c.width / 2, c.height / 2}, 0);
-    hand_->setAnchorPoint({0.f, 1.f});
+    hand_->setAnchorPoint({1.f, 1.f});
     hand_->runAction(
         eng::repeatForever(eng::sequence(eng::scaleTo(kHandPulseSec, 0.8f), eng::scaleTo(kHandPulseSec, 1.1f))));
     hand_->runAction(eng::repeatForever(

@@ -95,6 +95,8 @@ protected:
     bool touchTools() override;
     // Puts an item on the bride; scenes with another figure say what instead.
     virtual void applyItem(int tool, int item);
+    // The item of the tool that is in use (0 for none); scenes with another figure say which.
+    virtual int itemInUse(int tool) const;
     // Lock badges sit on the item icons.
     eng::Sprite* lockedIcon(const LockRow& row) const override { return itemIcon(row.tool, row.item); }
     // Lock badges take their tool's badge scale.
@@ -116,6 +118,9 @@ private:
     Step touchItemPageButtons();
     Step touchItemIcons();
     int lastToolPage() const;
+    // Keeps the in-use marks on the chosen tool's icon and on the icon of its item in use.
+    void followMarks();
+    static void placeMark(eng::Sprite* mark, const eng::Sprite* icon);
 
     PanelConfig cfg_;                                   // the scene's page tables
     std::vector<std::vector<eng::Sprite*>> itemIcons_;  // by tool, then by item, through itemIcon
@@ -124,4 +129,6 @@ private:
     int toolPage_ = 0;                                  // page of the tool panel
     int itemPage_ = 0;                                  // page of the item panel
     int firstItem_ = 0, lastItem_ = 0;                  // items on the current item page
+    eng::Sprite* toolMark_ = nullptr;                   // frames the chosen tool's icon
+    eng::Sprite* itemMark_ = nullptr;                   // frames the icon of the item in use
 };

@@ -191,6 +191,8 @@ void CompetitionScreen::decideResult() {
     eng::log("abcd: myScore=%d,oppScore=%d", myScore(), oppScore());
     // A tie goes to the opponent.
     const CS winner = oppScore() < myScore() ? CS::Player : CS::Opponent;
+    playerWon_ = winner == CS::Player;
+    banner_->setTexture(playerWon_ ? "Winner.png" : "Winner_Lost.png");
     for (eng::Layer* figure : figures(other(winner))) figure->setLocalZOrder(kBackZ);
     stepForward(winner);
     eng::Sprite* next = nextButton();
@@ -214,8 +216,9 @@ void CompetitionScreen::presentResult() {
     confetti->setPosition(byOrientation(kConfettiLandscape, kConfettiPortrait));
     confetti->setAutoRemoveOnFinish(true);
     confetti->resetSystem();
+    // Only a win sparkles.
     banner_->runAction(eng::sequence(eng::easeBackOut(eng::scaleTo(kBannerSec, 1.f)), eng::callFunc([this] {
-                                         if (leaving()) return;
+                                         if (leaving() || !playerWon_) return;
                                          for (eng::ParticleSystem* sparks : bannerSparks_) sparks->resetSystem();
                                      })));
     for (CS side : {CS::Player, CS::Opponent}) {

@@ -73,6 +73,10 @@ constexpr float kScoreSizePt = 50.f;
 constexpr float kNameAbovePt = 20.f;
 // A longer name ("Aadarshini+Jayanand") is shrunk to this width.
 constexpr float kNameMaxWidthPt = 235.f;
+constexpr eng::Color4B kNameColour{255, 224, 130, 255};
+constexpr eng::Color4B kNameHalo{45, 10, 30, 255};
+constexpr V kNameHaloOffset{2, -3};
+constexpr float kNameHaloBlurPt = 3.f;
 
 constexpr V kScanAt{385.74f, 215.f};
 constexpr float kScanScaleX = 1.7f;
@@ -233,9 +237,13 @@ void CompetitionScreen::createNames() {
     for (size_t i = 0; i < 2; ++i) {
         eng::Label* name = eng::Label::createWithTTF(names[i], kFont, kScoreSizePt);
         name->enableBold();
+        // On its dark plate the name reads over any skirt's hem and over the stage floor.
+        name->setTextColor(kNameColour);
+        name->enableShadow(kNameHalo, kNameHaloOffset, kNameHaloBlurPt);
         eng::Sprite* panel = sides_[i].panel;
-        panel->addChild(name);
         const eng::Size s = panel->getContentSize();
+        createSprite(panel, "Bettle_NamePnl.png", {s.width / 2, s.height + kNameAbovePt}, 0);
+        panel->addChild(name, 1);
         name->setPosition(s.width / 2, s.height + kNameAbovePt);
         const float width = name->getContentSize().width;
         if (width > kNameMaxWidthPt) name->setScale(kNameMaxWidthPt / width);
@@ -253,7 +261,8 @@ void CompetitionScreen::createTrophyAndBanner() {
     const eng::Size s = banner_->getContentSize();
     for (size_t i = 0; i < 2; ++i) {
         bannerSparks_[i] = eng::ParticleSystem::create(eng::format("WinParticle_%d.plist", static_cast<int>(i)));
-        banner_->addChild(bannerSparks_[i]);
+        // Behind the ribbon: the sparks burst around it and never over its words.
+        banner_->addChild(bannerSparks_[i], -1);
         bannerSparks_[i]->setPosition(s.width / 2, s.height / 2);
         bannerSparks_[i]->stopSystem();
     }

@@ -125,7 +125,8 @@ private:
     eng::ParticleSystem* scan_ = nullptr;                 // sweeps the stage during a count
     eng::Sprite* trophy_ = nullptr;                       // grows in with the result
     eng::Sprite* rays_ = nullptr;                         // turn behind the trophy
-    eng::Sprite* banner_ = nullptr;                       // "Winner"
+    eng::Sprite* banner_ = nullptr;                       // "WINNER", or the loss on a plum ribbon
+    bool playerWon_ = false;                              // set when the result is decided
     std::array<eng::ParticleSystem*, 2> bannerSparks_{};  // the banner's emitters
     eng::LayerColor* dim_ = nullptr;                      // darkens the loser and the stage
     SceneButtons buttons_;                                // menu (the busy gate) and next

@@ -146,6 +146,8 @@ void MenDressup::CreateSidePanel() {
     createPageButtons(itemPanel_, kItemNextPage, kItemPrevPage, itemNext_, itemPrev_);
 }
 
+int MenDressup::itemInUse(int tool) const { return WhichMenDressTouch[tool]; }
+
 void MenDressup::applyItem(int tool, int item) {
     groom_.wear(tool, item);
     WhichMenDressTouch[tool] = item;

@@ -31,6 +31,7 @@ protected:
     MenDressup();
     // The item goes on the groom and into the look state.
     void applyItem(int tool, int item) override;
+    int itemInUse(int tool) const override;
 
 private:
     GroomFigure groom_;                // the groom the items go on

@@ -20,10 +20,17 @@ using V = eng::Vec2;
 constexpr int kBackdrops = 5;
 constexpr const char* kBackdropPicture = "PhotoShoot_Bkg%d.png";
 
-// The couple: the bride's body layer lower and to the right, the groom's to the left.
-constexpr V kBrideLayer{120, -80};
+// The couple: the bride's body layer to the right, the groom's to the left. In portrait both stand
+// at one scale with the bride's hem and the groom's feet on one floor line 30 points up (her hem
+// would run off the bottom at full size); landscape keeps the layers as built.
+struct CoupleLayout {
+    V bride;      // the bride's body layer
+    V groom;      // the groom's layer
+    float scale;  // of both layers, about their middles
+};
+constexpr CoupleLayout kCoupleLandscape{{120, -80}, {-100, 0}, 1.f};
+constexpr CoupleLayout kCouplePortrait{{120, -30}, {-100, -120}, 0.92f};
 constexpr float kBrideHandsX = 368.f;
-constexpr V kGroomLayer{-100, 0};
 
 // The competition of the couple costs three stars.
 constexpr int kCompetitionPrice = 3;
@@ -88,7 +95,7 @@ eng::Sprite* addTouchArea(eng::Layer* layer, const eng::Sprite* measuredFrom) {
 void mirror(eng::Layer* layer) {
     const bool facing = layer->getTag() == kFacing;
     layer->setTag(facing ? kMirrored : kFacing);
-    layer->setScaleX(facing ? -1.f : 1.f);
+    layer->setScaleX(-layer->getScaleX());
 }
 
 }  // namespace
@@ -117,13 +124,17 @@ bool PhotoShoot::init() {
 }
 
 void PhotoShoot::CreateCharacter() {
-    bride_ = BrideFigure::full(this, {kBrideLayer, kBrideHandsX});
+    const CoupleLayout couple = byOrientation(kCoupleLandscape, kCouplePortrait);
+    bride_ = BrideFigure::full(this, {couple.bride, kBrideHandsX});
+    bride_.layer()->setScale(couple.scale);
     bride_.layer()->setTag(kFacing);
     brideArea_ = addTouchArea(bride_.layer(), bride_.part(BridePart::Dress));
 }
 
 void PhotoShoot::createBoyCharacter() {
-    groom_ = GroomFigure::create(this, kGroomLayer);
+    const CoupleLayout couple = byOrientation(kCoupleLandscape, kCouplePortrait);
+    groom_ = GroomFigure::create(this, couple.groom);
+    groom_.layer()->setScale(couple.scale);
     groom_.layer()->setTag(kFacing);
     groomArea_ = addTouchArea(groom_.layer(), groom_.part(GroomPart::FirstItem));
     groom_.applyLookState();

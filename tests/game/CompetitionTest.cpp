@@ -342,6 +342,57 @@ TEST_F(CompetitionTest, EqualTotalsMakeTheOpponentTheWinner) {
     EXPECT_EQ(s->trophy()->getFileName(), "Trophy_1.png");
 }
 
+// The ribbon tells the player the result: a win says so and sparkles, and a loss (a tie
+// included) says the player lost, without a celebration; the sparks burst behind the ribbon.
+TEST_F(CompetitionTest, TheBannerSaysWhoWonAndOnlyAWinSparkles) {
+    struct Case {
+        int wornA, wornB;  // the player's groom items
+        uint64_t seed;
+        const char* banner;
+        bool sparkles;
+    };
+    const Case cases[] = {
+        {2, 4, kSeed45Against40, "Winner.png", true},
+        {0, 0, kSeedTiedAt35, "Winner_Lost.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.banner);
+        clearLookState();
+        WhichMenDressTouch[1] = c.wornA;
+        WhichMenDressTouch[2] = c.wornB;
+        CompetitionScreen* s = open(7, c.seed);
+        ASSERT_TRUE(runToResult(s));
+        waitSec(0.1);
+        EXPECT_EQ(s->banner()->getFileName(), c.banner);
+        int emitters = 0;
+        for (eng::Node* child : s->banner()->getChildren()) {
+            auto* sparks = dynamic_cast<eng::ParticleSystem*>(child);
+            if (!sparks) continue;
+            ++emitters;
+            EXPECT_EQ(sparks->isActive(), c.sparkles);
+            EXPECT_LT(sparks->getLocalZOrder(), 0) << "sparks drawn over the ribbon's words";
+        }
+        EXPECT_EQ(emitters, 2);
+    }
+}
+
+// Each name stands on its dark plate, so that it reads over a skirt's hem as over the floor.
+TEST_F(CompetitionTest, EachNameStandsOnItsDarkPlate) {
+    CompetitionScreen* s = open(4, 1);
+    waitSec(7);  // the panels are open
+    for (CS side : {CS::Player, CS::Opponent}) {
+        const eng::Label* name = s->nameLabel(side);
+        const eng::Sprite* plate = nullptr;
+        for (eng::Node* child : name->getParent()->getChildren()) {
+            auto* sprite = dynamic_cast<eng::Sprite*>(child);
+            if (sprite && sprite->getFileName() == "Bettle_NamePnl.png") plate = sprite;
+        }
+        ASSERT_NE(plate, nullptr);
+        EXPECT_LT(plate->getLocalZOrder(), name->getLocalZOrder());
+        EXPECT_TRUE(inside(worldBox(name), worldBox(plate))) << str(worldBox(name)) << " off " << str(worldBox(plate));
+    }
+}
+
 // ---- the intro and the run
 
 TEST_F(CompetitionTest, TheIntroRunsOnItsTimeline) {

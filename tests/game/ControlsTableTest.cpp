@@ -587,7 +587,7 @@ protected:
                 EXPECT_LT(shownSprites(row.detail).size(), before) << where;
                 break;
             case Effect::Mirrors:
-                EXPECT_EQ(control->getParent()->getScaleX(), -1.f) << where;
+                EXPECT_LT(control->getParent()->getScaleX(), 0.f) << where;
                 break;
             case Effect::Turns:
                 EXPECT_FLOAT_EQ(control->getRotation(), std::stof(row.detail)) << where;

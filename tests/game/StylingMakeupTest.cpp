@@ -417,3 +417,52 @@ TEST_P(MakeupShapeTest, ATappedItemGoesOnTheBride) {
 INSTANTIATE_TEST_SUITE_P(Windows, MakeupShapeTest, testing::Values("768x1024", "1024x768", "1080x1920", "1920x1080"));
 
 }  // namespace
+
+namespace {
+
+// The mark frames exactly one icon: null when it is hidden.
+const eng::Sprite* marked(const std::vector<const eng::Sprite*>& icons, const eng::Sprite* mark) {
+    if (!mark->isVisible()) return nullptr;
+    for (const eng::Sprite* icon : icons) {
+        if (icon->getParent() == mark->getParent() && icon->getPosition() == mark->getPosition() &&
+            icon->getScaleX() > 0.f)
+            return icon;
+    }
+    return nullptr;
+}
+
+const eng::Sprite* markOf(const eng::Node* parent) {
+    for (const eng::Node* child : parent->getChildren()) {
+        const auto* s = dynamic_cast<const eng::Sprite*>(child);
+        if (s && s->getFileName() == "ItemInUseMark.png") return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The chosen tool and the item in use are framed, and the frame follows the look: a tool whose
+// item is already worn shows it framed at once, a tap on another item moves the frame there.
+TEST_F(MakeupTest, TheChosenToolAndTheItemInUseAreFramed) {
+    WhichEyeLashTouch = 3;
+    enterMakeup();
+    MakeupView* m = studio();
+    chooseTool(8);  // the eyelashes
+    const eng::Sprite* toolMark = markOf(m->toolIcon(8)->getParent());
+    const eng::Sprite* itemMark = markOf(m->itemIcon(8, 1)->getParent());
+    ASSERT_NE(toolMark, nullptr);
+    ASSERT_NE(itemMark, nullptr);
+    std::vector<const eng::Sprite*> tools, items;
+    for (int t = 1; t <= 11; ++t) tools.push_back(m->toolIcon(t));
+    for (int n = 1; n <= 10; ++n) items.push_back(m->itemIcon(8, n));
+    EXPECT_EQ(marked(tools, toolMark), m->toolIcon(8));
+    EXPECT_EQ(marked(items, itemMark), m->itemIcon(8, 3));
+    tapItem(1);
+    waitSec(stylingtest::kSettleSec);
+    EXPECT_EQ(marked(items, itemMark), m->itemIcon(8, 1));
+    // On another page the worn item is not shown, and neither is its frame.
+    tapNode(m->itemPageButton(true));
+    waitSec(stylingtest::kSettleSec);
+    EXPECT_EQ(marked(items, itemMark), nullptr);
+    EXPECT_FALSE(itemMark->isVisible());
+}

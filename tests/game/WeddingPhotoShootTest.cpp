@@ -65,12 +65,13 @@ TEST_F(PhotoShootTest, TheCoupleIsRebuiltFromTheLookStateWithTheGroomOverTheBrid
     EXPECT_EQ(whichLevel, SCENE_PHOTO_SHOOT);
     const BrideFigure& bride = ps()->bride();
     const GroomFigure& groom = ps()->groom();
-    EXPECT_EQ(bride.layer()->getPosition(), eng::Vec2(120, -80));
+    // The portrait window stands the couple at 0.92 of their size, on one floor line.
+    EXPECT_EQ(bride.layer()->getPosition(), eng::Vec2(120, -30));
     EXPECT_EQ(bride.part(BridePart::Hands)->getPosition(), eng::Vec2(368, 615));
     EXPECT_EQ(bride.part(BridePart::Dress)->getFileName(), "DV_Dress3.png");
     EXPECT_EQ(bride.part(BridePart::DressTop)->getFileName(), "DV_DressUp3.png");
     EXPECT_TRUE(bride.part(BridePart::HairBack)->isVisible());
-    EXPECT_EQ(groom.layer()->getPosition(), eng::Vec2(-100, 0));
+    EXPECT_EQ(groom.layer()->getPosition(), eng::Vec2(-100, -120));
     EXPECT_EQ(groom.part(GroomPart::FirstItem)->getFileName(), "MDV_Panel1_UI10.png");
     EXPECT_EQ(groom.part(GroomPart::Hands)->getFileName(), "MDV_Hand10.png");
     EXPECT_EQ(groom.part(GroomPart::SecondItem)->getFileName(), "MDV_Panel2_UI4.png");
@@ -117,18 +118,19 @@ TEST_F(PhotoShootTest, TouchingAFigureMirrorsItAndASecondTouchRestoresIt) {
     for (const Case& c : {Case{"bride", ps()->bride().layer(), ps()->brideArea(), ps()->groomArea()},
                           Case{"groom", ps()->groom().layer(), ps()->groomArea(), ps()->brideArea()}}) {
         SCOPED_TRACE(c.who);
+        const float size = c.layer->getScaleX();
         EXPECT_EQ(c.layer->getTag(), -1);
         tapMiddle(c.area);
         EXPECT_EQ(c.layer->getTag(), 1);
-        EXPECT_EQ(c.layer->getScaleX(), -1.f);
+        EXPECT_EQ(c.layer->getScaleX(), -size);
         // The area turns with its figure, to the other side of the screen's middle.
         tapOwnPart(c.area, c.other);
         EXPECT_EQ(c.layer->getTag(), -1);
-        EXPECT_EQ(c.layer->getScaleX(), 1.f);
+        EXPECT_EQ(c.layer->getScaleX(), size);
     }
     // Only the touched figure turns.
     tapMiddle(ps()->brideArea());
-    EXPECT_EQ(ps()->groom().layer()->getScaleX(), 1.f);
+    EXPECT_GT(ps()->groom().layer()->getScaleX(), 0.f);
 }
 
 TEST_F(PhotoShootTest, TheCameraFlashesAndLeavesTheSceneDeafForASecond) {
@@ -209,5 +211,62 @@ TEST_F(PhotoShootTest, TheCompetitionOpensThePopupOfTheBalanceAtThreeStars) {
 TEST_F(PhotoShootTest, MenuAndBackKeyLeaveOnceForTheMap) {
     expectMenuAndBackLeaveOnce([&] { enterShoot(); }, [&] { return ps()->menuButton(); });
 }
+
+eng::Rect joined(const eng::Rect& a, const eng::Rect& b) {
+    const float x0 = std::min(a.getMinX(), b.getMinX()), y0 = std::min(a.getMinY(), b.getMinY());
+    return {x0, y0, std::max(a.getMaxX(), b.getMaxX()) - x0, std::max(a.getMaxY(), b.getMaxY()) - y0};
+}
+
+// Where a figure's drawn pixels land on screen: every shown picture of its layer.
+eng::Rect figureInk(const eng::Node* node) {
+    eng::Rect all;
+    bool any = false;
+    for (const eng::Node* child : node->getChildren()) {
+        if (!child->isVisible() || child->getOpacity() == 0) continue;
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
+        if (sprite && !sprite->getFileName().empty()) {
+            const eng::Rect ink = gametest::inkBox(sprite->getFileName());
+            if (ink.size.width > 0) {
+                const eng::Rect r = gametest::worldRect(sprite, ink);
+                all = any ? joined(all, r) : r;
+                any = true;
+            }
+        }
+        const eng::Rect inner = figureInk(child);
+        if (inner.size.width > 0) {
+            all = any ? joined(all, inner) : inner;
+            any = true;
+        }
+    }
+    return all;
+}
+
+// In a portrait window the bride and the groom stand at one scale, her hem and his feet on one
+// floor line, both whole on screen.
+class PhotoShootCoupleTest : public PhotoShootTest, public testing::WithParamInterface<gametest::Window> {
+protected:
+    void SetUp() override {
+        StylingSession::SetUp();
+        launch(gametest::windowed(GetParam()));
+    }
+};
+
+TEST_P(PhotoShootCoupleTest, TheCoupleStandsAtOneScaleOnOneFloorLine) {
+    enterShoot();
+    const eng::Layer* bride = ps()->bride().layer();
+    const eng::Layer* groom = ps()->groom().layer();
+    EXPECT_EQ(bride->getScaleX(), groom->getScaleX());
+    EXPECT_EQ(bride->getScaleY(), groom->getScaleY());
+    const eng::Rect her = figureInk(bride), his = figureInk(groom);
+    EXPECT_NEAR(her.getMinY(), his.getMinY(), 3.f)
+        << "her hem " << gametest::str(her) << ", his feet " << gametest::str(his);
+    for (const eng::Rect& r : {her, his})
+        EXPECT_TRUE(gametest::inside(r, gametest::designArea(GetParam()))) << gametest::str(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, PhotoShootCoupleTest, testing::ValuesIn(gametest::kPortraitWindows),
+                         [](const testing::TestParamInfo<gametest::Window>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

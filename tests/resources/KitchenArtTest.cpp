@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "resources/Registry.h"
@@ -122,6 +123,53 @@ TEST_F(KitchenArt, SpotlightLeavesTheTapGateClear) {
     // Wherever the mark moves on the 1024-point screen, the overlay still reaches every edge dimmed.
     for (const auto& [x, y] : {std::pair{cx - 1023, cy}, {cx + 1023, cy}, {cx, cy - 1023}, {cx, cy + 1023}}) {
         EXPECT_GT(spot.alpha(x, y), 120) << x << ", " << y;
+    }
+}
+
+// A number shrunk to its room must stand on one plain dark window: in every column of the room, on
+// the rows the digits take, the picture shows the window's own colour (no icon, no edge, no body).
+// The generated picture file, read back: the panels' words would load a font whose caches outlive
+// the test if the panel were drawn here.
+std::unique_ptr<Image> generated(const std::string& name) {
+    const std::string path = std::string(VERNOLIA_RESOURCE_DIR) + "/" + name;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    auto img = std::make_unique<Image>(res::Picture{name, w, h, [png](cairo_t* cr, int, int) {
+                                                        cairo_set_source_surface(cr, png, 0, 0);
+                                                        cairo_paint(cr);
+                                                    }});
+    cairo_surface_destroy(png);
+    return img;
+}
+
+TEST(NumberWindowArt, EveryNumbersRoomLiesOnItsPlainWindow) {
+    struct Room {
+        const char* picture;
+        double centreX, widthPt, yFromBottom;  // as the scene places and shrinks its label
+        const char* what;
+    };
+    const Room rooms[] = {
+        {"CookingTopPanel.png", 116, 75, 49, "the served count"},
+        {"CookingTopPanel.png", 221, 60, 47, "the clock"},
+        {"StarPanel.png", 175, 160, 56, "the star balance"},
+    };
+    for (const Room& r : rooms) {
+        SCOPED_TRACE(r.what);
+        const std::unique_ptr<Image> drawn = generated(r.picture);
+        ASSERT_GT(drawn->w, 1) << r.picture << " was not generated";
+        const Image& img = *drawn;
+        const int x0 = static_cast<int>(r.centreX - r.widthPt / 2), x1 = static_cast<int>(r.centreX + r.widthPt / 2);
+        const int mid = img.h - static_cast<int>(r.yFromBottom);
+        int off = 0;
+        for (int y = mid - 10; y <= mid + 10; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                int diff = 255 - img.alpha(x, y);
+                for (int c = 0; c < 3; ++c)
+                    diff = std::max(diff, std::abs(img.channel(x, y, c) - img.channel(int(r.centreX), y, c)));
+                if (diff > 8) ++off;
+            }
+        }
+        EXPECT_EQ(off, 0) << off << " pixels of the room are not the window";
     }
 }
 

@@ -174,4 +174,40 @@ TEST_F(WeddingArt, TenDesignsOfEveryPieceDiffer) {
     }
 }
 
+// Touching a figure in the photo shoot turns it round: its dress and outfit are drawn so that the
+// turn shows, each at least a tenth of its solid pixels away from its mirror image.
+using FigureFacingArt = arttest::ArtTest<res::registerBride, res::registerWedding>;
+
+TEST_F(FigureFacingArt, EveryDressAndOutfitShowsWhichWayItFaces) {
+    for (int n = 1; n <= 10; ++n) {
+        for (const std::string& name :
+             {"DV_Dress" + std::to_string(n) + ".png", "MDV_Panel1_UI" + std::to_string(n) + ".png"}) {
+            SCOPED_TRACE(name);
+            const arttest::RenderedPicture& p = pic(name);
+            // The mirror line is the figure's own middle: halfway between its outermost solid columns.
+            int left = p.w, right = -1;
+            for (int y = 0; y < p.h; ++y) {
+                for (int x = 0; x < p.w; ++x) {
+                    if (p.alpha(x, y) >= 128) left = std::min(left, x), right = std::max(right, x);
+                }
+            }
+            const auto mirrored = [&](int x) { return left + right - x; };
+            int solid = 0, unlike = 0;
+            for (int y = 0; y < p.h; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    const int m = mirrored(x);
+                    if (p.alpha(x, y) < 128 && p.alpha(m, y) < 128) continue;
+                    ++solid;
+                    int diff = std::abs(p.alpha(x, y) - p.alpha(m, y));
+                    for (int c = 0; c < 3; ++c)
+                        diff = std::max(diff, std::abs(p.channel(x, y, c) - p.channel(m, y, c)));
+                    if (diff > 48) ++unlike;
+                }
+            }
+            ASSERT_GT(solid, 1000);
+            EXPECT_GT(unlike * 10, solid) << unlike << " of " << solid << " pixels differ from the mirror image";
+        }
+    }
+}
+
 }  // namespace
