@@ -173,8 +173,9 @@ TEST_F(PhotoShootTest, ACameraTapTakesThePictureAndTurnsNoFigureBehindIt) {
         tapAt(at.x, at.y);
         EXPECT_EQ(plays("camera.mp3", t), 1);
         EXPECT_EQ(flashes(), 1);
-        EXPECT_EQ(ps()->bride().layer()->getScaleX(), 1.f);
-        EXPECT_EQ(ps()->groom().layer()->getScaleX(), 1.f);
+        // A turned figure's scale is mirrored: neither turned.
+        EXPECT_GT(ps()->bride().layer()->getScaleX(), 0.f);
+        EXPECT_GT(ps()->groom().layer()->getScaleX(), 0.f);
     }
 }
 
