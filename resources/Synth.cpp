@@ -72,8 +72,8 @@ void noiseBurst(Mix& m, double startSec, const NoiseBurst& b) {
     double hpCoef = lowpassCoef(b.highpassHz);
     for (long i = 0; i < n; ++i) {
         double sec = i / kRate;
-        double corner = b.lowpassEndHz > 0 ? b.lowpassHz * std::pow(b.lowpassEndHz / b.lowpassHz, sec / b.durSec)
-                                           : b.lowpassHz;
+        double corner =
+            b.lowpassEndHz > 0 ? b.lowpassHz * std::pow(b.lowpassEndHz / b.lowpassHz, sec / b.durSec) : b.lowpassHz;
         double c = lowpassCoef(corner);
         double x = noise.next();
         lp += c * (x - lp);
@@ -87,8 +87,7 @@ void noiseBurst(Mix& m, double startSec, const NoiseBurst& b) {
     }
 }
 
-void pluck(Mix& m, double startSec, double freq, double durSec, double gain, double brightness,
-           uint32_t seed) {
+void pluck(Mix& m, double startSec, double freq, double durSec, double gain, double brightness, uint32_t seed) {
     Noise noise(seed);
     size_t period = static_cast<size_t>(std::max(2.0, kRate / freq));
     std::vector<double> line(period);
@@ -113,17 +112,27 @@ void tabla(Mix& m, double startSec, Stroke s, double gain, uint32_t seed) {
     if (s == Stroke::Na || s == Stroke::Dha) {
         tone(m, startSec, {.freq = 520, .durSec = 0.45, .attackSec = 0.001, .decayPerSec = 9, .gain = gain * 0.5});
         tone(m, startSec, {.freq = 1310, .durSec = 0.2, .attackSec = 0.001, .decayPerSec = 22, .gain = gain * 0.18});
-        noiseBurst(m, startSec, {.durSec = 0.03, .decayPerSec = 120, .gain = gain * 0.35, .lowpassHz = 6000,
-                                 .highpassHz = 1500, .seed = seed});
+        noiseBurst(m, startSec,
+                   {.durSec = 0.03,
+                    .decayPerSec = 120,
+                    .gain = gain * 0.35,
+                    .lowpassHz = 6000,
+                    .highpassHz = 1500,
+                    .seed = seed});
     }
     if (s == Stroke::Ge || s == Stroke::Dha) {
-        tone(m, startSec, {.freq = 150, .freqEnd = 85, .durSec = 0.5, .attackSec = 0.002, .decayPerSec = 6,
-                           .gain = gain * 0.8});
+        tone(m, startSec,
+             {.freq = 150, .freqEnd = 85, .durSec = 0.5, .attackSec = 0.002, .decayPerSec = 6, .gain = gain * 0.8});
     }
     if (s == Stroke::Ti) {
         tone(m, startSec, {.freq = 760, .durSec = 0.12, .attackSec = 0.001, .decayPerSec = 40, .gain = gain * 0.35});
-        noiseBurst(m, startSec, {.durSec = 0.02, .decayPerSec = 200, .gain = gain * 0.3, .lowpassHz = 8000,
-                                 .highpassHz = 2500, .seed = seed + 7});
+        noiseBurst(m, startSec,
+                   {.durSec = 0.02,
+                    .decayPerSec = 200,
+                    .gain = gain * 0.3,
+                    .lowpassHz = 8000,
+                    .highpassHz = 2500,
+                    .seed = seed + 7});
     }
 }
 

@@ -41,12 +41,12 @@ private:
 // A sine (or brighter) tone with an exponential decay and a short attack; the pitch glides
 // exponentially from freq to freqEnd over the tone.
 struct Tone {
-    double freq = 440, freqEnd = 0;  // Hz; freqEnd 0 = no glide
-    double durSec = 0.3;             // how long it sounds
-    double attackSec = 0.005;        // rise time
-    double decayPerSec = 8;          // exponential decay rate (1/s)
-    double gain = 0.5;               // peak amplitude
-    int harmonics = 1;               // 1 = pure sine; more add 1/k overtones
+    double freq = 440, freqEnd = 0;          // Hz; freqEnd 0 = no glide
+    double durSec = 0.3;                     // how long it sounds
+    double attackSec = 0.005;                // rise time
+    double decayPerSec = 8;                  // exponential decay rate (1/s)
+    double gain = 0.5;                       // peak amplitude
+    int harmonics = 1;                       // 1 = pure sine; more add 1/k overtones
     double vibratoHz = 0, vibratoDepth = 0;  // pitch wobble (depth as a frequency ratio)
 };
 void tone(Mix& m, double startSec, const Tone& t);
@@ -57,17 +57,16 @@ struct NoiseBurst {
     double attackSec = 0.002;
     double decayPerSec = 30;
     double gain = 0.4;
-    double lowpassHz = 8000;   // upper corner, start of the sweep
-    double lowpassEndHz = 0;   // 0 = no sweep
-    double highpassHz = 200;   // lower corner
-    double crackle = 0;        // 0..1: chance per ms of a pop, for frying and burning
+    double lowpassHz = 8000;  // upper corner, start of the sweep
+    double lowpassEndHz = 0;  // 0 = no sweep
+    double highpassHz = 200;  // lower corner
+    double crackle = 0;       // 0..1: chance per ms of a pop, for frying and burning
     uint32_t seed = 1;
 };
 void noiseBurst(Mix& m, double startSec, const NoiseBurst& n);
 
 // A plucked string (Karplus-Strong), for the melody and the drone's plucks.
-void pluck(Mix& m, double startSec, double freq, double durSec, double gain, double brightness,
-           uint32_t seed);
+void pluck(Mix& m, double startSec, double freq, double durSec, double gain, double brightness, uint32_t seed);
 
 // Tabla-like strokes: a high ringing "na", a low gliding "ge", or both together ("dha").
 enum class Stroke { Na, Ge, Dha, Ti };

@@ -1,7 +1,7 @@
 // The bride's bust: shoulders, face, eyes, lashes, eye shadow, lips, blush and bindi.
-#include "resources/art_bride.h"
-
 #include <cmath>
+
+#include "resources/art_bride.h"
 
 namespace res::bride {
 namespace {
@@ -12,9 +12,8 @@ constexpr Rgb kBrow = hex(0x3A2216);
 constexpr Rgb kLiner = hex(0x24140E);
 
 // The eye colours a player can pick; item 0 is the bride's own dark brown.
-constexpr Rgb kIris[11] = {hex(0x5A351E), hex(0x8E6B2F), hex(0x3E9350), hex(0x3D7CC9),
-                           hex(0x7D8B99), hex(0xC58A1E), hex(0x7B4FB0), hex(0x168B8B),
-                           hex(0xB5651D), hex(0x2A1A12), hex(0x6FB7E0)};
+constexpr Rgb kIris[11] = {hex(0x5A351E), hex(0x8E6B2F), hex(0x3E9350), hex(0x3D7CC9), hex(0x7D8B99), hex(0xC58A1E),
+                           hex(0x7B4FB0), hex(0x168B8B), hex(0xB5651D), hex(0x2A1A12), hex(0x6FB7E0)};
 
 struct LipStyle {
     uint32_t colour;  // lipstick shade
@@ -29,17 +28,22 @@ constexpr LipStyle kLips[11] = {
     {0x9C1F4A, 0.3, true, 1.1},   {0xDE8C8C, 0.7, false, 1.05}};
 
 struct ShadowStyle {
-    uint32_t lid;      // colour on the lid
-    uint32_t crease;   // colour towards the brow
-    double height;     // how far it rises above the eye
-    bool shimmer;      // glitter dots
+    uint32_t lid;     // colour on the lid
+    uint32_t crease;  // colour towards the brow
+    double height;    // how far it rises above the eye
+    bool shimmer;     // glitter dots
 };
-constexpr ShadowStyle kShadow[11] = {
-    {0, 0, 0, false},
-    {0xE8B530, 0xC27C1E, 34, true},  {0xA0622D, 0x5E3518, 30, false}, {0xF48FB1, 0xD6246E, 32, true},
-    {0x9C5BC8, 0x5E2A84, 36, false}, {0x1FB5B0, 0x0B5E63, 32, true},  {0x5DB85F, 0x2E7D32, 30, false},
-    {0xD9773A, 0x8E3B1A, 34, true},  {0x8A4A72, 0x3C1A30, 40, false}, {0x4C8FE0, 0x1F3F8F, 32, true},
-    {0xE85AA0, 0xE8B530, 38, true}};
+constexpr ShadowStyle kShadow[11] = {{0, 0, 0, false},
+                                     {0xE8B530, 0xC27C1E, 34, true},
+                                     {0xA0622D, 0x5E3518, 30, false},
+                                     {0xF48FB1, 0xD6246E, 32, true},
+                                     {0x9C5BC8, 0x5E2A84, 36, false},
+                                     {0x1FB5B0, 0x0B5E63, 32, true},
+                                     {0x5DB85F, 0x2E7D32, 30, false},
+                                     {0xD9773A, 0x8E3B1A, 34, true},
+                                     {0x8A4A72, 0x3C1A30, 40, false},
+                                     {0x4C8FE0, 0x1F3F8F, 32, true},
+                                     {0xE85AA0, 0xE8B530, 38, true}};
 
 struct BlushStyle {
     uint32_t colour;  // blush shade
@@ -48,13 +52,17 @@ struct BlushStyle {
     bool heart;       // heart-shaped patches
     bool shimmer;     // highlight dots above the patch
 };
-constexpr BlushStyle kBlush[11] = {
-    {0, 0, 0, 0, false, false},
-    {0xFFA07A, 46, 30, 0.55, false, false}, {0xE8587A, 44, 28, 0.5, false, false},
-    {0xFF6F4F, 50, 26, 0.5, false, false},  {0xFF80B0, 40, 32, 0.6, false, false},
-    {0xB0204F, 44, 28, 0.45, false, false}, {0xFFB06A, 52, 30, 0.5, false, true},
-    {0xF07890, 46, 30, 0.5, false, false},  {0xB06A9A, 48, 26, 0.5, false, false},
-    {0xFF4F8F, 30, 30, 0.6, true, false},   {0xF3A07F, 50, 30, 0.5, false, true}};
+constexpr BlushStyle kBlush[11] = {{0, 0, 0, 0, false, false},
+                                   {0xFFA07A, 46, 30, 0.55, false, false},
+                                   {0xE8587A, 44, 28, 0.5, false, false},
+                                   {0xFF6F4F, 50, 26, 0.5, false, false},
+                                   {0xFF80B0, 40, 32, 0.6, false, false},
+                                   {0xB0204F, 44, 28, 0.45, false, false},
+                                   {0xFFB06A, 52, 30, 0.5, false, true},
+                                   {0xF07890, 46, 30, 0.5, false, false},
+                                   {0xB06A9A, 48, 26, 0.5, false, false},
+                                   {0xFF4F8F, 30, 30, 0.6, true, false},
+                                   {0xF3A07F, 50, 30, 0.5, false, true}};
 
 struct LashStyle {
     int count;        // lashes on each eye
@@ -65,13 +73,12 @@ struct LashStyle {
     bool lower;       // lower lashes
     bool kajal;       // kohl along the lower lid
 };
-constexpr LashStyle kLashes[11] = {
-    {5, 9, 4, 3.5, 0x24140E, false, false},  {7, 14, 8, 4.5, 0x1A0E08, false, false},
-    {9, 18, 14, 5, 0x140A06, false, true},   {6, 12, 20, 6, 0x140A06, false, false},
-    {8, 16, 10, 4.5, 0x0B5E63, true, false}, {11, 22, 12, 5, 0x0A0604, true, true},
-    {7, 14, 26, 7, 0x140A06, false, true},   {8, 15, 12, 4.5, 0x5E2A84, false, false},
-    {10, 20, 16, 5.5, 0x1A0E08, true, false},{7, 13, 10, 4, 0x7A1F2B, true, true},
-    {12, 24, 22, 6, 0x0A0604, true, true}};
+constexpr LashStyle kLashes[11] = {{5, 9, 4, 3.5, 0x24140E, false, false},   {7, 14, 8, 4.5, 0x1A0E08, false, false},
+                                   {9, 18, 14, 5, 0x140A06, false, true},    {6, 12, 20, 6, 0x140A06, false, false},
+                                   {8, 16, 10, 4.5, 0x0B5E63, true, false},  {11, 22, 12, 5, 0x0A0604, true, true},
+                                   {7, 14, 26, 7, 0x140A06, false, true},    {8, 15, 12, 4.5, 0x5E2A84, false, false},
+                                   {10, 20, 16, 5.5, 0x1A0E08, true, false}, {7, 13, 10, 4, 0x7A1F2B, true, true},
+                                   {12, 24, 22, 6, 0x0A0604, true, true}};
 
 void shadeFill(cairo_t* cr, const PathFn& path, double cx, double cy, double r) {
     path(cr);
@@ -154,7 +161,8 @@ void drawDupatta(cairo_t* cr) {
 
 void drawShoulders(cairo_t* cr) {
     const double x = kFaceX;
-    shadeFill(cr, [](cairo_t* k) { neckShouldersPath(k); }, x, 820, 420);
+    shadeFill(
+        cr, [](cairo_t* k) { neckShouldersPath(k); }, x, 820, 420);
     // The chin's shadow on the neck and the collarbones.
     softSpot(cr, x, 622, 60, 36, withAlpha(kSkinShade, 0.8));
     for (int s : {-1, 1}) {
@@ -175,7 +183,8 @@ void drawFace(cairo_t* cr) {
         cairo_arc(cr, kFaceX + s * (kEarDX + 8), 410, 12, s > 0 ? -1.2 : 1.9, s > 0 ? 1.2 : 4.3);
         stroke(cr, withAlpha(kSkinShade, 0.8), 4);
     }
-    shadeFill(cr, [](cairo_t* k) { faceOutlinePath(k); }, kFaceX - 10, 390, 230);
+    shadeFill(
+        cr, [](cairo_t* k) { faceOutlinePath(k); }, kFaceX - 10, 390, 230);
     // Warm cheeks, and the whites of the eyes.
     for (int s : {-1, 1}) {
         softSpot(cr, kFaceX + s * kCheekDX, kCheekY, 50, 34, withAlpha(hex(0xF29A8A), 0.35));
@@ -251,8 +260,8 @@ void drawEyeLashes(cairo_t* cr, int n) {
         cairo_move_to(cr, in, cy + 3);
         cairo_curve_to(cr, cx - s * 22, cy - kEyeRY - 9, cx + s * 24, cy - kEyeRY - 8, out, cy - 4);
         cairo_line_to(cr, out + s * st.wing, cy - 4 - st.wing * 0.55);
-        cairo_curve_to(cr, out, cy - 8 - st.liner, cx + s * 24, cy - kEyeRY - 8 - st.liner,
-                       cx - s * 22, cy - kEyeRY - 8 - st.liner * 0.6);
+        cairo_curve_to(cr, out, cy - 8 - st.liner, cx + s * 24, cy - kEyeRY - 8 - st.liner, cx - s * 22,
+                       cy - kEyeRY - 8 - st.liner * 0.6);
         cairo_curve_to(cr, cx - s * 30, cy - kEyeRY - 4, in, cy - 2, in, cy + 3);
         fillStroke(cr, liner, liner, 1.5);
         for (int i = 0; i < st.count; ++i) {
@@ -262,8 +271,8 @@ void drawEyeLashes(cairo_t* cr, int n) {
             const double len = st.length * (0.6 + 0.5 * t);
             cairo_new_path(cr);
             cairo_move_to(cr, lx, ly);
-            cairo_curve_to(cr, lx + s * len * 0.2, ly - len * 0.6, lx + s * len * 0.6, ly - len * 0.9,
-                           lx + s * len, ly - len * 0.9);
+            cairo_curve_to(cr, lx + s * len * 0.2, ly - len * 0.6, lx + s * len * 0.6, ly - len * 0.9, lx + s * len,
+                           ly - len * 0.9);
             stroke(cr, hex(0x140A06), 2.2);
         }
         if (st.kajal) {
@@ -346,7 +355,8 @@ void drawBlush(cairo_t* cr, int n) {
             softSpot(cr, cx, cy, st.rx, st.ry, c);
         }
         if (st.shimmer) {
-            for (int i = 0; i < 3; ++i) twinkle(cr, cx - s * 12 + s * 14 * i, cy - 22 + 4 * i, 5, withAlpha(pal::goldLight, 0.9));
+            for (int i = 0; i < 3; ++i)
+                twinkle(cr, cx - s * 12 + s * 14 * i, cy - 22 + 4 * i, 5, withAlpha(pal::goldLight, 0.9));
         }
     }
 }

@@ -1,9 +1,9 @@
 // The bride's full figure: body, arms and hands, the ten lehenga dresses and dress 3's dupatta
 // top. Drawn in body-layer space (y down); the neck and shoulders are the bust's own outline
 // seen through the head layer's scale, so the shrunk head sits on them.
-#include "resources/art_bride.h"
-
 #include <cmath>
+
+#include "resources/art_bride.h"
 
 namespace res::bride {
 namespace {
@@ -22,26 +22,25 @@ enum Motif { kButis, kPaisleys, kFlowers, kPanels, kLattice };
 enum Neck { kSweetheart, kRound, kVee };
 
 struct DressStyle {
-    uint32_t body;     // main colour of the skirt and blouse
-    uint32_t border;   // colour of the wide hem border
-    uint32_t accent;   // motif colour
-    Motif motif;       // what is woven over the skirt
-    Neck neck;         // the blouse's neckline
-    bool dupatta;      // a sheer dupatta across the front
-    uint32_t drape;    // its colour
+    uint32_t body;    // main colour of the skirt and blouse
+    uint32_t border;  // colour of the wide hem border
+    uint32_t accent;  // motif colour
+    Motif motif;      // what is woven over the skirt
+    Neck neck;        // the blouse's neckline
+    bool dupatta;     // a sheer dupatta across the front
+    uint32_t drape;   // its colour
 };
-constexpr DressStyle kDress[11] = {
-    {0, 0, 0, kButis, kSweetheart, false, 0},
-    {0xD7262E, 0xE8B530, 0xFFD45C, kButis, kSweetheart, false, 0},
-    {0x7A1F2B, 0xE8B530, 0xE8B530, kPaisleys, kRound, true, 0xD7262E},
-    {0xD6246E, 0xE8B530, 0xFFE58A, kFlowers, kSweetheart, false, 0},
-    {0x138D90, 0xD6246E, 0xFFD45C, kPanels, kVee, true, 0xF48FB1},
-    {0xF3DFA8, 0xC8102E, 0xC8102E, kLattice, kRound, false, 0},
-    {0xFF8C1A, 0xD6246E, 0xFFF0B0, kButis, kVee, true, 0xD6246E},
-    {0x6A2C91, 0xE8B530, 0xFFD45C, kPaisleys, kSweetheart, false, 0},
-    {0x1E8449, 0xC8102E, 0xFFD45C, kFlowers, kRound, true, 0xC8102E},
-    {0xF6B4C8, 0xC0C6CF, 0xFFFFFF, kPanels, kSweetheart, false, 0},
-    {0x1F3F9F, 0xE8B530, 0xE34234, kLattice, kVee, true, 0xE8B530}};
+constexpr DressStyle kDress[11] = {{0, 0, 0, kButis, kSweetheart, false, 0},
+                                   {0xD7262E, 0xE8B530, 0xFFD45C, kButis, kSweetheart, false, 0},
+                                   {0x7A1F2B, 0xE8B530, 0xE8B530, kPaisleys, kRound, true, 0xD7262E},
+                                   {0xD6246E, 0xE8B530, 0xFFE58A, kFlowers, kSweetheart, false, 0},
+                                   {0x138D90, 0xD6246E, 0xFFD45C, kPanels, kVee, true, 0xF48FB1},
+                                   {0xF3DFA8, 0xC8102E, 0xC8102E, kLattice, kRound, false, 0},
+                                   {0xFF8C1A, 0xD6246E, 0xFFF0B0, kButis, kVee, true, 0xD6246E},
+                                   {0x6A2C91, 0xE8B530, 0xFFD45C, kPaisleys, kSweetheart, false, 0},
+                                   {0x1E8449, 0xC8102E, 0xFFD45C, kFlowers, kRound, true, 0xC8102E},
+                                   {0xF6B4C8, 0xC0C6CF, 0xFFFFFF, kPanels, kSweetheart, false, 0},
+                                   {0x1F3F9F, 0xE8B530, 0xE34234, kLattice, kVee, true, 0xE8B530}};
 
 void armPath(cairo_t* cr, int side) {
     const double x = kMidX + side * kArmDX;
@@ -82,9 +81,7 @@ void neckSweetheart(cairo_t* cr, double x) {
 }
 
 // A round neckline.
-void neckRound(cairo_t* cr, double x) {
-    cairo_curve_to(cr, x - 40, 246, x + 40, 246, x + 56, 218);
-}
+void neckRound(cairo_t* cr, double x) { cairo_curve_to(cr, x - 40, 246, x + 40, 246, x + 56, 218); }
 
 // A V neckline.
 void neckVee(cairo_t* cr, double x) {
@@ -291,7 +288,8 @@ void drawDressTop(cairo_t* cr) {
         cairo_save(cr);
         veil(cr);
         cairo_clip(cr);
-        for (int i = 0; i < 9; ++i) flower(cr, x + s * (8 + (i % 2) * 12), 260 + i * 42, 5, 5, pal::goldLight, pal::gold, i * 30);
+        for (int i = 0; i < 9; ++i)
+            flower(cr, x + s * (8 + (i % 2) * 12), 260 + i * 42, 5, 5, pal::goldLight, pal::gold, i * 30);
         cairo_restore(cr);
         cairo_new_path(cr);
         strokeLine(cr, x + s * 60, 640, x + s * 18, 650, pal::gold, 6);

@@ -1,8 +1,8 @@
 // The bride's jewellery: bindis, earrings, necklaces, long necklaces and nose rings on the bust,
 // armlets and waist belts on the full figure. Each item differs in metal, stones and shape.
-#include "resources/art_bride.h"
-
 #include <cmath>
+
+#include "resources/art_bride.h"
 
 namespace res::bride {
 namespace {
@@ -133,8 +133,10 @@ void jhumka(cairo_t* cr, double x, double y, double s, Rgb metal, Rgb stoneC, bo
     dotRing(cr, x, y + 36 * s, 0.01, 1, 4 * s, stoneC);
     for (int i = 0; i < 6; ++i) {
         const double px = x - 18 * s + 7.2 * s * i;
-        if (pearls) pearl(cr, px, y + 57 * s, 3.6 * s);
-        else goldBead(cr, px, y + 57 * s, 3.2 * s, metal);
+        if (pearls)
+            pearl(cr, px, y + 57 * s, 3.6 * s);
+        else
+            goldBead(cr, px, y + 57 * s, 3.2 * s, metal);
     }
 }
 
@@ -153,14 +155,10 @@ void chandbali(cairo_t* cr, double x, double y, Rgb stoneC) {
 }
 
 // A gold jhumka with a ruby and pearls.
-void earJhumkaRuby(cairo_t* cr, double x, double y) {
-    jhumka(cr, x, y, 1.0, pal::gold, kRuby, true);
-}
+void earJhumkaRuby(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.0, pal::gold, kRuby, true); }
 
 // A crescent chandbali with rubies and pearls.
-void earChandbali(cairo_t* cr, double x, double y) {
-    chandbali(cr, x, y, kRuby);
-}
+void earChandbali(cairo_t* cr, double x, double y) { chandbali(cr, x, y, kRuby); }
 
 // An emerald drop on a beaded gold wire.
 void earEmeraldDrop(cairo_t* cr, double x, double y) {
@@ -196,9 +194,7 @@ void earPearlCluster(cairo_t* cr, double x, double y) {
 }
 
 // A larger jhumka with a teal stone and gold beads.
-void earJhumkaTeal(cairo_t* cr, double x, double y) {
-    jhumka(cr, x, y, 1.1, pal::gold, pal::teal, false);
-}
+void earJhumkaTeal(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.1, pal::gold, pal::teal, false); }
 
 // Threads in maroon and red from a gold bead.
 void earTassels(cairo_t* cr, double x, double y) {
@@ -219,9 +215,7 @@ void earSapphireDrop(cairo_t* cr, double x, double y) {
 }
 
 // The largest jhumka, magenta with pearls.
-void earJhumkaMagenta(cairo_t* cr, double x, double y) {
-    jhumka(cr, x, y, 1.25, pal::gold, pal::magenta, true);
-}
+void earJhumkaMagenta(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.25, pal::gold, pal::magenta, true); }
 
 // Earrings hang from (x, y), the lobe.
 constexpr JewelAtFn kEarrings[10] = {earJhumkaRuby,   earChandbali,  earEmeraldDrop, earHoop,         earFlowerDrop,
@@ -239,27 +233,33 @@ void stringAlong(cairo_t* cr, const Curve& c, Rgb col, double width) {
     cairo_new_path(cr);
     for (int i = 0; i <= 40; ++i) {
         const double t = i / 40.0;
-        if (i == 0) cairo_move_to(cr, c.x(t), c.y(t));
-        else cairo_line_to(cr, c.x(t), c.y(t));
+        if (i == 0)
+            cairo_move_to(cr, c.x(t), c.y(t));
+        else
+            cairo_line_to(cr, c.x(t), c.y(t));
     }
     stroke(cr, col, width);
 }
 
 struct NecklaceStyle {
-    int kind;          // 0 stones, 1 pearls rows, 2 coins, 3 beads, 4 layered chains
-    uint32_t stoneC;   // main stone colour
-    uint32_t dropC;    // colour of hanging drops, 0 none
-    int count;         // ornaments along the string
-    bool pendant;      // a large centre pendant
-    double depth;      // how low it lies
+    int kind;         // 0 stones, 1 pearls rows, 2 coins, 3 beads, 4 layered chains
+    uint32_t stoneC;  // main stone colour
+    uint32_t dropC;   // colour of hanging drops, 0 none
+    int count;        // ornaments along the string
+    bool pendant;     // a large centre pendant
+    double depth;     // how low it lies
 };
-constexpr NecklaceStyle kNecklace[11] = {
-    {0, 0, 0, 0, false, 0},
-    {0, 0xC8102E, 0, 11, true, 112},         {0, 0xFFFFFF, 0x0E8A55, 9, false, 120},
-    {1, 0xFFF8EC, 0, 20, false, 118},        {2, 0xE8B530, 0, 13, false, 124},
-    {0, 0xC8102E, 0xFFFFFF, 9, true, 116},   {0, 0xFFFFFF, 0xFFF8EC, 11, false, 112},
-    {3, 0x0E8A55, 0, 17, true, 126},         {4, 0xE8B530, 0, 0, true, 118},
-    {0, 0xD6246E, 0xD6246E, 9, false, 114},  {3, 0x138D90, 0xE8B530, 12, true, 122}};
+constexpr NecklaceStyle kNecklace[11] = {{0, 0, 0, 0, false, 0},
+                                         {0, 0xC8102E, 0, 11, true, 112},
+                                         {0, 0xFFFFFF, 0x0E8A55, 9, false, 120},
+                                         {1, 0xFFF8EC, 0, 20, false, 118},
+                                         {2, 0xE8B530, 0, 13, false, 124},
+                                         {0, 0xC8102E, 0xFFFFFF, 9, true, 116},
+                                         {0, 0xFFFFFF, 0xFFF8EC, 11, false, 112},
+                                         {3, 0x0E8A55, 0, 17, true, 126},
+                                         {4, 0xE8B530, 0, 0, true, 118},
+                                         {0, 0xD6246E, 0xD6246E, 9, false, 114},
+                                         {3, 0x138D90, 0xE8B530, 12, true, 122}};
 
 void drawNecklaceStyle(cairo_t* cr, const NecklaceStyle& st) {
     const Curve c{kFaceX + 1, 648, 100, st.depth};
@@ -281,13 +281,15 @@ void drawNecklaceStyle(cairo_t* cr, const NecklaceStyle& st) {
         if (st.kind == 0) stringAlong(cr, c, pal::gold, 11);
         for (int i = 0; i < st.count; ++i) {
             const double t = (i + 0.5) / st.count, x = c.x(t), y = c.y(t);
-            if (st.kind == 0) stone(cr, x, y, 6, sc);
+            if (st.kind == 0)
+                stone(cr, x, y, 6, sc);
             else if (st.kind == 2) {
                 circlePath(cr, x, y + 10, 10);
                 fillRadial(cr, x - 3, y + 7, 12, pal::goldLight, pal::goldDark);
                 circlePath(cr, x, y + 10, 5);
                 stroke(cr, pal::goldDark, 1.5);
-            } else goldBead(cr, x, y, 6, i % 2 ? sc : pal::gold);
+            } else
+                goldBead(cr, x, y, 6, i % 2 ? sc : pal::gold);
             if (st.dropC) drop(cr, x, y + 7, 16, hex(st.dropC));
         }
     }
@@ -302,18 +304,23 @@ void drawNecklaceStyle(cairo_t* cr, const NecklaceStyle& st) {
 // ---- Long necklaces: longer, often several strands ----
 
 struct LongStyle {
-    int strands;       // number of strands
-    int kind;          // 0 gold chain, 1 pearls, 2 beads, 3 coins
-    uint32_t beadC;    // bead colour
-    int pendant;       // 0 none, 1 round, 2 mango, 3 big kundan
-    uint32_t pendantC; // pendant stone
+    int strands;        // number of strands
+    int kind;           // 0 gold chain, 1 pearls, 2 beads, 3 coins
+    uint32_t beadC;     // bead colour
+    int pendant;        // 0 none, 1 round, 2 mango, 3 big kundan
+    uint32_t pendantC;  // pendant stone
 };
-constexpr LongStyle kLong[11] = {
-    {0, 0, 0, 0, 0},
-    {3, 0, 0xE8B530, 2, 0xC8102E}, {1, 1, 0xFFF8EC, 1, 0xC8102E}, {2, 2, 0x0E8A55, 3, 0x0E8A55},
-    {1, 3, 0xE8B530, 1, 0xE8B530}, {2, 1, 0xFFF8EC, 3, 0xD6246E}, {1, 2, 0xC8102E, 2, 0xC8102E},
-    {4, 0, 0xE8B530, 0, 0},        {2, 2, 0x1F4FB5, 1, 0xFFFFFF}, {1, 0, 0xE8B530, 3, 0x138D90},
-    {3, 1, 0xFFF8EC, 2, 0x0E8A55}};
+constexpr LongStyle kLong[11] = {{0, 0, 0, 0, 0},
+                                 {3, 0, 0xE8B530, 2, 0xC8102E},
+                                 {1, 1, 0xFFF8EC, 1, 0xC8102E},
+                                 {2, 2, 0x0E8A55, 3, 0x0E8A55},
+                                 {1, 3, 0xE8B530, 1, 0xE8B530},
+                                 {2, 1, 0xFFF8EC, 3, 0xD6246E},
+                                 {1, 2, 0xC8102E, 2, 0xC8102E},
+                                 {4, 0, 0xE8B530, 0, 0},
+                                 {2, 2, 0x1F4FB5, 1, 0xFFFFFF},
+                                 {1, 0, 0xE8B530, 3, 0x138D90},
+                                 {3, 1, 0xFFF8EC, 2, 0x0E8A55}};
 
 // A round stone with a pearl.
 void pendantRound(cairo_t* cr, double x, double y, Rgb pc) {
@@ -322,9 +329,7 @@ void pendantRound(cairo_t* cr, double x, double y, Rgb pc) {
 }
 
 // A gold mango (paisley).
-void pendantMango(cairo_t* cr, double x, double y, Rgb pc) {
-    paisley(cr, x, y + 24, 44, pal::gold, pc, 180);
-}
+void pendantMango(cairo_t* cr, double x, double y, Rgb pc) { paisley(cr, x, y + 24, 44, pal::gold, pc, 180); }
 
 // A big kundan plaque with pearl drops.
 void pendantKundan(cairo_t* cr, double x, double y, Rgb pc) {
@@ -351,9 +356,14 @@ void drawLongStyle(cairo_t* cr, const LongStyle& st) {
             const int count = st.kind == 3 ? 14 : 26;
             for (int i = 0; i <= count; ++i) {
                 const double t = i / double(count), x = c.x(t), y = c.y(t);
-                if (st.kind == 1) pearl(cr, x, y, 4.5);
-                else if (st.kind == 2) goldBead(cr, x, y, 4.5, i % 3 ? bc : pal::gold);
-                else { circlePath(cr, x, y + 6, 8); fillRadial(cr, x - 2, y + 4, 10, pal::goldLight, pal::goldDark); }
+                if (st.kind == 1)
+                    pearl(cr, x, y, 4.5);
+                else if (st.kind == 2)
+                    goldBead(cr, x, y, 4.5, i % 3 ? bc : pal::gold);
+                else {
+                    circlePath(cr, x, y + 6, 8);
+                    fillRadial(cr, x - 2, y + 4, 10, pal::goldLight, pal::goldDark);
+                }
             }
         }
     }
@@ -380,14 +390,13 @@ void ring(cairo_t* cr, Rgb metal, double width) {
 }
 
 // A plain gold hoop.
-void noseHoop(cairo_t* cr) {
-    ring(cr, pal::gold, 3);
-}
+void noseHoop(cairo_t* cr) { ring(cr, pal::gold, 3); }
 
 // A hoop strung with pearls.
 void nosePearlHoop(cairo_t* cr) {
     ring(cr, pal::gold, 2.5);
-    for (int i = 0; i < 5; ++i) pearl(cr, kRingX + std::cos(0.3 + i * 0.5) * kRingR, kRingY + std::sin(0.3 + i * 0.5) * kRingR, 3.2);
+    for (int i = 0; i < 5; ++i)
+        pearl(cr, kRingX + std::cos(0.3 + i * 0.5) * kRingR, kRingY + std::sin(0.3 + i * 0.5) * kRingR, 3.2);
 }
 
 // A hoop with a ruby and a pearl drop.
@@ -398,27 +407,26 @@ void noseRubyHoop(cairo_t* cr) {
 }
 
 // A diamond stud.
-void noseDiamondStud(cairo_t* cr) {
-    gem(cr, kStudX, kStudY, 5, pal::white);
-}
+void noseDiamondStud(cairo_t* cr) { gem(cr, kStudX, kStudY, 5, pal::white); }
 
 // A broad hoop of gold and ruby beads.
 void noseBeadedHoop(cairo_t* cr) {
     ring(cr, pal::gold, 4);
-    for (int i = 0; i < 7; ++i) goldBead(cr, kRingX + std::cos(0.1 + i * 0.4) * kRingR, kRingY + std::sin(0.1 + i * 0.4) * kRingR, 3.4, i % 2 ? kRuby : pal::gold);
+    for (int i = 0; i < 7; ++i)
+        goldBead(cr, kRingX + std::cos(0.1 + i * 0.4) * kRingR, kRingY + std::sin(0.1 + i * 0.4) * kRingR, 3.4,
+                 i % 2 ? kRuby : pal::gold);
 }
 
 // A ruby stud.
-void noseRubyStud(cairo_t* cr) {
-    stone(cr, kStudX, kStudY, 5, kRuby);
-}
+void noseRubyStud(cairo_t* cr) { stone(cr, kStudX, kStudY, 5, kRuby); }
 
 // A hoop with a chain up to the hair.
 void noseChainHoop(cairo_t* cr) {
     ring(cr, pal::gold, 3);
     cairo_new_path(cr);
     cairo_move_to(cr, kRingX + kRingR, kRingY - 4);
-    cairo_curve_to(cr, kRingX + kRingR + 10, kRingY + 10, kRingX + kRingR + 12, kRingY - 30, kRingX + kRingR + 12, kRingY - 40);
+    cairo_curve_to(cr, kRingX + kRingR + 10, kRingY + 10, kRingX + kRingR + 12, kRingY - 30, kRingX + kRingR + 12,
+                   kRingY - 40);
     stroke(cr, withAlpha(pal::gold, 0.9), 2);
 }
 
@@ -438,30 +446,36 @@ void noseSmallRing(cairo_t* cr) {
 // A hoop with emerald beads and a ruby.
 void noseEmeraldHoop(cairo_t* cr) {
     ring(cr, pal::gold, 3);
-    for (int i = 0; i < 4; ++i) goldBead(cr, kRingX + std::cos(0.6 + i * 0.5) * kRingR, kRingY + std::sin(0.6 + i * 0.5) * kRingR, 3.4, kEmerald);
+    for (int i = 0; i < 4; ++i)
+        goldBead(cr, kRingX + std::cos(0.6 + i * 0.5) * kRingR, kRingY + std::sin(0.6 + i * 0.5) * kRingR, 3.4,
+                 kEmerald);
     stone(cr, kRingX - 4, kRingY - kRingR + 4, 4, kRuby);
 }
 
 using JewelFn = void (*)(cairo_t* cr);
-constexpr JewelFn kNoseRings[10] = {noseHoop,       nosePearlHoop, noseRubyHoop, noseDiamondStud, noseBeadedHoop,
-                                    noseRubyStud,   noseChainHoop, noseTealHoop, noseSmallRing,   noseEmeraldHoop};
+constexpr JewelFn kNoseRings[10] = {noseHoop,     nosePearlHoop, noseRubyHoop, noseDiamondStud, noseBeadedHoop,
+                                    noseRubyStud, noseChainHoop, noseTealHoop, noseSmallRing,   noseEmeraldHoop};
 
 // ---- Armlets and waist belts (full figure, body-layer space) ----
 
 struct BandStyle {
-    uint32_t metal;    // band colour
-    uint32_t stoneC;   // stones on the band
-    int drops;         // hanging drops or tassels
-    uint32_t dropC;    // their colour
-    bool pearls;       // pearl rims
+    uint32_t metal;   // band colour
+    uint32_t stoneC;  // stones on the band
+    int drops;        // hanging drops or tassels
+    uint32_t dropC;   // their colour
+    bool pearls;      // pearl rims
 };
-constexpr BandStyle kBand[11] = {
-    {0, 0, 0, 0, false},
-    {0xE8B530, 0xC8102E, 3, 0xE8B530, false}, {0xE8B530, 0x0E8A55, 0, 0, true},
-    {0xD9DDE3, 0x1F4FB5, 3, 0xD9DDE3, false}, {0xE8B530, 0xD6246E, 5, 0xFFF8EC, false},
-    {0xC98B2A, 0xC8102E, 0, 0, true},         {0xE8B530, 0x138D90, 3, 0x138D90, false},
-    {0xE8B530, 0xFFFFFF, 5, 0xE8B530, true},  {0x7A1F2B, 0xE8B530, 3, 0xE34234, false},
-    {0xE8B530, 0x7B3FA0, 0, 0, false},        {0xFFE58A, 0xC8102E, 5, 0xC8102E, true}};
+constexpr BandStyle kBand[11] = {{0, 0, 0, 0, false},
+                                 {0xE8B530, 0xC8102E, 3, 0xE8B530, false},
+                                 {0xE8B530, 0x0E8A55, 0, 0, true},
+                                 {0xD9DDE3, 0x1F4FB5, 3, 0xD9DDE3, false},
+                                 {0xE8B530, 0xD6246E, 5, 0xFFF8EC, false},
+                                 {0xC98B2A, 0xC8102E, 0, 0, true},
+                                 {0xE8B530, 0x138D90, 3, 0x138D90, false},
+                                 {0xE8B530, 0xFFFFFF, 5, 0xE8B530, true},
+                                 {0x7A1F2B, 0xE8B530, 3, 0xE34234, false},
+                                 {0xE8B530, 0x7B3FA0, 0, 0, false},
+                                 {0xFFE58A, 0xC8102E, 5, 0xC8102E, true}};
 
 void band(cairo_t* cr, double x, double y, double halfW, double h, double bend, const BandStyle& st, double s) {
     const Rgb m = hex(st.metal);

@@ -1,9 +1,9 @@
 // The makeup studio's and dress-up's scenery: backgrounds, tool and item panels, page buttons,
 // the video lock badge, the cook and competition buttons, and every tool and item icon. Icons
 // show the very item they apply, drawn by the same functions as the bride's parts.
-#include "resources/art_bride.h"
-
 #include <cmath>
+
+#include "resources/art_bride.h"
 
 namespace res::bride {
 namespace {
@@ -63,17 +63,21 @@ void faceWith(cairo_t* cr, const Paint& extra) {
 
 // What each makeup tool's icons show: the crop and the drawing of item n.
 struct MakeupTool {
-    Crop crop;                   // region of the bust
-    bool velvet;                 // jewellery lies on a dark velvet tile so gold and pearls show
-    int iconH;                   // item icon height
-    void (*item)(cairo_t*, int); // draws item n with its surroundings
+    Crop crop;                    // region of the bust
+    bool velvet;                  // jewellery lies on a dark velvet tile so gold and pearls show
+    int iconH;                    // item icon height
+    void (*item)(cairo_t*, int);  // draws item n with its surroundings
 };
 
 void necklaceItem(cairo_t* cr, int n) { drawNecklace(cr, n); }
 void longItem(cairo_t* cr, int n) { drawLongNecklace(cr, n); }
 void earringItem(cairo_t* cr, int n) { drawEarrings(cr, n); }
-void noseItem(cairo_t* cr, int n) { faceWith(cr, [n](cairo_t* k) { drawNoseRing(k, n); }); }
-void bindiItem(cairo_t* cr, int n) { faceWith(cr, [n](cairo_t* k) { drawBindi(k, n); }); }
+void noseItem(cairo_t* cr, int n) {
+    faceWith(cr, [n](cairo_t* k) { drawNoseRing(k, n); });
+}
+void bindiItem(cairo_t* cr, int n) {
+    faceWith(cr, [n](cairo_t* k) { drawBindi(k, n); });
+}
 void hairItem(cairo_t* cr, int n) { drawHead(cr, n); }
 void eyeItem(cairo_t* cr, int n) {
     drawFace(cr);
@@ -94,8 +98,13 @@ void shadowItem(cairo_t* cr, int n) {
     drawEyeShadow(cr, n);
     drawEyeLashes(cr, 0);
 }
-void lipItem(cairo_t* cr, int n) { drawFace(cr); drawLips(cr, n); }
-void blushItem(cairo_t* cr, int n) { faceWith(cr, [n](cairo_t* k) { drawBlush(k, n); }); }
+void lipItem(cairo_t* cr, int n) {
+    drawFace(cr);
+    drawLips(cr, n);
+}
+void blushItem(cairo_t* cr, int n) {
+    faceWith(cr, [n](cairo_t* k) { drawBlush(k, n); });
+}
 
 // Item tiles are wide and short: the studio shows them at 1.1 in slots 190 points apart, between
 // page arrows whose edges lie 55 points beyond the outer slots; the long necklaces, two a page,
@@ -104,38 +113,34 @@ constexpr int kItemW = 150;
 constexpr int kItemH = 88, kLongItemH = 176;
 
 constexpr MakeupTool kMakeupTools[11] = {
-    {{222, 636, 240, 190}, true, kItemH, necklaceItem},
-    {{196, 670, 300, 300}, true, kLongItemH, longItem},
-    {{462, 448, 64, 110}, true, kItemH, earringItem},
-    {{300, 420, 120, 120}, false, kItemH, noseItem},
-    {{286, 262, 110, 96}, false, kItemH, bindiItem},
-    {{110, 30, 480, 640}, false, kItemH, hairItem},
-    {{370, 350, 120, 100}, false, kItemH, eyeItem},
-    {{370, 340, 130, 110}, false, kItemH, lashItem},
-    {{370, 336, 130, 110}, false, kItemH, shadowItem},
-    {{290, 500, 104, 70}, false, kItemH, lipItem},
+    {{222, 636, 240, 190}, true, kItemH, necklaceItem}, {{196, 670, 300, 300}, true, kLongItemH, longItem},
+    {{462, 448, 64, 110}, true, kItemH, earringItem},   {{300, 420, 120, 120}, false, kItemH, noseItem},
+    {{286, 262, 110, 96}, false, kItemH, bindiItem},    {{110, 30, 480, 640}, false, kItemH, hairItem},
+    {{370, 350, 120, 100}, false, kItemH, eyeItem},     {{370, 340, 130, 110}, false, kItemH, lashItem},
+    {{370, 336, 130, 110}, false, kItemH, shadowItem},  {{290, 500, 104, 70}, false, kItemH, lipItem},
     {{180, 330, 330, 300}, false, kItemH, blushItem}};
 
 // The item a tool icon shows, and its button colour.
 constexpr int kToolSample[11] = {1, 1, 1, 3, 6, 1, 3, 5, 5, 1, 2};
-constexpr Rgb kToolColour[11] = {pal::vermilion, pal::magenta, pal::teal, pal::purple,
-                                 pal::vermilion, pal::brown, pal::teal, pal::purple,
-                                 pal::magenta, pal::vermilion, pal::pink};
+constexpr Rgb kToolColour[11] = {pal::vermilion, pal::magenta, pal::teal,    pal::purple,    pal::vermilion, pal::brown,
+                                 pal::teal,      pal::purple,  pal::magenta, pal::vermilion, pal::pink};
 
 void dressItem(cairo_t* cr, int n) { drawDress(cr, n); }
-void armletItem(cairo_t* cr, int n) { drawHands(cr); drawArmlet(cr, n); }
+void armletItem(cairo_t* cr, int n) {
+    drawHands(cr);
+    drawArmlet(cr, n);
+}
 void beltItem(cairo_t* cr, int n) { drawWaistBelt(cr, n); }
 
 struct DressTool {
-    Crop crop;                   // region of the body layer
-    bool velvet;                 // shown on the dark velvet tile
-    int iconH;                   // item icon height
-    void (*item)(cairo_t*, int); // draws item n
+    Crop crop;                    // region of the body layer
+    bool velvet;                  // shown on the dark velvet tile
+    int iconH;                    // item icon height
+    void (*item)(cairo_t*, int);  // draws item n
 };
-constexpr DressTool kDressTools[3] = {
-    {{150, 200, 440, 800}, false, 230, dressItem},
-    {{250, 270, 66, 64}, false, 150, armletItem},
-    {{280, 376, 174, 56}, true, 150, beltItem}};
+constexpr DressTool kDressTools[3] = {{{150, 200, 440, 800}, false, 230, dressItem},
+                                      {{250, 270, 66, 64}, false, 150, armletItem},
+                                      {{280, 376, 174, 56}, true, 150, beltItem}};
 
 // ---- Scenery ----
 
@@ -144,7 +149,8 @@ void archPath(cairo_t* cr, double cx, double top, double halfW, double bottom) {
     cairo_move_to(cr, cx - halfW, bottom);
     cairo_line_to(cr, cx - halfW, top + halfW * 0.9);
     cairo_curve_to(cr, cx - halfW, top + halfW * 0.2, cx - halfW * 0.2, top + halfW * 0.15, cx, top);
-    cairo_curve_to(cr, cx + halfW * 0.2, top + halfW * 0.15, cx + halfW, top + halfW * 0.2, cx + halfW, top + halfW * 0.9);
+    cairo_curve_to(cr, cx + halfW * 0.2, top + halfW * 0.15, cx + halfW, top + halfW * 0.2, cx + halfW,
+                   top + halfW * 0.9);
     cairo_line_to(cr, cx + halfW, bottom);
     cairo_close_path(cr);
 }
@@ -176,7 +182,8 @@ void makeupBackground(cairo_t* cr, int w, int h) {
     verticalBackdrop(cr, w, h, hex(0xF9C6D3), hex(0xE46A8E));
     Prng rng(11);
     for (int i = 0; i < 60; ++i) {
-        paisley(cr, rng.uniform(0, w), rng.uniform(0, h), 26, withAlpha(pal::white, 0.18), withAlpha(pal::magenta, 0.15), rng.uniform(0, 360));
+        paisley(cr, rng.uniform(0, w), rng.uniform(0, h), 26, withAlpha(pal::white, 0.18),
+                withAlpha(pal::magenta, 0.15), rng.uniform(0, 360));
     }
     // A gilded mirror arch frames the bride's head.
     archPath(cr, 512 + 50, 180, 260, 760);
@@ -205,7 +212,8 @@ void dressupBackground(cairo_t* cr, int w, int h) {
     fillLinear(cr, 0, 118, hex(0xFFE7B8), 0, 900, hex(0xF3B874));
     Prng rng(23);
     for (int i = 0; i < 40; ++i) {
-        flower(cr, rng.uniform(300, 724), rng.uniform(160, 860), 8, 6, withAlpha(pal::marigold, 0.35), withAlpha(pal::vermilion, 0.3));
+        flower(cr, rng.uniform(300, 724), rng.uniform(160, 860), 8, 6, withAlpha(pal::marigold, 0.35),
+               withAlpha(pal::vermilion, 0.3));
     }
     archPath(cr, 512, 118, 222, 900);
     stroke(cr, pal::gold, 8);
@@ -290,8 +298,10 @@ void competitionIcon(cairo_t* cr, int w, int h) {
 void registerPanels(Registry& r) {
     r.picture("Makeup Bg.png", 1024, 1024, makeupBackground);
     r.picture("DV_Bg.png", 1024, 1024, dressupBackground);
-    r.picture("panel.png", 768, 180, [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h + 30, 30, hex(0xFCE4EC)); });
-    r.picture("side panel.png", 176, 720, [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h, 30, hex(0xFCE4EC)); });
+    r.picture("panel.png", 768, 180,
+              [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h + 30, 30, hex(0xFCE4EC)); });
+    r.picture("side panel.png", 176, 720,
+              [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h, 30, hex(0xFCE4EC)); });
     r.picture("Panel_next.png", 96, 96, nextArrow);
     // The badge is as large as the smallest icon it sits on (centred on it), and its lock sits in
     // the upper right corner so the item stays visible under it.

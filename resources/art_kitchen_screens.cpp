@@ -15,8 +15,8 @@ using pal::white;
 
 // Kitchen counter, picture rows (y down) of the 768 × 1024 front: the serving counter where the
 // plates stand, and the cooking platform nearer the player.
-constexpr double kCounterTopY = 405;   // hides the customers below their chests
-constexpr double kCookTopY = 566;      // where the cooking platform starts
+constexpr double kCounterTopY = 405;  // hides the customers below their chests
+constexpr double kCookTopY = 566;     // where the cooking platform starts
 // Dosa pans on the platform (picture coordinates of the pan positions the scene uses).
 constexpr double kTawaX[2] = {101.38, 104.45};
 constexpr double kTawaY[2] = {1024 - 230.40, 1024 - 345.09};
@@ -200,7 +200,8 @@ void bubbleBody(cairo_t* cr, int h) {
 }
 
 void drawOrderBoard(cairo_t* cr, int w, int h) {
-    softShadow(cr, [h](cairo_t* k) { bubbleBody(k, h); }, 2, 4, 5, 0.3);
+    softShadow(
+        cr, [h](cairo_t* k) { bubbleBody(k, h); }, 2, 4, 5, 0.3);
     bubbleBody(cr, h);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     stroke(cr, pal::maroon, 5);
@@ -265,7 +266,8 @@ void drawLevelMapTitle(cairo_t* cr, int w, int h) {
     // A ribbon banner with folded ends.
     for (double s : {-1.0, 1.0}) {
         const double x = s < 0 ? 0 : w;
-        const double tail[] = {x, h * 0.3, x - s * 60, h * 0.3, x - s * 60, h * 0.95, x, h * 0.95, x - s * 20, h * 0.62};
+        const double tail[] = {x,        h * 0.3, x - s * 60, h * 0.3,    x - s * 60,
+                               h * 0.95, x,       h * 0.95,   x - s * 20, h * 0.62};
         polygonPath(cr, tail, 5);
         fill(cr, darker(pal::vermilion, 0.3));
     }
@@ -398,7 +400,7 @@ void drawNextButton(cairo_t* cr, int w, int h) {
 
 // ---- Result popup ----
 
-constexpr double kStarRowY = 150;   // picture row of the middle star (290 points above the bottom)
+constexpr double kStarRowY = 150;       // picture row of the middle star (290 points above the bottom)
 constexpr double kServedY = 440 - 117;  // the served count's row
 
 void popupBoard(cairo_t* cr, int w, int h, Rgb ribbon, const char* title) {
@@ -475,8 +477,6 @@ constexpr PictureRow kScreens[] = {
 
 }  // namespace
 
-void registerScreens(Registry& r) {
-    r.pictureTable(kScreens);
-}
+void registerScreens(Registry& r) { r.pictureTable(kScreens); }
 
 }  // namespace res::kitchen

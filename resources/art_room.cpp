@@ -1,11 +1,12 @@
 // The living room: its background, fixed furniture and pillars, the plus markers, the star
 // balance panel and buttons, the decoration panel with its boxes, the not-enough-stars popup,
 // the room photo's buttons, and the ten slots' items with their thumbnails (art_room_items.cpp).
+#include "resources/art_room.h"
+
 #include <cmath>
 #include <string>
 
 #include "resources/Draw.h"
-#include "resources/art_room.h"
 
 namespace res {
 
@@ -14,9 +15,9 @@ namespace {
 using namespace draw;
 using namespace room;
 
-constexpr Rgb kWall = hex(0xF7D9B5);       // warm peach plaster
-constexpr Rgb kWallLow = hex(0xE9B98C);    // the wall below the rail
-constexpr Rgb kFloorStone = hex(0xE6CFAE); // the bare floor before a floor is bought
+constexpr Rgb kWall = hex(0xF7D9B5);        // warm peach plaster
+constexpr Rgb kWallLow = hex(0xE9B98C);     // the wall below the rail
+constexpr Rgb kFloorStone = hex(0xE6CFAE);  // the bare floor before a floor is bought
 
 // Background x of a room x, and background y of a room y (portrait; art_room.h).
 constexpr double bgX(double roomX) { return roomX - kBgCentreX + kBgWidth / 2.0; }
@@ -68,7 +69,10 @@ void tallPlant(cairo_t* cr, double cx, double by) {
     }
     trapezoidPath(cr, cx, by - 110, 50, by, 36);
     fillLinear(cr, cx - 50, 0, hex(0xC8643C), cx + 50, 0, hex(0x8E3E22));
-    for (int i = 0; i < 3; ++i) { circlePath(cr, cx - 24 + i * 24, by - 60, 7); fill(cr, pal::gold); }
+    for (int i = 0; i < 3; ++i) {
+        circlePath(cr, cx - 24 + i * 24, by - 60, 7);
+        fill(cr, pal::gold);
+    }
 }
 
 void drawFurniture(cairo_t* cr, int w, int h) {
@@ -126,7 +130,10 @@ void drawPillars(cairo_t* cr, int w, int h) {
         // Capital under the ceiling and the base on the floor.
         roundedRectPath(cr, x0 - 18, capital, kPillarW + 36, 26, 6);
         fillLinear(cr, 0, capital, pal::goldLight, 0, capital + 26, pal::goldDark);
-        for (int i = 0; i < 5; ++i) { petalPath(cr, cx - 36 + i * 18, capital + 26, 26, 14, 180); fill(cr, pal::gold); }
+        for (int i = 0; i < 5; ++i) {
+            petalPath(cr, cx - 36 + i * 18, capital + 26, 26, 14, 180);
+            fill(cr, pal::gold);
+        }
         roundedRectPath(cr, x0 - 14, floor - 54, kPillarW + 28, 20, 4);
         fill(cr, pal::gold);
         roundedRectPath(cr, x0 - 24, floor - 34, kPillarW + 48, 34, 4);
@@ -190,7 +197,10 @@ void drawHintHand(cairo_t* cr, int w, int h) {
         softShadow(cr, shape, 3, 4, 5);
         roundedRectPath(cr, -18, 50, 66, 72, 24);
         fillStroke(cr, skin, line, 3);
-        for (int i = 0; i < 3; ++i) { roundedRectPath(cr, 6 + i * 14, 46, 16, 30, 8); fillStroke(cr, skin, line, 2.5); }
+        for (int i = 0; i < 3; ++i) {
+            roundedRectPath(cr, 6 + i * 14, 46, 16, 30, 8);
+            fillStroke(cr, skin, line, 2.5);
+        }
         roundedRectPath(cr, -11, 0, 22, 76, 11);
         fillStroke(cr, skin, line, 3);
         roundedRectPath(cr, -6, 4, 12, 12, 5);
@@ -227,11 +237,13 @@ void drawBox(cairo_t* cr, int w, int h, bool chosen) {
         roundedRectPath(cr, 0, 0, w, h, 22);
         fillRadial(cr, w / 2.0, h / 2.0, h * 0.6, withAlpha(pal::goldLight, 0.9), withAlpha(pal::gold, 0.4));
     }
-    softShadow(cr, [=](cairo_t* k) { roundedRectPath(k, 8, 8, w - 16, h - 16, 18); }, 0, 3, 5);
+    softShadow(
+        cr, [=](cairo_t* k) { roundedRectPath(k, 8, 8, w - 16, h - 16, 18); }, 0, 3, 5);
     roundedRectPath(cr, 8, 8, w - 16, h - 16, 18);
     fillLinear(cr, 0, 8, pal::white, 0, h - strip, chosen ? hex(0xFFF0C2) : pal::cream);
     roundedRectPath(cr, 14, h - strip + 6, w - 28, strip - 20, 14);
-    fillLinear(cr, 0, h - strip, chosen ? pal::magenta : pal::teal, 0, h - 14, chosen ? darker(pal::magenta, 0.3) : pal::tealDark);
+    fillLinear(cr, 0, h - strip, chosen ? pal::magenta : pal::teal, 0, h - 14,
+               chosen ? darker(pal::magenta, 0.3) : pal::tealDark);
     roundedRectPath(cr, 8, 8, w - 16, h - 16, 18);
     stroke(cr, chosen ? pal::magenta : pal::gold, chosen ? 6 : 4);
     if (chosen) {  // a tick in the corner marks the variant in use
@@ -254,7 +266,10 @@ void drawNotEnoughBox(cairo_t* cr, int w, int h) {
     text(cr, "Not Enough Stars!", w / 2.0 - 10, 66, title);
     // A star with a little frown.
     goldStar(cr, w / 2.0, 142, 48);
-    for (double ex : {w / 2.0 - 13, w / 2.0 + 13}) { circlePath(cr, ex, 136, 4.5); fill(cr, pal::maroon); }
+    for (double ex : {w / 2.0 - 13, w / 2.0 + 13}) {
+        circlePath(cr, ex, 136, 4.5);
+        fill(cr, pal::maroon);
+    }
     cairo_arc(cr, w / 2.0, 164, 11, kPi * 1.15, kPi * 1.85);
     stroke(cr, pal::maroon, 3.5);
     TextStyle msg;
@@ -308,8 +323,10 @@ void registerRoom(Registry& r) {
     for (int s = 0; s < kSlots; ++s) {
         for (int v = 0; v < kVariants; ++v) {
             const SlotFrame& f = kSlotFrames[s];
-            r.picture(itemName("RoomDeco_UseItm_", s, v), f.w, f.h, [s, v](cairo_t* cr, int, int) { drawSlotItem(cr, s, v); });
-            r.picture(itemName("RoomDeco_SubThumb_", s, v), 124, 104, [s, v](cairo_t* cr, int w, int h) { drawSlotThumb(cr, s, v, w, h); });
+            r.picture(itemName("RoomDeco_UseItm_", s, v), f.w, f.h,
+                      [s, v](cairo_t* cr, int, int) { drawSlotItem(cr, s, v); });
+            r.picture(itemName("RoomDeco_SubThumb_", s, v), 124, 104,
+                      [s, v](cairo_t* cr, int w, int h) { drawSlotThumb(cr, s, v, w, h); });
         }
     }
 }

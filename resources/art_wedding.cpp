@@ -71,8 +71,7 @@ void placeFrame(cairo_t* cr, const Frame& f) { bride::placeAt(cr, f.w, f.h, f.x,
 // ---- Head ----
 
 void facePath(cairo_t* cr) {
-    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166),
-                                            curveStep(50, 196, 36, 226, 0, 230)};
+    static constexpr OutlineStep kHalf[] = {curveStep(34, 112, 50, 136, 50, 166), curveStep(50, 196, 36, 226, 0, 230)};
     mirroredOutlinePath(cr, kGroomX, {.startDX = 0, .startY = 112, .steps = kHalf, .side = 1});
 }
 
@@ -187,9 +186,10 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
     const Rgb cloth = hex(st.trousers);
     for (int s : {-1, 1}) {
         auto leg = [&](cairo_t* c) {
-            polygonPath(c, std::array<double, 8>{x + s * 6, st.hemY - 10, x + s * 52, st.hemY - 10,
-                                                 x + s * 38, kAnkleY, x + s * 12, kAnkleY}
-                               .data(),
+            polygonPath(c,
+                        std::array<double, 8>{x + s * 6, st.hemY - 10, x + s * 52, st.hemY - 10, x + s * 38, kAnkleY,
+                                              x + s * 12, kAnkleY}
+                            .data(),
                         4);
         };
         shadedShape(cr, leg, cloth, st.hemY, kAnkleY, false);
@@ -215,7 +215,8 @@ void legsAndShoes(cairo_t* cr, const OutfitStyle& st) {
 template <class At>
 void staggeredRows(int rows, int halfCols, double step, double y0, double dy, At at) {
     for (int row = 0; row < rows; ++row) {
-        for (int col = -halfCols; col <= halfCols; ++col) at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
+        for (int col = -halfCols; col <= halfCols; ++col)
+            at(kGroomX + col * step + (row % 2) * (step / 2), y0 + row * dy);
     }
 }
 
@@ -228,9 +229,8 @@ void motifButis(cairo_t* cr, const OutfitStyle& st) {
 // Rows of paisleys.
 void motifPaisleys(cairo_t* cr, const OutfitStyle& st) {
     const Rgb c = hex(st.motif);
-    staggeredRows(8, 2, 40, 310, 54, [&](double x, double y) {
-        paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20);
-    });
+    staggeredRows(8, 2, 40, 310, 54,
+                  [&](double x, double y) { paisley(cr, x, y, 20, withAlpha(c, 0.9), darker(hex(st.coat), 0.2), 20); });
 }
 
 // Fine stripes fanning down the coat.

@@ -1,13 +1,12 @@
 // The photo shoot (five backdrops, the camera and backdrop buttons), the competition stage
 // (stage, curtains, the "VS" bolt and letters, score panels, trophies and their rays, the winner
 // banner) and the star popup with its compete button.
-#include "resources/art_wedding.h"
-
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "resources/art_bride.h"
+#include "resources/art_wedding.h"
 
 namespace res::wedding {
 namespace {
@@ -26,7 +25,8 @@ void mandapBackdrop(cairo_t* cr, int w, int h) {
     for (double x : {200.0, 824.0}) {  // carved pillars wound with flowers
         roundedRectPath(cr, x - 34, 160, 68, 720, 10);
         fillLinear(cr, x - 34, 0, hex(0xFFF1CC), x + 34, 0, hex(0xE8B530));
-        for (int k = 0; k < 14; ++k) marigold(cr, x + (k % 2 ? 26 : -26), 190 + k * 50, 16, k % 3 ? pal::marigold : pal::vermilion);
+        for (int k = 0; k < 14; ++k)
+            marigold(cr, x + (k % 2 ? 26 : -26), 190 + k * 50, 16, k % 3 ? pal::marigold : pal::vermilion);
     }
     cairo_move_to(cr, 140, 170);
     cairo_curve_to(cr, 300, 40, 724, 40, 884, 170);
@@ -135,7 +135,7 @@ void lakeBackdrop(cairo_t* cr, int w, int h) {
 }
 
 void (*const kBackdrops[5])(cairo_t*, int, int) = {mandapBackdrop, palaceBackdrop, flowerWallBackdrop,
-                                                  nightGardenBackdrop, lakeBackdrop};
+                                                   nightGardenBackdrop, lakeBackdrop};
 
 // The backdrop button: a little framed landscape with a turning arrow.
 void backdropButton(cairo_t* cr, int w, int h) {
@@ -143,7 +143,8 @@ void backdropButton(cairo_t* cr, int w, int h) {
     const double x = w * 0.26, y = h * 0.3, fw = w * 0.48, fh = h * 0.36;
     roundedRectPath(cr, x, y, fw, fh, 4);
     fillStroke(cr, pal::sky, pal::white, 4);
-    polygonPath(cr, std::array<double, 6>{x + 4, y + fh - 2, x + fw * 0.4, y + fh * 0.3, x + fw * 0.7, y + fh - 2}.data(), 3);
+    polygonPath(
+        cr, std::array<double, 6>{x + 4, y + fh - 2, x + fw * 0.4, y + fh * 0.3, x + fw * 0.7, y + fh - 2}.data(), 3);
     fill(cr, pal::green);
     circlePath(cr, x + fw * 0.75, y + fh * 0.3, fh * 0.14);
     fill(cr, pal::goldLight);
@@ -198,9 +199,7 @@ void curtainHalf(cairo_t* cr, int w, int h, int side) {
         cairo_scale(cr, -1, 1);
     }
     const double edge = w / 2.0 + 24;
-    auto cloth = [edge, h](cairo_t* c) {
-        cairo_rectangle(c, 0, 0, edge, h);
-    };
+    auto cloth = [edge, h](cairo_t* c) { cairo_rectangle(c, 0, 0, edge, h); };
     cloth(cr);
     fill(cr, hex(0x9E1020));
     for (int k = 0; k < 10; ++k) {  // velvet folds
@@ -219,8 +218,8 @@ void curtainHalf(cairo_t* cr, int w, int h, int side) {
 
 void vsBolt(cairo_t* cr, int w, int h) {
     // A lightning seam from the upper left to the lower right, where the curtains meet.
-    const double pts[] = {w * 0.08, 0, w * 0.56, h * 0.36, w * 0.40, h * 0.42, w * 0.94, h * 1.0,
-                          w * 0.46, h * 0.58, w * 0.62, h * 0.52};
+    const double pts[] = {w * 0.08, 0,       w * 0.56, h * 0.36, w * 0.40, h * 0.42,
+                          w * 0.94, h * 1.0, w * 0.46, h * 0.58, w * 0.62, h * 0.52};
     auto bolt = [&pts](cairo_t* c) { polygonPath(c, pts, 6); };
     for (int g = 5; g >= 1; --g) {
         bolt(cr);
@@ -334,9 +333,10 @@ void giftRays(cairo_t* cr, int w, int h) {
 void winnerBanner(cairo_t* cr, int w, int h) {
     for (int s : {-1, 1}) {  // folded ribbon tails
         const double x = s < 0 ? 0 : w;
-        polygonPath(cr, std::array<double, 10>{x, h * 0.35, x - s * 110, h * 0.35, x - s * 110, h * 0.9,
-                                               x, h * 0.9, x - s * 36, h * 0.62}
-                            .data(),
+        polygonPath(cr,
+                    std::array<double, 10>{x, h * 0.35, x - s * 110, h * 0.35, x - s * 110, h * 0.9, x, h * 0.9,
+                                           x - s * 36, h * 0.62}
+                        .data(),
                     5);
         fillStroke(cr, darker(pal::vermilion, 0.25), pal::maroon, 2);
     }
