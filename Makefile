@@ -1,7 +1,7 @@
 # Vernolia: `make run` to play, `make test` for every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test soak tour contact-sheet bench clean web web-configure serve-web test-web
+.PHONY: setup build run test format-check soak tour contact-sheet bench clean web web-configure serve-web test-web
 
 setup:
 	@scripts/setup
@@ -16,15 +16,19 @@ run: build
 test: build
 	@cmake --preset asan >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
 	@$(MAKE) --no-print-directory test-web
+
+# Every tracked .h/.cpp as .clang-format lays it out; names the files that are not.
+format-check:
+	@scripts/format-check
 
 # The long random-input soak under the sanitizers: a million events on a new seed (SOAK_SEED=N
 # repeats one, SOAK_EVENTS=N sets the length).
 soak: build
 	@cmake --preset asan >/dev/null
 	@cmake --build build-asan -j $(JOBS) --target soak_tests
-	@SOAK_EVENTS=$${SOAK_EVENTS:-1000000} build-asan/tests/soak_tests --gtest_filter='Soak.*'
+	@SOAK_EVENTS=$${SOAK_EVENTS:-1000000} build-asan/tests/soak_tests --gtest_filter='Soak.RandomInputBreaksNothing/*'
 
 tour: build
 	@scripts/tour

@@ -64,7 +64,7 @@ public:
 
     // Makes the target's own copy of the picture now (a GPU texture), so that its first draw
     // does not have to (nothing to make by default).
-    virtual void prepare(Texture* /*texture*/) {}
+    virtual void prepare(Texture*) {}
     // The window pixel size of the target.
     virtual Size targetSizePx() const = 0;
     // How many target pixels a design point covers while the scene is drawn (the larger of the

@@ -13,8 +13,8 @@ namespace res {
 
 namespace {
 
-constexpr int kCell = 256;           // cell side, pixels
-constexpr int kLabelHeight = 30;     // room under each picture for its name
+constexpr int kCell = 256;        // cell side, pixels
+constexpr int kLabelHeight = 30;  // room under each picture for its name
 constexpr int kColumns = 8, kRows = 6;
 constexpr int kPerPage = kColumns * kRows;
 
@@ -58,8 +58,8 @@ void drawCell(cairo_t* cr, const Item& item, double x, double y) {
     draw::text(cr, p.name, x + kCell / 2.0, y + kCell - kLabelHeight + 9, name);
     name.size = 11;
     name.fillColor = draw::hex(0x555555);
-    draw::text(cr, item.family + "  " + std::to_string(p.width) + "x" + std::to_string(p.height),
-               x + kCell / 2.0, y + kCell - 8, name);
+    draw::text(cr, item.family + "  " + std::to_string(p.width) + "x" + std::to_string(p.height), x + kCell / 2.0,
+               y + kCell - 8, name);
 }
 
 bool writePage(const std::vector<Item>& items, size_t first, const std::filesystem::path& file) {
@@ -79,8 +79,7 @@ bool writePage(const std::vector<Item>& items, size_t first, const std::filesyst
 
 }  // namespace
 
-int writeContactSheet(const std::vector<std::pair<std::string, Registry>>& families,
-                      const std::string& dir, int jobs) {
+int writeContactSheet(const std::vector<std::pair<std::string, Registry>>& families, const std::string& dir, int jobs) {
     std::vector<Item> items;
     for (const auto& [family, reg] : families) {
         for (const Picture& p : reg.pictures) items.push_back({&p, family});

@@ -12,7 +12,6 @@ namespace res {
 
 // Writes page_01.png, page_02.png, ... into dir (created if missing), one family after another.
 // Returns 0, or 1 when a page cannot be written.
-int writeContactSheet(const std::vector<std::pair<std::string, Registry>>& families,
-                      const std::string& dir, int jobs);
+int writeContactSheet(const std::vector<std::pair<std::string, Registry>>& families, const std::string& dir, int jobs);
 
 }  // namespace res

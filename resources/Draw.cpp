@@ -8,9 +8,7 @@ namespace res::draw {
 
 namespace {
 double rad(double deg) { return deg * kPi / 180.0; }
-void addStop(cairo_pattern_t* p, double at, Rgb c) {
-    cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a);
-}
+void addStop(cairo_pattern_t* p, double at, Rgb c) { cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a); }
 // Fills the current path with a pattern and releases it.
 void fillPattern(cairo_t* cr, cairo_pattern_t* p) {
     cairo_set_source(cr, p);
@@ -50,8 +48,7 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 void circlePath(cairo_t* cr, double cx, double cy, double r) { ellipsePath(cr, cx, cy, r, r); }
 
-void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points,
-              double rotationDeg) {
+void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotationDeg) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
         double a = rad(rotationDeg) - kPi / 2 + i * kPi / points;
@@ -117,8 +114,10 @@ void mirroredOutlinePath(cairo_t* cr, double axisX, const MirroredOutline& o) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, near(o.startDX), o.startY);
     for (const OutlineStep& t : o.steps) {
-        if (t.curve) cairo_curve_to(cr, near(t.c1dx), t.c1y, near(t.c2dx), t.c2y, near(t.dx), t.y);
-        else cairo_line_to(cr, near(t.dx), t.y);
+        if (t.curve)
+            cairo_curve_to(cr, near(t.c1dx), t.c1y, near(t.c2dx), t.c2y, near(t.dx), t.y);
+        else
+            cairo_line_to(cr, near(t.dx), t.y);
     }
     const OutlineStep& last = o.steps.back();
     if (o.bottom.curve) {
@@ -129,8 +128,10 @@ void mirroredOutlinePath(cairo_t* cr, double axisX, const MirroredOutline& o) {
     for (size_t i = o.steps.size(); i-- > 0;) {
         const OutlineStep& t = o.steps[i];
         const double toDX = i ? o.steps[i - 1].dx : o.startDX, toY = i ? o.steps[i - 1].y : o.startY;
-        if (t.curve) cairo_curve_to(cr, far(t.c2dx), t.c2y, far(t.c1dx), t.c1y, far(toDX), toY);
-        else cairo_line_to(cr, far(toDX), toY);
+        if (t.curve)
+            cairo_curve_to(cr, far(t.c2dx), t.c2y, far(t.c1dx), t.c1y, far(toDX), toY);
+        else
+            cairo_line_to(cr, far(toDX), toY);
     }
     if (o.top.curve) {
         cairo_curve_to(cr, far(o.top.dx), o.top.y, near(o.top.dx), o.top.y, near(o.startDX), o.startY);
@@ -184,8 +185,7 @@ void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, 
     stroke(cr, c, width);
 }
 
-void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur,
-                double opacity) {
+void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur, double opacity) {
     constexpr int kLayers = 6;
     cairo_save(cr);
     cairo_translate(cr, dx, dy);
@@ -222,7 +222,8 @@ void shadedShape(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y
 }
 
 void shadedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c) {
-    shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, x, y, w, h, radius); }, c, y, y + h, false);
+    shadedShape(
+        cr, [=](cairo_t* k) { roundedRectPath(k, x, y, w, h, radius); }, c, y, y + h, false);
 }
 
 void verticalBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom) {
@@ -232,8 +233,7 @@ void verticalBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom) {
     cairo_restore(cr);
 }
 
-void flower(cairo_t* cr, double cx, double cy, double r, int petals, Rgb petal, Rgb centre,
-            double rotationDeg) {
+void flower(cairo_t* cr, double cx, double cy, double r, int petals, Rgb petal, Rgb centre, double rotationDeg) {
     cairo_save(cr);
     for (int i = 0; i < petals; ++i) {
         double a = rotationDeg + i * 360.0 / petals;
@@ -278,8 +278,7 @@ void dotRing(cairo_t* cr, double cx, double cy, double radius, int count, double
     cairo_restore(cr);
 }
 
-void dotBorder(cairo_t* cr, double x, double y, double w, double h, double radius,
-               double spacing, double dotR, Rgb c) {
+void dotBorder(cairo_t* cr, double x, double y, double w, double h, double radius, double spacing, double dotR, Rgb c) {
     cairo_save(cr);
     cairo_new_path(cr);
     roundedRectPath(cr, x, y, w, h, radius);
@@ -440,8 +439,8 @@ void framedPanel(cairo_t* cr, double x, double y, double w, double h, double rad
     stroke(cr, pal::goldDark, std::max(1.0, rim * 0.35));
     inner(cr);
     fillLinear(cr, 0, y, lighter(fillColor, 0.15), 0, y + h, darker(fillColor, 0.08));
-    dotBorder(cr, x + 3.2 * rim, y + 3.2 * rim, w - 6.4 * rim, h - 6.9 * rim, radius * 0.6,
-              rim * 2.2, rim * 0.35, withAlpha(pal::goldDark, 0.7));
+    dotBorder(cr, x + 3.2 * rim, y + 3.2 * rim, w - 6.4 * rim, h - 6.9 * rim, radius * 0.6, rim * 2.2, rim * 0.35,
+              withAlpha(pal::goldDark, 0.7));
     cairo_restore(cr);
 }
 
@@ -468,8 +467,8 @@ void glyphPlay(cairo_t* cr) {
     cairo_fill(cr);
 }
 void glyphHome(cairo_t* cr) {
-    const double roof[] = {0, -0.44, 0.46, -0.02, 0.32, -0.02, 0.32, 0.4, 0.1, 0.4, 0.1, 0.12,
-                           -0.1, 0.12, -0.1, 0.4, -0.32, 0.4, -0.32, -0.02, -0.46, -0.02};
+    const double roof[] = {0,    -0.44, 0.46, -0.02, 0.32, -0.02, 0.32, 0.4,   0.1,   0.4,   0.1,
+                           0.12, -0.1,  0.12, -0.1,  0.4,  -0.32, 0.4,  -0.32, -0.02, -0.46, -0.02};
     polygonPath(cr, roof, 11);
     cairo_fill(cr);
 }

@@ -29,27 +29,27 @@ constexpr Rgb hex(uint32_t rgb, double a = 1.0) {
 
 // The warm wedding palette every family paints with.
 namespace pal {
-constexpr Rgb vermilion = hex(0xE34234);   // wedding red
-constexpr Rgb marigold = hex(0xFFA21F);    // marigold orange
-constexpr Rgb gold = hex(0xE8B530);        // jewellery gold
-constexpr Rgb goldDark = hex(0xA8741A);    // gold in shadow, outlines of gold
-constexpr Rgb goldLight = hex(0xFFE58A);   // gold highlight
-constexpr Rgb magenta = hex(0xD6246E);     // festive pink-magenta
-constexpr Rgb pink = hex(0xF48FB1);        // soft pink
-constexpr Rgb teal = hex(0x138D90);        // peacock teal
-constexpr Rgb tealDark = hex(0x0B5E63);    // teal in shadow
-constexpr Rgb ivory = hex(0xFFF6E0);       // ivory cloth and panels
-constexpr Rgb cream = hex(0xF7E3B5);       // warm paper
-constexpr Rgb maroon = hex(0x7A1F2B);      // deep red for outlines and text
-constexpr Rgb brown = hex(0x6B3E26);       // wood, hair shadows
-constexpr Rgb green = hex(0x3FA34D);       // leaves, "done"
-constexpr Rgb leaf = hex(0x2E7D32);        // dark leaves
-constexpr Rgb sky = hex(0x5BC0EB);         // sky and water
-constexpr Rgb purple = hex(0x7B3FA0);      // royal purple
+constexpr Rgb vermilion = hex(0xE34234);  // wedding red
+constexpr Rgb marigold = hex(0xFFA21F);   // marigold orange
+constexpr Rgb gold = hex(0xE8B530);       // jewellery gold
+constexpr Rgb goldDark = hex(0xA8741A);   // gold in shadow, outlines of gold
+constexpr Rgb goldLight = hex(0xFFE58A);  // gold highlight
+constexpr Rgb magenta = hex(0xD6246E);    // festive pink-magenta
+constexpr Rgb pink = hex(0xF48FB1);       // soft pink
+constexpr Rgb teal = hex(0x138D90);       // peacock teal
+constexpr Rgb tealDark = hex(0x0B5E63);   // teal in shadow
+constexpr Rgb ivory = hex(0xFFF6E0);      // ivory cloth and panels
+constexpr Rgb cream = hex(0xF7E3B5);      // warm paper
+constexpr Rgb maroon = hex(0x7A1F2B);     // deep red for outlines and text
+constexpr Rgb brown = hex(0x6B3E26);      // wood, hair shadows
+constexpr Rgb green = hex(0x3FA34D);      // leaves, "done"
+constexpr Rgb leaf = hex(0x2E7D32);       // dark leaves
+constexpr Rgb sky = hex(0x5BC0EB);        // sky and water
+constexpr Rgb purple = hex(0x7B3FA0);     // royal purple
 constexpr Rgb white = hex(0xFFFFFF);
 constexpr Rgb black = hex(0x000000);
-constexpr Rgb skin = hex(0xE8B08A);        // the bride's and groom's skin
-constexpr Rgb skinShade = hex(0xC98B66);   // skin in shadow
+constexpr Rgb skin = hex(0xE8B08A);       // the bride's and groom's skin
+constexpr Rgb skinShade = hex(0xC98B66);  // skin in shadow
 }  // namespace pal
 
 // Blend: t = 0 gives a, t = 1 gives b.
@@ -71,8 +71,7 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void circlePath(cairo_t* cr, double cx, double cy, double r);
 // A star of `points` tips; rotation 0 puts a tip straight up.
-void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points,
-              double rotationDeg = 0);
+void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotationDeg = 0);
 // A pointed petal from its base (bx, by) out to `length` along angleDeg (0 = up, clockwise).
 void petalPath(cairo_t* cr, double bx, double by, double length, double width, double angleDeg);
 // A teardrop (paisley) of height `size` centred at (cx, cy), its tip curling to the right.
@@ -132,11 +131,9 @@ void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c);
 // Strokes one straight line from (x0, y0) to (x1, y1) with round caps.
 void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width);
 // A soft drop shadow of the shape: several widening, fading copies offset by (dx, dy).
-void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur,
-                double opacity = 0.35);
+void softShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double blur, double opacity = 0.35);
 // A shape shaded top-light to bottom-dark between y0 and y1, with a gloss band on its upper part.
-void shadedShape(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y1,
-                 bool gloss = true);
+void shadedShape(cairo_t* cr, const PathFn& shape, Rgb base, double y0, double y1, bool gloss = true);
 // A rounded rectangle shaded top-light to bottom-dark, without the gloss band.
 void shadedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c);
 // Fills the whole surface top to bottom with a gradient through the given stops.
@@ -144,15 +141,13 @@ void verticalBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom);
 
 // ---- Ornaments ----
 // A flower of `petals` rounded petals with a contrasting centre.
-void flower(cairo_t* cr, double cx, double cy, double r, int petals, Rgb petal, Rgb centre,
-            double rotationDeg = 0);
+void flower(cairo_t* cr, double cx, double cy, double r, int petals, Rgb petal, Rgb centre, double rotationDeg = 0);
 // A marigold: layered ruffled discs.
 void marigold(cairo_t* cr, double cx, double cy, double r, Rgb c = pal::marigold);
 // A ring of `count` dots of radius dotR on a circle of `radius`.
 void dotRing(cairo_t* cr, double cx, double cy, double radius, int count, double dotR, Rgb c);
 // Dots along the edge of a rounded rectangle, about `spacing` apart.
-void dotBorder(cairo_t* cr, double x, double y, double w, double h, double radius,
-               double spacing, double dotR, Rgb c);
+void dotBorder(cairo_t* cr, double x, double y, double w, double h, double radius, double spacing, double dotR, Rgb c);
 // A faceted round gem with a highlight.
 void gem(cairo_t* cr, double cx, double cy, double r, Rgb c);
 // A four-pointed twinkle.
@@ -160,8 +155,7 @@ void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb c);
 // A golden five-pointed star with shading and outline.
 void goldStar(cairo_t* cr, double cx, double cy, double r, Rgb c = pal::gold);
 // A paisley filled with a nested motif.
-void paisley(cairo_t* cr, double cx, double cy, double size, Rgb body, Rgb inner,
-             double angleDeg = 0);
+void paisley(cairo_t* cr, double cx, double cy, double size, Rgb body, Rgb inner, double angleDeg = 0);
 // A scalloped festoon (bunting) hanging from y along x0..x1.
 void festoon(cairo_t* cr, double x0, double x1, double y, double depth, int loops, Rgb c);
 
@@ -177,8 +171,25 @@ void framedPanel(cairo_t* cr, double x, double y, double w, double h, double rad
 
 // Icon glyphs drawn in one colour inside a square of side `size` centred at (cx, cy).
 enum class Glyph {
-    Play, Home, Menu, Next, Back, Camera, Share, Save, Rotate, Close, SoundOn, SoundOff,
-    MoreGames, Replay, Done, Star, Lock, Heart, Plus
+    Play,
+    Home,
+    Menu,
+    Next,
+    Back,
+    Camera,
+    Share,
+    Save,
+    Rotate,
+    Close,
+    SoundOn,
+    SoundOff,
+    MoreGames,
+    Replay,
+    Done,
+    Star,
+    Lock,
+    Heart,
+    Plus
 };
 void glyph(cairo_t* cr, Glyph g, double cx, double cy, double size, Rgb c);
 // A round glossy button that fills a w × h picture, with a white glyph.
@@ -192,13 +203,13 @@ void iconPicture(cairo_t* cr, int w, int h) {
 // ---- Text (DejaVu Sans through cairo) ----
 enum class Align { Left, Centre, Right };
 struct TextStyle {
-    double size = 32;          // pixels
-    bool bold = true;          // bold face
+    double size = 32;  // pixels
+    bool bold = true;  // bold face
     Rgb fillColor = pal::white;
-    Rgb outline = pal::maroon; // outline colour; ignored when outlineWidth is 0
-    double outlineWidth = 0;   // pixels
+    Rgb outline = pal::maroon;  // outline colour; ignored when outlineWidth is 0
+    double outlineWidth = 0;    // pixels
     Align align = Align::Centre;
-    double maxWidth = 0;       // > 0: the text shrinks to fit this width
+    double maxWidth = 0;  // > 0: the text shrinks to fit this width
 };
 // Draws one line of text with its vertical middle at y; x is its left, centre or right end.
 void text(cairo_t* cr, const std::string& s, double x, double y, const TextStyle& style);

@@ -114,8 +114,8 @@ std::vector<uint8_t> mp3Bytes(const std::vector<int16_t>& pcm, std::string& erro
     }
     std::vector<uint8_t> out(pcm.size() * 5 / 4 + 7200 * 2);
     std::vector<short> pcmCopy(pcm.begin(), pcm.end());
-    int n = lame_encode_buffer(gf, pcmCopy.data(), pcmCopy.data(), static_cast<int>(pcmCopy.size()),
-                               out.data(), static_cast<int>(out.size()));
+    int n = lame_encode_buffer(gf, pcmCopy.data(), pcmCopy.data(), static_cast<int>(pcmCopy.size()), out.data(),
+                               static_cast<int>(out.size()));
     int m = n >= 0 ? lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n) : -1;
     if (n < 0 || m < 0) {
         lame_close(gf);
@@ -133,8 +133,7 @@ std::vector<uint8_t> mp3Bytes(const std::vector<int16_t>& pcm, std::string& erro
 }  // namespace
 
 cairo_surface_t* renderSurface(const Picture& p) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, p.width),
-                                                    std::max(1, p.height));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, p.width), std::max(1, p.height));
     cairo_t* cr = cairo_create(s);
     if (p.draw) p.draw(cr, p.width, p.height);
     cairo_destroy(cr);

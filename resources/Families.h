@@ -10,7 +10,7 @@
 namespace res {
 
 struct Family {
-    const char* name;            // manifest file stem: "menus" for manifest/menus.txt
+    const char* name;               // manifest file stem: "menus" for manifest/menus.txt
     void (*registerFn)(Registry&);  // fills a registry with the family's resources
 };
 

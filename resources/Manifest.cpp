@@ -26,7 +26,8 @@ std::string trim(const std::string& s) {
 bool parseSize(const std::string& word, int& w, int& h) {
     char x = 0, extra = 0;
     int pw = 0, ph = 0;
-    if (std::sscanf(word.c_str(), "%d%c%d%c", &pw, &x, &ph, &extra) != 3 || x != 'x' || pw <= 0 || ph <= 0) return false;
+    if (std::sscanf(word.c_str(), "%d%c%d%c", &pw, &x, &ph, &extra) != 3 || x != 'x' || pw <= 0 || ph <= 0)
+        return false;
     w = pw, h = ph;
     return true;
 }
@@ -37,7 +38,8 @@ bool parseRange(const std::string& word, float& lo, float& hi) {
     char dash = 0, extra = 0;
     float a = 0, b = 0;
     std::string body = word.substr(0, word.size() - 1);
-    if (std::sscanf(body.c_str(), "%f%c%f%c", &a, &dash, &b, &extra) != 3 || dash != '-' || a < 0 || a > b) return false;
+    if (std::sscanf(body.c_str(), "%f%c%f%c", &a, &dash, &b, &extra) != 3 || dash != '-' || a < 0 || a > b)
+        return false;
     lo = a, hi = b;
     return true;
 }
@@ -52,7 +54,8 @@ std::string parseLine(const std::string& line, ManifestEntry& e) {
     e.name = (hasSize || hasRange) ? head : line;
     e.kind = kindOfName(e.name);
     // "A.png 0x10": a picture or sound name followed by a size or length that does not parse.
-    if (e.kind == ManifestEntry::Kind::File && cut != std::string::npos && kindOfName(head) != ManifestEntry::Kind::File)
+    if (e.kind == ManifestEntry::Kind::File && cut != std::string::npos &&
+        kindOfName(head) != ManifestEntry::Kind::File)
         return "bad size or length: " + line;
     switch (e.kind) {
         case ManifestEntry::Kind::Picture:

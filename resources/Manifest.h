@@ -16,9 +16,9 @@ struct ManifestEntry {
     std::string name;    // exact file name the game uses
     std::string family;  // the manifest file it came from, without ".txt"
     Kind kind = Kind::File;
-    int width = 0, height = 0;       // pictures: pixels
-    float minSec = 0, maxSec = 0;    // sounds: allowed length
-    int line = 0;                    // line number in its file, for messages
+    int width = 0, height = 0;     // pictures: pixels
+    float minSec = 0, maxSec = 0;  // sounds: allowed length
+    int line = 0;                  // line number in its file, for messages
 };
 
 struct Manifest {

@@ -82,13 +82,13 @@ public:
 };
 
 // One function per family; each lives in its own file (art_<family>.cpp, sounds.cpp, ...).
-void registerMenus(Registry& r);       // title, map, rate popup, loading screen, shared buttons
-void registerBride(Registry& r);       // bride bust and full figure, makeup and dress-up panels
-void registerGarlandHands(Registry& r);// hair garland, hand and leg ornaments
-void registerWedding(Registry& r);     // groom, photo shoot, competition, star popup
-void registerKitchen(Registry& r);     // cooking map, kitchen, customers, result popup
-void registerRoom(Registry& r);        // living room, decoration panel, not-enough popup, photo
-void registerSounds(Registry& r);      // every effect and the two music tracks
-void registerFiles(Registry& r);       // particle descriptions and fonts
+void registerMenus(Registry& r);         // title, map, rate popup, loading screen, shared buttons
+void registerBride(Registry& r);         // bride bust and full figure, makeup and dress-up panels
+void registerGarlandHands(Registry& r);  // hair garland, hand and leg ornaments
+void registerWedding(Registry& r);       // groom, photo shoot, competition, star popup
+void registerKitchen(Registry& r);       // cooking map, kitchen, customers, result popup
+void registerRoom(Registry& r);          // living room, decoration panel, not-enough popup, photo
+void registerSounds(Registry& r);        // every effect and the two music tracks
+void registerFiles(Registry& r);         // particle descriptions and fonts
 
 }  // namespace res

@@ -7,11 +7,11 @@
 // The full figure's body, hands and dresses use the same kind of frame for the body layer.
 #pragma once
 
-#include "resources/Draw.h"
-#include "resources/Registry.h"
-
 #include <functional>
 #include <string>
+
+#include "resources/Draw.h"
+#include "resources/Registry.h"
 
 namespace res::bride {
 
@@ -24,24 +24,24 @@ constexpr draw::Rgb kSkinLight = draw::hex(0xF7CDAA);
 constexpr draw::Rgb kSkinShade = draw::hex(0xCF8F68);
 
 // Face geometry in bust space (y down).
-constexpr double kFaceX = 341;          // the face's vertical axis
-constexpr double kEyeY = 398;           // centre line of both eyes
-constexpr double kEyeDX = 88;           // each eye sits kEyeDX left and right of kFaceX
-constexpr double kEyeRX = 40;           // half width of an eye
-constexpr double kEyeRY = 19;           // half height of an eye
-constexpr double kBrowY = 340;          // middle of the eyebrows
-constexpr double kNoseY = 476;          // bottom of the nose
-constexpr double kLipsY = 534;          // middle of the lips
-constexpr double kChinY = 612;          // bottom of the chin
-constexpr double kCheekDX = 112;        // blush sits this far from the axis
-constexpr double kCheekY = 492;         // and at this height
-constexpr double kEarDX = 150;          // ears this far from the axis
-constexpr double kEarY = 420;           // ear centre height
-constexpr double kLobeY = 462;          // where an earring hangs
-constexpr double kBindiY = 312;         // centre of the bindi
-constexpr double kNostrilX = 357;       // the nose ring goes through this nostril
-constexpr double kNeckHalfW = 50;       // half width of the neck
-constexpr double kNeckBaseY = 672;      // where the neck meets the shoulders
+constexpr double kFaceX = 341;      // the face's vertical axis
+constexpr double kEyeY = 398;       // centre line of both eyes
+constexpr double kEyeDX = 88;       // each eye sits kEyeDX left and right of kFaceX
+constexpr double kEyeRX = 40;       // half width of an eye
+constexpr double kEyeRY = 19;       // half height of an eye
+constexpr double kBrowY = 340;      // middle of the eyebrows
+constexpr double kNoseY = 476;      // bottom of the nose
+constexpr double kLipsY = 534;      // middle of the lips
+constexpr double kChinY = 612;      // bottom of the chin
+constexpr double kCheekDX = 112;    // blush sits this far from the axis
+constexpr double kCheekY = 492;     // and at this height
+constexpr double kEarDX = 150;      // ears this far from the axis
+constexpr double kEarY = 420;       // ear centre height
+constexpr double kLobeY = 462;      // where an earring hangs
+constexpr double kBindiY = 312;     // centre of the bindi
+constexpr double kNostrilX = 357;   // the nose ring goes through this nostril
+constexpr double kNeckHalfW = 50;   // half width of the neck
+constexpr double kNeckBaseY = 672;  // where the neck meets the shoulders
 
 // Maps bust space into the full figure's body layer (head layer at (-8, 350), scale 0.25 x 0.27).
 constexpr double kHeadSX = 0.25, kHeadSY = 0.27;
@@ -55,10 +55,10 @@ void placeAt(cairo_t* cr, int w, int h, double x, double yUp);
 void headTransform(cairo_t* cr);
 
 // Outline paths shared by several parts.
-void faceOutlinePath(cairo_t* cr);      // the face from temple to chin (no ears)
-void earPath(cairo_t* cr, int side);    // side -1 left, +1 right
-void eyePath(cairo_t* cr, int side);    // the almond of one eye
-void neckShouldersPath(cairo_t* cr);    // neck, shoulders and upper arms down to the layer bottom
+void faceOutlinePath(cairo_t* cr);    // the face from temple to chin (no ears)
+void earPath(cairo_t* cr, int side);  // side -1 left, +1 right
+void eyePath(cairo_t* cr, int side);  // the almond of one eye
+void neckShouldersPath(cairo_t* cr);  // neck, shoulders and upper arms down to the layer bottom
 void lipsPath(cairo_t* cr, double cx, double cy, double halfW, double scale);
 
 // Drawing functions of the numbered parts (n is the item number; 0 where a default exists).
@@ -88,10 +88,10 @@ void drawWaistBelt(cairo_t* cr, int n);
 void drawHead(cairo_t* cr, int hair);
 
 // Registration of each group of pictures.
-void registerBust(Registry& r);      // face parts, makeup and hair
-void registerJewels(Registry& r);    // earrings, necklaces, nose rings, armlets, waist belts
-void registerFigure(Registry& r);    // body, hands, dresses and the dress top
-void registerPanels(Registry& r);    // backgrounds, panels, buttons, tool and item icons
+void registerBust(Registry& r);    // face parts, makeup and hair
+void registerJewels(Registry& r);  // earrings, necklaces, nose rings, armlets, waist belts
+void registerFigure(Registry& r);  // body, hands, dresses and the dress top
+void registerPanels(Registry& r);  // backgrounds, panels, buttons, tool and item icons
 
 // Registers a part drawn in layer space, its sprite placed at (x, yUp) of its layer.
 void addPart(Registry& r, const std::string& name, int w, int h, double x, double yUp,

@@ -1,9 +1,9 @@
 // The bride's hairstyles: the crown and its ornaments for every style, and hair 3's long waves
 // (its separate back part). Hair is cut away where the face, ears, neck and shoulders are, so
 // the parts that fall behind her look behind her although the picture lies above the face.
-#include "resources/art_bride.h"
-
 #include <cmath>
+
+#include "resources/art_bride.h"
 
 namespace res::bride {
 namespace {
@@ -26,18 +26,17 @@ struct HairStyle {
     Deco deco2;       // second ornament
 };
 
-constexpr HairStyle kHair[11] = {
-    {0x2B1A12, 0, 0, 1, kNoBun, 0, false, false, kNone, kNone},
-    {0x24150F, 0, 10, 0, kTopBun, 0, false, false, kJasmine, kNone},
-    {0x3A2214, -1, 8, 1, kNoBun, -1, false, false, kGoldPins, kNone},
-    {0x2A1810, 0, 16, 0, kNoBun, 0, false, false, kRoses, kNone},
-    {0x55301A, 1, 22, 1, kNoBun, 0, true, false, kClip, kNone},
-    {0x5E2C1C, 0, 6, 0, kSideBun, 0, false, false, kMarigolds, kNone},
-    {0x1E120C, 0, 26, 0, kTopKnot, 0, false, false, kGoldPins, kRoses},
-    {0x4E1E2C, -1, 12, 1, kNoBun, 0, false, true, kJasmine, kNone},
-    {0x2B1A12, 0, 6, 1, kNoBun, 1, false, false, kJasmine, kNone},
-    {0x3A2214, 1, 30, 0, kMessyBun, 0, false, true, kMarigolds, kNone},
-    {0x2A1A12, 0, 36, 2, kNoBun, 0, false, false, kPinkFlowers, kNone}};
+constexpr HairStyle kHair[11] = {{0x2B1A12, 0, 0, 1, kNoBun, 0, false, false, kNone, kNone},
+                                 {0x24150F, 0, 10, 0, kTopBun, 0, false, false, kJasmine, kNone},
+                                 {0x3A2214, -1, 8, 1, kNoBun, -1, false, false, kGoldPins, kNone},
+                                 {0x2A1810, 0, 16, 0, kNoBun, 0, false, false, kRoses, kNone},
+                                 {0x55301A, 1, 22, 1, kNoBun, 0, true, false, kClip, kNone},
+                                 {0x5E2C1C, 0, 6, 0, kSideBun, 0, false, false, kMarigolds, kNone},
+                                 {0x1E120C, 0, 26, 0, kTopKnot, 0, false, false, kGoldPins, kRoses},
+                                 {0x4E1E2C, -1, 12, 1, kNoBun, 0, false, true, kJasmine, kNone},
+                                 {0x2B1A12, 0, 6, 1, kNoBun, 1, false, false, kJasmine, kNone},
+                                 {0x3A2214, 1, 30, 0, kMessyBun, 0, false, true, kMarigolds, kNone},
+                                 {0x2A1A12, 0, 36, 2, kNoBun, 0, false, false, kPinkFlowers, kNone}};
 
 constexpr double kX = kFaceX;
 
@@ -87,8 +86,7 @@ void cutBody(cairo_t* cr, const HairStyle& st) {
 
 void crownPath(cairo_t* cr, const HairStyle& st) {
     const double top = 92 - st.volume;
-    const OutlineStep half[] = {curveStep(120, top, 196, 170, 192, 300),
-                                curveStep(190, 360, 178, 410, 168, 440)};
+    const OutlineStep half[] = {curveStep(120, top, 196, 170, 192, 300), curveStep(190, 360, 178, 410, 168, 440)};
     mirroredOutlinePath(cr, kX, {.startDX = 0, .startY = top, .steps = half, .side = 1});
 }
 
@@ -140,19 +138,13 @@ void bunShape(cairo_t* cr, double cx, double cy, double r, Rgb c) {
 }
 
 // A round bun on top.
-void bunTop(cairo_t* cr, const HairStyle& st, Rgb c) {
-    bunShape(cr, kX, 96 - st.volume, 74, c);
-}
+void bunTop(cairo_t* cr, const HairStyle& st, Rgb c) { bunShape(cr, kX, 96 - st.volume, 74, c); }
 
 // A bun at the side.
-void bunSide(cairo_t* cr, const HairStyle& st, Rgb c) {
-    bunShape(cr, kX + 168, 170, 70, c);
-}
+void bunSide(cairo_t* cr, const HairStyle& st, Rgb c) { bunShape(cr, kX + 168, 170, 70, c); }
 
 // A small high top knot.
-void bunTopKnot(cairo_t* cr, const HairStyle& st, Rgb c) {
-    bunShape(cr, kX, 70 - st.volume * 0.5, 58, c);
-}
+void bunTopKnot(cairo_t* cr, const HairStyle& st, Rgb c) { bunShape(cr, kX, 70 - st.volume * 0.5, 58, c); }
 
 // A loose bun with stray strands.
 void bunMessy(cairo_t* cr, const HairStyle& st, Rgb c) {
@@ -214,7 +206,8 @@ void decoJasmine(cairo_t* cr, const HairStyle& st) {
         jasmine(cr, kX, 96 - st.volume, 74, kPi * 0.05, kPi * 0.95, 11);
     } else if (st.braid) {
         for (int i = 0; i < 9; ++i)
-            flower(cr, kX + st.braid * (156 + 36 * i / 8.0), 520 + 420 * i / 8.0, 11, 5, hex(0xFFFDF4), hex(0xF2D06B), i * 20);
+            flower(cr, kX + st.braid * (156 + 36 * i / 8.0), 520 + 420 * i / 8.0, 11, 5, hex(0xFFFDF4), hex(0xF2D06B),
+                   i * 20);
     } else {
         jasmine(cr, kX, 300, 196, -kPi * 0.05, kPi * 0.25, 8);
     }
@@ -261,7 +254,8 @@ void decoClip(cairo_t* cr, const HairStyle& st) {
 // Pink flowers tumbling down one side.
 void decoPinkFlowers(cairo_t* cr, const HairStyle& st) {
     const double top = 92 - st.volume;
-    for (int i = 0; i < 4; ++i) flower(cr, kX - 170 + i * 16, top + 150 + i * 36, 17, 5, pal::magenta, pal::goldLight, i * 25);
+    for (int i = 0; i < 4; ++i)
+        flower(cr, kX - 170 + i * 16, top + 150 + i * 36, 17, 5, pal::magenta, pal::goldLight, i * 25);
     for (int i = 0; i < 3; ++i) flower(cr, kX - 150 + i * 20, top + 170 + i * 40, 9, 5, pal::pink, pal::gold, i * 25);
 }
 

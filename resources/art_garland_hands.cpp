@@ -32,24 +32,23 @@ constexpr Rgb kHairLight = hex(0x4A2A1C);
 enum class Bloom { Jasmine, Rose, Marigold, Orchid, Mixed };
 
 struct GarlandStyle {
-    Bloom bloom;     // the flower the strings are made of
-    uint32_t main;   // its colour
-    uint32_t second; // alternate flowers and buds
-    uint32_t metal;  // gold or silver of the brooch and the tassel caps
-    uint32_t stone;  // the brooch's stone
+    Bloom bloom;      // the flower the strings are made of
+    uint32_t main;    // its colour
+    uint32_t second;  // alternate flowers and buds
+    uint32_t metal;   // gold or silver of the brooch and the tassel caps
+    uint32_t stone;   // the brooch's stone
 };
-constexpr GarlandStyle kGarland[11] = {
-    {},
-    {Bloom::Jasmine, 0xFFFFFF, 0xFFF6E0, 0xE8B530, 0xC8102E},
-    {Bloom::Rose, 0xC8102E, 0xFFFFFF, 0xE8B530, 0x1E8449},
-    {Bloom::Marigold, 0xFFA21F, 0xFFD23F, 0xE8B530, 0xD6246E},
-    {Bloom::Orchid, 0x9B59B6, 0xF3E5F5, 0xC0C6CF, 0x6A2C91},
-    {Bloom::Mixed, 0xFFFFFF, 0xC8102E, 0xE8B530, 0xC8102E},
-    {Bloom::Rose, 0xF48FB1, 0xFFF6E0, 0xE8A090, 0xF48FB1},
-    {Bloom::Jasmine, 0xFFF6E0, 0xFFA21F, 0xE8B530, 0x138D90},
-    {Bloom::Marigold, 0xFF7A00, 0xC8102E, 0xE8B530, 0x1F3F9F},
-    {Bloom::Mixed, 0xFFD23F, 0xD6246E, 0xC0C6CF, 0x138D90},
-    {Bloom::Orchid, 0xD6246E, 0xFFFFFF, 0xE8B530, 0xFFFFFF}};
+constexpr GarlandStyle kGarland[11] = {{},
+                                       {Bloom::Jasmine, 0xFFFFFF, 0xFFF6E0, 0xE8B530, 0xC8102E},
+                                       {Bloom::Rose, 0xC8102E, 0xFFFFFF, 0xE8B530, 0x1E8449},
+                                       {Bloom::Marigold, 0xFFA21F, 0xFFD23F, 0xE8B530, 0xD6246E},
+                                       {Bloom::Orchid, 0x9B59B6, 0xF3E5F5, 0xC0C6CF, 0x6A2C91},
+                                       {Bloom::Mixed, 0xFFFFFF, 0xC8102E, 0xE8B530, 0xC8102E},
+                                       {Bloom::Rose, 0xF48FB1, 0xFFF6E0, 0xE8A090, 0xF48FB1},
+                                       {Bloom::Jasmine, 0xFFF6E0, 0xFFA21F, 0xE8B530, 0x138D90},
+                                       {Bloom::Marigold, 0xFF7A00, 0xC8102E, 0xE8B530, 0x1F3F9F},
+                                       {Bloom::Mixed, 0xFFD23F, 0xD6246E, 0xC0C6CF, 0x138D90},
+                                       {Bloom::Orchid, 0xD6246E, 0xFFFFFF, 0xE8B530, 0xFFFFFF}};
 
 // Jasmine flowers with closed buds between them.
 void bloomJasmine(cairo_t* cr, const GarlandStyle& st, double x, double y, double r, Rgb c, int i) {
@@ -114,7 +113,8 @@ void drawBrooch(cairo_t* cr, int n) {
     const GarlandStyle& st = kGarland[n];
     const double x = 488, y = 152;
     const Rgb metal = hex(st.metal);
-    softShadow(cr, [&](cairo_t* c) { circlePath(c, x, y, 36); }, 2, 4, 5, 0.35);
+    softShadow(
+        cr, [&](cairo_t* c) { circlePath(c, x, y, 36); }, 2, 4, 5, 0.35);
     for (int i = 0; i < 12; ++i) petalPath(cr, x, y, 40, 16, i * 30.0 + n * 7);
     fillStroke(cr, metal, darker(metal, 0.35), 1.5);
     circlePath(cr, x, y, 26);
@@ -180,7 +180,8 @@ void drawBrideBack(cairo_t* cr) {
         cairo_rectangle(cr, x - 260, 660, 520, 400);
         fillLinear(cr, 0, 660, hex(0xC8102E), 0, 1024, hex(0x7A1F2B));
         fillRect(cr, x - 260, 660, 520, 16, pal::gold);
-        for (int k = 0; k < 9; ++k) flower(cr, x - 200 + k * 50, 760 + (k % 2) * 60, 10, 5, pal::goldLight, pal::vermilion);
+        for (int k = 0; k < 9; ++k)
+            flower(cr, x - 200 + k * 50, 760 + (k % 2) * 60, 10, 5, pal::goldLight, pal::vermilion);
     });
     roundedRectPath(cr, x - 55, 230, 110, 100, 30);
     fill(cr, hex(0xD9966C));
@@ -245,11 +246,10 @@ void registerGarland(Registry& r) {
             bride::addPart(r, name, pc.w, pc.h, pc.x, pc.yUp, [pc, n](cairo_t* cr) { pc.draw(cr, n); });
         }
         r.picture(bride::numbered("G_PanelTool", k + 1), 170, 170, [pc, k](cairo_t* cr, int w, int h) {
-            wedding::roundIcon(cr, w, h, hex(kToolColour[k]), pc.x, 1024 - pc.yUp, pc.iconSpan,
-                               [pc](cairo_t* c) {
-                                   drawBrideBack(c);
-                                   pc.draw(c, 1);
-                               });
+            wedding::roundIcon(cr, w, h, hex(kToolColour[k]), pc.x, 1024 - pc.yUp, pc.iconSpan, [pc](cairo_t* c) {
+                drawBrideBack(c);
+                pc.draw(c, 1);
+            });
         });
     }
 }

@@ -2,8 +2,6 @@
 // hand: bangles, mehndi, thumb ring, hand chain; leg: mehndi, anklet, foot chain, toe rings.
 // Limbs and pieces share one outline in design space, so the mehndi stays on the skin and the
 // jewellery sits on the wrist, thumb, ankle and toes the limb pictures show.
-#include "resources/art_garland_hands.h"
-
 #include <array>
 #include <cmath>
 #include <functional>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "resources/art_bride.h"
+#include "resources/art_garland_hands.h"
 #include "resources/art_wedding.h"
 
 namespace res::adorn {
@@ -38,18 +37,15 @@ struct Limb {
 
 constexpr double kArmPoly[] = {150, 1000, 340, 1000, 385, 505, 215, 495};
 constexpr double kPalmPoly[] = {215, 495, 385, 505, 470, 490, 545, 420, 530, 270, 290, 275, 230, 380};
-constexpr Seg kFingers[] = {
-    {305, 300, 250, 130, 56},       {365, 285, 345, 70, 62}, {430, 280, 455, 45, 64},
-    {500, 290, 570, 100, 60},       {455, 470, 600, 340, 92, false},
-    {600, 340, 722, 190, 70}};
+constexpr Seg kFingers[] = {{305, 300, 250, 130, 56}, {365, 285, 345, 70, 62},         {430, 280, 455, 45, 64},
+                            {500, 290, 570, 100, 60}, {455, 470, 600, 340, 92, false}, {600, 340, 722, 190, 70}};
 constexpr Limb kHand{kArmPoly, kPalmPoly, kFingers, 392, 390, 150};
 
 constexpr double kShinPoly[] = {560, -80, 700, -80, 585, 275, 450, 255};
 constexpr double kFootPoly[] = {450, 250, 585, 275, 600, 330, 560, 400, 420, 600,
                                 370, 610, 240, 500, 250, 470, 360, 380, 430, 300};
-constexpr Seg kToes[] = {{545, 300, 545, 300, 124, false}, {380, 590, 345, 652, 52},
-                         {335, 565, 300, 628, 40},         {300, 540, 268, 596, 36},
-                         {272, 514, 244, 564, 32},         {250, 488, 226, 530, 28}};
+constexpr Seg kToes[] = {{545, 300, 545, 300, 124, false}, {380, 590, 345, 652, 52}, {335, 565, 300, 628, 40},
+                         {300, 540, 268, 596, 36},         {272, 514, 244, 564, 32}, {250, 488, 226, 530, 28}};
 constexpr Limb kLeg{kShinPoly, kFootPoly, kToes, 392, 440, 110};
 
 // Adds the limb's outline, grown by `grow` points, and paints it with the current source.
@@ -234,12 +230,17 @@ struct Jewel {
     uint32_t stone;  // main stone
     uint32_t bead;   // pearls or the second colour
 };
-constexpr Jewel kJewels[11] = {
-    {},
-    {0xE8B530, 0xC8102E, 0xFFF6E0}, {0xC0C6CF, 0x1F3F9F, 0xFFFFFF}, {0xE8B530, 0x1E8449, 0xD7262E},
-    {0xE8A090, 0xF48FB1, 0xFFF6E0}, {0xE8B530, 0xFFFFFF, 0xE34234}, {0x9EA3A8, 0x138D90, 0xD6246E},
-    {0xE8B530, 0x6A2C91, 0xFFD45C}, {0xE8B530, 0xD6246E, 0x1E8449}, {0xC0C6CF, 0xC8102E, 0xFFF6E0},
-    {0xE8B530, 0x138D90, 0xFFA21F}};
+constexpr Jewel kJewels[11] = {{},
+                               {0xE8B530, 0xC8102E, 0xFFF6E0},
+                               {0xC0C6CF, 0x1F3F9F, 0xFFFFFF},
+                               {0xE8B530, 0x1E8449, 0xD7262E},
+                               {0xE8A090, 0xF48FB1, 0xFFF6E0},
+                               {0xE8B530, 0xFFFFFF, 0xE34234},
+                               {0x9EA3A8, 0x138D90, 0xD6246E},
+                               {0xE8B530, 0x6A2C91, 0xFFD45C},
+                               {0xE8B530, 0xD6246E, 0x1E8449},
+                               {0xC0C6CF, 0xC8102E, 0xFFF6E0},
+                               {0xE8B530, 0x138D90, 0xFFA21F}};
 
 // A metal line along the current path: a dark rim under the metal (the path is consumed).
 void metalLine(cairo_t* cr, const Jewel& j, double width) {
@@ -277,9 +278,12 @@ void chain(cairo_t* cr, double x0, double y0, double x1, double y1, const Jewel&
 }
 
 void medallion(cairo_t* cr, double cx, double cy, double r, const Jewel& j, int n) {
-    softShadow(cr, [&](cairo_t* c) { circlePath(c, cx, cy, r); }, 2, 3, 4, 0.3);
-    if (n % 2) starPath(cr, cx, cy, r, r * 0.7, 8, 22.5);
-    else flower(cr, cx, cy, r, 8, hex(j.metal), hex(j.metal));
+    softShadow(
+        cr, [&](cairo_t* c) { circlePath(c, cx, cy, r); }, 2, 3, 4, 0.3);
+    if (n % 2)
+        starPath(cr, cx, cy, r, r * 0.7, 8, 22.5);
+    else
+        flower(cr, cx, cy, r, 8, hex(j.metal), hex(j.metal));
     fillStroke(cr, hex(j.metal), darker(hex(j.metal), 0.35), 1.5);
     gem(cr, cx, cy, r * 0.45, hex(j.stone));
     dotRing(cr, cx, cy, r * 0.72, 8, r * 0.09, hex(j.bead));
@@ -301,8 +305,10 @@ void drawBangles(cairo_t* cr, int n) {
             cairo_scale(cr, 1, 0.2);
             cairo_arc(cr, 0, 0, 96, 0.05 * (pass + 1), kPi - 0.05 * (pass + 1));
             cairo_restore(cr);
-            if (pass == 0) stroke(cr, darker(c, 0.35), broad ? 15 : 10);
-            else stroke(cr, lighter(c, 0.15), broad ? 10 : 6);
+            if (pass == 0)
+                stroke(cr, darker(c, 0.35), broad ? 15 : 10);
+            else
+                stroke(cr, lighter(c, 0.15), broad ? 10 : 6);
         }
         if (broad) {
             for (int k = -3; k <= 3; ++k) gem(cr, cx + k * 24, cy + 17 - std::abs(k) * 2.2, 4, hex(j.stone));
@@ -384,10 +390,10 @@ void drawToeRings(cairo_t* cr, int n) {
 // ---- Pictures ----
 
 struct Piece {
-    double x, yUp;                       // sprite position in the ornament layer
-    int w, h;                            // picture size
-    void (*draw)(cairo_t*, int);         // design n
-    double iconSpan;                     // how much of the limb the tool icon shows
+    double x, yUp;                // sprite position in the ornament layer
+    int w, h;                     // picture size
+    void (*draw)(cairo_t*, int);  // design n
+    double iconSpan;              // how much of the limb the tool icon shows
 };
 
 void handMehndi(cairo_t* cr, int n) { drawMehndi(cr, kHand, n); }
@@ -410,8 +416,7 @@ void limbBackground(cairo_t* cr, int w, int h) {
         stroke(cr, withAlpha(pal::white, 0.35), 3);
         for (int i = 0; i < 8 + ring * 4; ++i) {
             const double a = i * 2 * kPi / (8 + ring * 4);
-            petalPath(cr, 512 + ring * 70 * std::cos(a), 420 + ring * 70 * std::sin(a), 24, 12,
-                      a * 57.3 + 90);
+            petalPath(cr, 512 + ring * 70 * std::cos(a), 420 + ring * 70 * std::sin(a), 24, 12, a * 57.3 + 90);
         }
         fill(cr, withAlpha(pal::white, 0.25));
     }

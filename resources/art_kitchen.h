@@ -11,15 +11,15 @@ namespace res::kitchen {
 constexpr int kCustomerW = 220;
 constexpr int kCustomerH = 360;
 // Face geometry common to every customer (the blink pictures are drawn from it).
-constexpr double kFaceX = 110, kFaceY = 118;   // centre of the face, picture pixels, y down
-constexpr double kEyeDX = 21, kEyeY = 120;     // eyes at kFaceX ± kEyeDX
-constexpr double kEyeRX = 9.5, kEyeRY = 7.5;   // eye white
+constexpr double kFaceX = 110, kFaceY = 118;  // centre of the face, picture pixels, y down
+constexpr double kEyeDX = 21, kEyeY = 120;    // eyes at kFaceX ± kEyeDX
+constexpr double kEyeRX = 9.5, kEyeRY = 7.5;  // eye white
 // Skin tones: one blink picture serves five customers, so each group shares its tone.
 constexpr draw::Rgb kBoySkin = draw::hex(0xC98B5E);
 constexpr draw::Rgb kGirlSkin = draw::hex(0xDDA47A);
 
-void registerFood(Registry& r);       // dishes, sources, stations, gauges, plates
-void registerPeople(Registry& r);     // ten customers, their blinks and two overlays
-void registerScreens(Registry& r);    // kitchen backgrounds, panels, level map, tutorial, result
+void registerFood(Registry& r);     // dishes, sources, stations, gauges, plates
+void registerPeople(Registry& r);   // ten customers, their blinks and two overlays
+void registerScreens(Registry& r);  // kitchen backgrounds, panels, level map, tutorial, result
 
 }  // namespace res::kitchen

@@ -36,15 +36,13 @@ void smoothClosedPath(cairo_t* cr, const std::vector<double>& xy) {
     cairo_move_to(cr, px(0), py(0));
     for (int i = 0; i < n; ++i) {
         cairo_curve_to(cr, px(i) + (px(i + 1) - px(i - 1)) / 6, py(i) + (py(i + 1) - py(i - 1)) / 6,
-                       px(i + 1) - (px(i + 2) - px(i)) / 6, py(i + 1) - (py(i + 2) - py(i)) / 6,
-                       px(i + 1), py(i + 1));
+                       px(i + 1) - (px(i + 2) - px(i)) / 6, py(i + 1) - (py(i + 2) - py(i)) / 6, px(i + 1), py(i + 1));
     }
     cairo_close_path(cr);
 }
 
 // An ellipse with a gently irregular edge (spread batter, heaped food).
-void wobblyEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double jitter,
-                       uint32_t seed) {
+void wobblyEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double jitter, uint32_t seed) {
     Prng rng(seed);
     std::vector<double> xy;
     constexpr int kPoints = 28;
@@ -64,8 +62,8 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, doubl
 }
 
 // Scattered small spots inside an ellipse (browning, seeds, texture).
-void spots(cairo_t* cr, double cx, double cy, double rx, double ry, int count, double r0, double r1,
-           Rgb c, uint32_t seed) {
+void spots(cairo_t* cr, double cx, double cy, double rx, double ry, int count, double r0, double r1, Rgb c,
+           uint32_t seed) {
     Prng rng(seed);
     for (int i = 0; i < count; ++i) {
         const double a = rng.uniform(0, 2 * kPi);
@@ -366,8 +364,8 @@ void drawSteamerLid(cairo_t* cr, int w, int h) {
 // ---- Sambhar ----
 
 struct SambharLook {
-    Rgb pot;      // pot metal
-    Rgb soup;     // sambhar colour
+    Rgb pot;         // pot metal
+    Rgb soup;        // sambhar colour
     bool drumstick;  // drumstick pieces, else coriander leaves
 };
 constexpr SambharLook kSambhar[2] = {
@@ -376,8 +374,7 @@ constexpr SambharLook kSambhar[2] = {
 };
 
 // Bits floating on sambhar: drumstick pieces and tomato, or coriander and onion.
-void sambharBits(cairo_t* cr, double cx, double cy, double rx, double ry, const SambharLook& s,
-                 uint32_t seed) {
+void sambharBits(cairo_t* cr, double cx, double cy, double rx, double ry, const SambharLook& s, uint32_t seed) {
     Prng rng(seed);
     for (int i = 0; i < 5; ++i) {
         const double x = cx + rng.uniform(-rx * 0.7, rx * 0.7);
@@ -452,8 +449,10 @@ void jalebi(cairo_t* cr, double cx, double cy, double r, double squash) {
         const double t = i / 60.0;
         const double a = t * 2.6 * 2 * kPi;
         const double d = r * (0.15 + 0.85 * t);
-        if (i == 0) cairo_move_to(cr, std::cos(a) * d, std::sin(a) * d);
-        else cairo_line_to(cr, std::cos(a) * d, std::sin(a) * d);
+        if (i == 0)
+            cairo_move_to(cr, std::cos(a) * d, std::sin(a) * d);
+        else
+            cairo_line_to(cr, std::cos(a) * d, std::sin(a) * d);
     }
     cairo_restore(cr);
     cairo_path_t* spiral = cairo_copy_path(cr);
@@ -677,7 +676,8 @@ void drawPlate(cairo_t* cr, int w, int h) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + i * w * 0.1, cy - i * 0.8);
         cairo_line_to(cr, cx + i * w * 0.1 + w * 0.05, cy - h * 0.22);
-        strokeLine(cr, cx + i * w * 0.1, cy - i * 0.8, cx + i * w * 0.1 + w * 0.05, cy + h * 0.2, withAlpha(hex(0xB9E49A), 0.45), 1);
+        strokeLine(cr, cx + i * w * 0.1, cy - i * 0.8, cx + i * w * 0.1 + w * 0.05, cy + h * 0.2,
+                   withAlpha(hex(0xB9E49A), 0.45), 1);
     }
 }
 
@@ -730,8 +730,8 @@ void drawGaugeFrame(cairo_t* cr, int w, int h, bool hot) {
 void drawGaugeFill(cairo_t* cr, int w, int h, bool hot) {
     const double c = w / 2.0, r = w / 2.0;
     circlePath(cr, c, c, r);
-    fillRadial(cr, c - r * 0.3, c - r * 0.3, r * 1.4,
-               hot ? hex(0xFFB04A) : hex(0x9BE37A), hot ? hex(0xE3341E) : hex(0x2E9E44));
+    fillRadial(cr, c - r * 0.3, c - r * 0.3, r * 1.4, hot ? hex(0xFFB04A) : hex(0x9BE37A),
+               hot ? hex(0xE3341E) : hex(0x2E9E44));
     glint(cr, c - r * 0.35, c - r * 0.4, r * 0.35, r * 0.2, 0.45);
 }
 
@@ -782,8 +782,6 @@ constexpr PictureRow kFood[] = {
 
 }  // namespace
 
-void registerFood(Registry& r) {
-    r.pictureTable(kFood);
-}
+void registerFood(Registry& r) { r.pictureTable(kFood); }
 
 }  // namespace res::kitchen

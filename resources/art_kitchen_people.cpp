@@ -14,11 +14,11 @@ using namespace draw;
 using pal::black;
 using pal::white;
 
-constexpr double kFaceRX = 47;            // half the face's width
-constexpr double kForeheadY = 60;         // top of the face
-constexpr double kChinY = 178;            // bottom of the chin
-constexpr double kNeckY = 196;            // where the neck meets the clothes
-constexpr double kShoulderY = 232;        // shoulder line
+constexpr double kFaceRX = 47;      // half the face's width
+constexpr double kForeheadY = 60;   // top of the face
+constexpr double kChinY = 178;      // bottom of the chin
+constexpr double kNeckY = 196;      // where the neck meets the clothes
+constexpr double kShoulderY = 232;  // shoulder line
 
 enum class Hair { SideSwept, Curly, Turban, Balding, Spiky, LongBraid, Bob, Bun, Ponytail, SideBraid };
 enum class Outfit { Kurta, Shirt, TShirt, Saree, Kurti, Lehenga };
@@ -28,12 +28,12 @@ struct Look {
     Hair hair;
     Rgb hairColor;
     Outfit outfit;
-    Rgb cloth;      // main garment
-    Rgb accent;     // border, placket, blouse or stole
+    Rgb cloth;   // main garment
+    Rgb accent;  // border, placket, blouse or stole
     bool moustache;
     bool beard;
-    bool glasses;   // drawn on the picture itself, under the blink
-    Rgb bindi;      // alpha 0 for none
+    bool glasses;  // drawn on the picture itself, under the blink
+    Rgb bindi;     // alpha 0 for none
     bool earrings;
     bool openSmile;
 };
@@ -45,16 +45,25 @@ constexpr Rgb kGreyHair = hex(0xD9D4CC);
 
 // The ten customers, in picture order.
 constexpr Look kLooks[10] = {
-    {false, Hair::SideSwept, kBlackHair, Outfit::Kurta, pal::vermilion, pal::gold, false, false, false, kNoBindi, false, true},
-    {false, Hair::Curly, kBrownHair, Outfit::Shirt, pal::teal, hex(0xE9F7F6), true, false, false, kNoBindi, false, false},
-    {false, Hair::Turban, pal::marigold, Outfit::Kurta, pal::ivory, pal::maroon, true, true, false, kNoBindi, false, true},
-    {false, Hair::Balding, kGreyHair, Outfit::Kurta, hex(0xE8D8B8), hex(0xF9F1DE), true, false, true, hex(0xE0572A), false, false},
-    {false, Hair::Spiky, kBlackHair, Outfit::TShirt, hex(0xFFC629), pal::magenta, false, false, false, kNoBindi, false, true},
-    {true, Hair::LongBraid, kBlackHair, Outfit::Saree, pal::magenta, pal::gold, false, false, false, pal::vermilion, true, true},
+    {false, Hair::SideSwept, kBlackHair, Outfit::Kurta, pal::vermilion, pal::gold, false, false, false, kNoBindi, false,
+     true},
+    {false, Hair::Curly, kBrownHair, Outfit::Shirt, pal::teal, hex(0xE9F7F6), true, false, false, kNoBindi, false,
+     false},
+    {false, Hair::Turban, pal::marigold, Outfit::Kurta, pal::ivory, pal::maroon, true, true, false, kNoBindi, false,
+     true},
+    {false, Hair::Balding, kGreyHair, Outfit::Kurta, hex(0xE8D8B8), hex(0xF9F1DE), true, false, true, hex(0xE0572A),
+     false, false},
+    {false, Hair::Spiky, kBlackHair, Outfit::TShirt, hex(0xFFC629), pal::magenta, false, false, false, kNoBindi, false,
+     true},
+    {true, Hair::LongBraid, kBlackHair, Outfit::Saree, pal::magenta, pal::gold, false, false, false, pal::vermilion,
+     true, true},
     {true, Hair::Bob, kBrownHair, Outfit::Kurti, pal::teal, pal::gold, false, false, false, hex(0x3A1E1A), true, false},
-    {true, Hair::Bun, hex(0x2A2220), Outfit::Saree, hex(0x2E9E4F), pal::maroon, false, false, false, hex(0xC8102E), true, true},
-    {true, Hair::Ponytail, kBlackHair, Outfit::Kurti, hex(0xFF8F1F), pal::magenta, false, false, false, kNoBindi, true, true},
-    {true, Hair::SideBraid, kBlackHair, Outfit::Lehenga, pal::purple, pal::gold, false, false, false, pal::magenta, true, false},
+    {true, Hair::Bun, hex(0x2A2220), Outfit::Saree, hex(0x2E9E4F), pal::maroon, false, false, false, hex(0xC8102E),
+     true, true},
+    {true, Hair::Ponytail, kBlackHair, Outfit::Kurti, hex(0xFF8F1F), pal::magenta, false, false, false, kNoBindi, true,
+     true},
+    {true, Hair::SideBraid, kBlackHair, Outfit::Lehenga, pal::purple, pal::gold, false, false, false, pal::magenta,
+     true, false},
 };
 
 Rgb skinOf(bool woman) { return woman ? kGirlSkin : kBoySkin; }
@@ -203,7 +212,8 @@ void outfitLehenga(cairo_t* cr, const Look& k) {
 
 // The outfits in Outfit's order.
 using OutfitFn = void (*)(cairo_t* cr, const Look& k);
-constexpr OutfitFn kOutfitDrawings[] = {outfitKurta, outfitShirt, outfitTShirt, outfitSaree, outfitKurti, outfitLehenga};
+constexpr OutfitFn kOutfitDrawings[] = {outfitKurta, outfitShirt, outfitTShirt,
+                                        outfitSaree, outfitKurti, outfitLehenga};
 static_assert(std::size(kOutfitDrawings) == size_t(Outfit::Lehenga) + 1);
 
 void clothes(cairo_t* cr, const Look& k) {
@@ -312,7 +322,8 @@ void facialHair(cairo_t* cr, const Look& k) {
     if (k.beard) {
         cairo_new_path(cr);
         cairo_move_to(cr, kFaceX - kFaceRX + 2, kFaceY + 4);
-        cairo_curve_to(cr, kFaceX - kFaceRX + 4, kChinY + 10, kFaceX + kFaceRX - 4, kChinY + 10, kFaceX + kFaceRX - 2, kFaceY + 4);
+        cairo_curve_to(cr, kFaceX - kFaceRX + 4, kChinY + 10, kFaceX + kFaceRX - 4, kChinY + 10, kFaceX + kFaceRX - 2,
+                       kFaceY + 4);
         cairo_curve_to(cr, kFaceX + 34, kFaceY + 40, kFaceX + 18, kFaceY + 52, kFaceX, kFaceY + 52);
         cairo_curve_to(cr, kFaceX - 18, kFaceY + 52, kFaceX - 34, kFaceY + 40, kFaceX - kFaceRX + 2, kFaceY + 4);
         cairo_close_path(cr);
@@ -378,9 +389,7 @@ void braid(cairo_t* cr, double x, double y, int links, double size, Rgb c) {
 }
 
 // Short hair swept to one side.
-void frontSideSwept(cairo_t* cr, Rgb c) {
-    hairCap(cr, c, kForeheadY + 20, false);
-}
+void frontSideSwept(cairo_t* cr, Rgb c) { hairCap(cr, c, kForeheadY + 20, false); }
 
 // A cap of curls.
 void frontCurly(cairo_t* cr, Rgb c) {
@@ -404,7 +413,8 @@ void frontTurban(cairo_t* cr, Rgb c) {
     for (int i = 0; i < 4; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, kFaceX - 50 + i * 6, kFaceY - 18 - i * 12);
-        cairo_curve_to(cr, kFaceX - 10, kForeheadY - 16 - i * 10, kFaceX + 20, kForeheadY - 24 - i * 8, kFaceX + 52 - i * 8, kForeheadY - 30 - i * 6);
+        cairo_curve_to(cr, kFaceX - 10, kForeheadY - 16 - i * 10, kFaceX + 20, kForeheadY - 24 - i * 8,
+                       kFaceX + 52 - i * 8, kForeheadY - 30 - i * 6);
         stroke(cr, withAlpha(darker(c, 0.3), 0.7), 2.5);
     }
     gem(cr, kFaceX, kForeheadY - 16, 7, pal::vermilion);
@@ -438,7 +448,8 @@ void frontSpiky(cairo_t* cr, Rgb c) {
 // A centre parting with jasmine at the side.
 void frontLongBraid(cairo_t* cr, Rgb c) {
     hairCap(cr, c, kForeheadY + 22, true);
-    for (int i = 0; i < 5; ++i) flower(cr, kFaceX + 44 + (i % 2) * 8, kForeheadY + 2 + i * 10, 5, 5, white, pal::goldLight);
+    for (int i = 0; i < 5; ++i)
+        flower(cr, kFaceX + 44 + (i % 2) * 8, kForeheadY + 2 + i * 10, 5, 5, white, pal::goldLight);
 }
 
 // A bob falling to the jaw.
@@ -474,12 +485,12 @@ void frontSideBraid(cairo_t* cr, Rgb c) {
 
 // Each hair style in Hair's order: behind the head and over the forehead.
 struct HairDrawing {
-    void (*back)(cairo_t* cr, Rgb c);   // none for short hair
+    void (*back)(cairo_t* cr, Rgb c);  // none for short hair
     void (*front)(cairo_t* cr, Rgb c);
 };
 constexpr HairDrawing kHairDrawings[] = {
-    {nullptr, frontSideSwept}, {nullptr, frontCurly}, {nullptr, frontTurban}, {nullptr, frontBalding},
-    {nullptr, frontSpiky}, {backLongHair, frontLongBraid}, {backBob, frontBob}, {backBun, frontBun},
+    {nullptr, frontSideSwept},     {nullptr, frontCurly},          {nullptr, frontTurban}, {nullptr, frontBalding},
+    {nullptr, frontSpiky},         {backLongHair, frontLongBraid}, {backBob, frontBob},    {backBun, frontBun},
     {backPonytail, frontPonytail}, {backLongHair, frontSideBraid}};
 static_assert(std::size(kHairDrawings) == size_t(Hair::SideBraid) + 1);
 
@@ -542,16 +553,19 @@ void drawVeilOverlay(cairo_t* cr, int, int) {
     cairo_new_path(cr);
     cairo_move_to(cr, kFaceX - kFaceRX - 18, kCustomerH * 0.75);
     cairo_curve_to(cr, kFaceX - kFaceRX - 30, kFaceY, kFaceX - 50, kForeheadY - 34, kFaceX, kForeheadY - 36);
-    cairo_curve_to(cr, kFaceX + 50, kForeheadY - 34, kFaceX + kFaceRX + 30, kFaceY, kFaceX + kFaceRX + 18, kCustomerH * 0.75);
+    cairo_curve_to(cr, kFaceX + 50, kForeheadY - 34, kFaceX + kFaceRX + 30, kFaceY, kFaceX + kFaceRX + 18,
+                   kCustomerH * 0.75);
     cairo_line_to(cr, kFaceX + kFaceRX + 4, kCustomerH * 0.75);
     cairo_curve_to(cr, kFaceX + kFaceRX + 4, kFaceY, kFaceX + 36, kForeheadY + 4, kFaceX, kForeheadY + 4);
-    cairo_curve_to(cr, kFaceX - 36, kForeheadY + 4, kFaceX - kFaceRX - 4, kFaceY, kFaceX - kFaceRX - 4, kCustomerH * 0.75);
+    cairo_curve_to(cr, kFaceX - 36, kForeheadY + 4, kFaceX - kFaceRX - 4, kFaceY, kFaceX - kFaceRX - 4,
+                   kCustomerH * 0.75);
     cairo_close_path(cr);
     fill(cr, veil);
     cairo_new_path(cr);
     cairo_move_to(cr, kFaceX - kFaceRX - 6, kCustomerH * 0.75);
     cairo_curve_to(cr, kFaceX - kFaceRX - 6, kFaceY, kFaceX - 38, kForeheadY + 2, kFaceX, kForeheadY + 2);
-    cairo_curve_to(cr, kFaceX + 38, kForeheadY + 2, kFaceX + kFaceRX + 6, kFaceY, kFaceX + kFaceRX + 6, kCustomerH * 0.75);
+    cairo_curve_to(cr, kFaceX + 38, kForeheadY + 2, kFaceX + kFaceRX + 6, kFaceY, kFaceX + kFaceRX + 6,
+                   kCustomerH * 0.75);
     stroke(cr, pal::gold, 5);
     cairo_new_path(cr);
     strokeLine(cr, kFaceX, kForeheadY + 2, kFaceX, kForeheadY + 10, pal::gold, 1.5);

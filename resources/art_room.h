@@ -12,10 +12,10 @@
 
 namespace res::room {
 
-constexpr int kSlots = 10;     // decoration slots 0 to 9
-constexpr int kVariants = 5;   // variants per slot
+constexpr int kSlots = 10;    // decoration slots 0 to 9
+constexpr int kVariants = 5;  // variants per slot
 
-constexpr int kBgWidth = 2604;   // wide enough to pan 790 points either way in landscape
+constexpr int kBgWidth = 2604;  // wide enough to pan 790 points either way in landscape
 constexpr int kBgHeight = 1024;
 constexpr double kBgCentreX = 384;  // the room x of the background's centre (portrait)
 constexpr double kFloorY = 300;     // room y where the wall meets the floor
@@ -28,12 +28,12 @@ struct Crop {
 
 // One slot's picture frame and its place in the room.
 struct SlotFrame {
-    const char* what;    // what the slot holds, for readers of the table
-    int w, h;            // picture size
-    double x, y;         // room position (y up); x is relative to the background centre when fromCentre
-    bool fromCentre;     // x is given as an offset from the background's centre
-    double ax, ay;       // anchor (0..1, y up)
-    Crop thumb;          // the part of the picture its thumbnail shows
+    const char* what;  // what the slot holds, for readers of the table
+    int w, h;          // picture size
+    double x, y;       // room position (y up); x is relative to the background centre when fromCentre
+    bool fromCentre;   // x is given as an offset from the background's centre
+    double ax, ay;     // anchor (0..1, y up)
+    Crop thumb;        // the part of the picture its thumbnail shows
 };
 
 constexpr SlotFrame kSlotFrames[kSlots] = {

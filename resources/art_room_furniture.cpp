@@ -1,8 +1,8 @@
 // The slot items that stand on the living room's floor: the sofa, the centre table, the
 // sideboard, the footstool and the lamps on side tables at each end of the sofa.
-#include "resources/art_room_items.h"
-
 #include <cmath>
+
+#include "resources/art_room_items.h"
 
 namespace res::room {
 
@@ -12,7 +12,8 @@ namespace {
 
 // A bowl of flowers or fruit seen from the side, resting on y.
 void flowerBowl(cairo_t* cr, double cx, double y, double r, Rgb bowl, Rgb a, Rgb b) {
-    for (int i = 0; i < 5; ++i) marigold(cr, cx + (i - 2) * r * 0.42, y - r * 0.55 - (i % 2) * r * 0.22, r * 0.3, i % 2 ? a : b);
+    for (int i = 0; i < 5; ++i)
+        marigold(cr, cx + (i - 2) * r * 0.42, y - r * 0.55 - (i % 2) * r * 0.22, r * 0.3, i % 2 ? a : b);
     cairo_move_to(cr, cx - r, y - r * 0.5);
     cairo_curve_to(cr, cx - r, y + r * 0.1, cx + r, y + r * 0.1, cx + r, y - r * 0.5);
     cairo_close_path(cr);
@@ -55,10 +56,8 @@ struct SofaStyle {
     int back;                   // 0 carved crest, 1 straight low, 2 tufted rolled, 3 wooden divan, 4 camelback
 };
 constexpr SofaStyle kSofas[kVariants] = {
-    {pal::vermilion, pal::gold, pal::marigold, 0},
-    {pal::teal, kTeak, pal::marigold, 1},
-    {pal::marigold, kWalnut, pal::vermilion, 2},
-    {pal::magenta, kTeak, pal::gold, 3},
+    {pal::vermilion, pal::gold, pal::marigold, 0}, {pal::teal, kTeak, pal::marigold, 1},
+    {pal::marigold, kWalnut, pal::vermilion, 2},   {pal::magenta, kTeak, pal::gold, 3},
     {pal::ivory, pal::gold, pal::pink, 4},
 };
 
@@ -89,8 +88,10 @@ void backCrest(cairo_t* cr, const SofaStyle& s, int w) {
     const double x0 = 56, x1 = w - 56;
     const Crest outer{x0, x1, 200, 90, 14, 120, 70, 80, 40};
     const Crest inner{x0 + 18, x1 - 18, 200, 100, 36, 112, 84, 80, 60};
-    shadedShape(cr, [=](cairo_t* k) { crestPath(k, outer, true); }, s.frame, 14, 200, false);
-    shadedShape(cr, [=](cairo_t* k) { crestPath(k, inner, true); }, s.cloth, 36, 200, false);
+    shadedShape(
+        cr, [=](cairo_t* k) { crestPath(k, outer, true); }, s.frame, 14, 200, false);
+    shadedShape(
+        cr, [=](cairo_t* k) { crestPath(k, inner, true); }, s.cloth, 36, 200, false);
     flower(cr, w / 2.0, 30, 14, 8, pal::vermilion, pal::goldLight);
 }
 
@@ -128,7 +129,8 @@ void backDivan(cairo_t* cr, const SofaStyle& s, int w) {
 void backCamel(cairo_t* cr, const SofaStyle& s, int w) {
     const double x0 = 56, x1 = w - 56;
     const Crest camel{x0, x1, 210, 120, 50, 60, 50, 120, 110};
-    shadedShape(cr, [=](cairo_t* k) { crestPath(k, camel, true); }, s.cloth, 50, 210, false);
+    shadedShape(
+        cr, [=](cairo_t* k) { crestPath(k, camel, true); }, s.cloth, 50, 210, false);
     crestPath(cr, camel, false);
     stroke(cr, s.frame, 6);
 }
@@ -143,7 +145,10 @@ void drawSofa(cairo_t* cr, int w, int h, int v) {
     floorShadow(cr, w / 2.0, h, w * 0.48);
     // Legs: gilt claws, thin wooden pegs or bun feet.
     if (s.back == 2) {
-        for (double x : {70.0, w - 70.0, w / 2.0}) { ellipsePath(cr, x, h - 14, 16, 14); fill(cr, s.frame); }
+        for (double x : {70.0, w - 70.0, w / 2.0}) {
+            ellipsePath(cr, x, h - 14, 16, 14);
+            fill(cr, s.frame);
+        }
     } else {
         legs(cr, 70, w - 70, 262, h, s.back == 1 ? 12 : 22, s.frame);
         if (s.back != 1) legs(cr, w / 2.0 - 120, w / 2.0 + 120, 262, h - 8, 16, darker(s.frame, 0.2));
@@ -153,18 +158,23 @@ void drawSofa(cairo_t* cr, int w, int h, int v) {
     const Rgb rail = s.back == 3 ? s.frame : darker(s.cloth, 0.15);
     shadedRect(cr, 40, 196, w - 80, 72, 14, rail);
     for (int i = 0; i < 3; ++i) shadedRect(cr, 70 + i * (w - 140) / 3.0, 180, (w - 140) / 3.0 - 6, 40, 12, s.cloth);
-    if (s.back == 0 || s.back == 4) { strokeLine(cr, 48, 264, w - 48, 264, s.frame, 6); dotBorder(cr, 60, 228, w - 120, 28, 4, 26, 3, s.frame); }
+    if (s.back == 0 || s.back == 4) {
+        strokeLine(cr, 48, 264, w - 48, 264, s.frame, 6);
+        dotBorder(cr, 60, 228, w - 120, 28, 4, 26, 3, s.frame);
+    }
     // Arms: rolled, square or carved.
     for (int side = 0; side < 2; ++side) {
         double x = side ? w - 76.0 : 12.0;
-        if (s.back == 1) shadedRect(cr, x, 140, 64, 128, 10, darker(s.cloth, 0.1));
+        if (s.back == 1)
+            shadedRect(cr, x, 140, 64, 128, 10, darker(s.cloth, 0.1));
         else if (s.back == 3) {
             shadedRect(cr, x + 10, 110, 50, 158, 8, s.frame);
             gem(cr, x + 35, 130, 9, pal::gold);
         } else {
             shadedRect(cr, x, 150, 64, 118, 26, s.cloth);
             circlePath(cr, x + 32, 158, 30);
-            shadedShape(cr, [=](cairo_t* k) { circlePath(k, x + 32, 158, 30); }, lighter(s.cloth, 0.1), 128, 188, false);
+            shadedShape(
+                cr, [=](cairo_t* k) { circlePath(k, x + 32, 158, 30); }, lighter(s.cloth, 0.1), 128, 188, false);
             circlePath(cr, x + 32, 158, 11);
             fill(cr, s.back == 0 || s.back == 4 ? s.frame : darker(s.cloth, 0.3));
         }
@@ -174,7 +184,12 @@ void drawSofa(cairo_t* cr, int w, int h, int v) {
         double cx = side ? w - 170.0 : 170.0;
         if (s.back == 3 || s.back == 1) {
             shadedRect(cr, cx - 60, 150, 120, 36, 18, s.cushion);
-            for (double ex : {cx - 60, cx + 60}) { circlePath(cr, ex, 168, 18); fill(cr, darker(s.cushion, 0.2)); circlePath(cr, ex, 168, 6); fill(cr, pal::gold); }
+            for (double ex : {cx - 60, cx + 60}) {
+                circlePath(cr, ex, 168, 18);
+                fill(cr, darker(s.cushion, 0.2));
+                circlePath(cr, ex, 168, 6);
+                fill(cr, pal::gold);
+            }
         } else {
             shadedRect(cr, cx - 46, 116, 92, 76, 26, s.cushion);
             dotBorder(cr, cx - 38, 124, 76, 60, 20, 12, 2.2, pal::gold);
@@ -195,7 +210,10 @@ void tableBrassTray(cairo_t* cr, int w, int h) {
     fillLinear(cr, cx - 160, 0, pal::goldLight, cx + 160, 0, pal::goldDark);
     ellipsePath(cr, cx, 98, 140, 26);
     fill(cr, pal::gold);
-    for (int i = 0; i < 16; ++i) { circlePath(cr, cx + 128 * std::cos(i * kPi / 8), 98 + 22 * std::sin(i * kPi / 8), 3); fill(cr, pal::goldDark); }
+    for (int i = 0; i < 16; ++i) {
+        circlePath(cr, cx + 128 * std::cos(i * kPi / 8), 98 + 22 * std::sin(i * kPi / 8), 3);
+        fill(cr, pal::goldDark);
+    }
     flowerBowl(cr, cx, 96, 50, pal::vermilion, pal::marigold, pal::gold);
 }
 
@@ -205,7 +223,10 @@ void tableCarved(cairo_t* cr, int w, int h) {
     legs(cr, 40, w - 40, 120, h, 26, kTeak);
     shadedRect(cr, 10, 96, w - 20, 24, 6, kTeak);
     fillRect(cr, 24, 120, w - 48, 20, kWalnut);
-    for (double x = 40; x < w - 30; x += 24) { circlePath(cr, x, 130, 4); fill(cr, pal::gold); }
+    for (double x = 40; x < w - 30; x += 24) {
+        circlePath(cr, x, 130, 4);
+        fill(cr, pal::gold);
+    }
     flowerBowl(cr, cx, 96, 48, pal::teal, pal::vermilion, hex(0x8BC34A));
 }
 
@@ -257,7 +278,10 @@ void tableMarble(cairo_t* cr, int w, int h) {
     strokeLine(cr, cx + 28, 80, cx + 52, 62, pal::teal, 7);
     circlePath(cr, cx, 58, 6);
     fill(cr, pal::gold);
-    for (double ux : {cx - 80, cx + 90}) { shadedRect(cr, ux - 15, 88, 30, 20, 6, pal::ivory); strokeLine(cr, ux - 15, 90, ux + 15, 90, pal::gold, 3); }
+    for (double ux : {cx - 80, cx + 90}) {
+        shadedRect(cr, ux - 15, 88, 30, 20, 6, pal::ivory);
+        strokeLine(cr, ux - 15, 90, ux + 15, 90, pal::gold, 3);
+    }
 }
 
 constexpr VariantFn kTables[kVariants] = {tableBrassTray, tableCarved, tableGlass, tableChowki, tableMarble};
@@ -303,7 +327,8 @@ void glassDoor(cairo_t* cr, const Door& door, Rgb body, Rgb trim) {
     strokeLine(cr, x, y + h / 2, x + w, y + h / 2, lighter(body, 0.3), 5);
     circlePath(cr, x + w / 2, y + h / 4, 26);
     fillStroke(cr, pal::ivory, index == 1 ? pal::magenta : pal::teal, 4);
-    for (int c = -1; c <= 1; c += 2) shadedRect(cr, x + w / 2 + c * 22 - 12, y + h * 0.75 - 10, 24, 22, 5, index == 1 ? pal::teal : pal::marigold);
+    for (int c = -1; c <= 1; c += 2)
+        shadedRect(cr, x + w / 2 + c * 22 - 12, y + h * 0.75 - 10, 24, 22, 5, index == 1 ? pal::teal : pal::marigold);
     strokeLine(cr, x + 8, y + 10, x + 30, y + h - 10, withAlpha(pal::white, 0.7), 3);
 }
 
@@ -312,8 +337,14 @@ void lacqueredDoor(cairo_t* cr, const Door& door, Rgb body, Rgb trim) {
     const auto [x, y, w, h, index] = door;
     fillRect(cr, x, y, w, h, lighter(body, 0.08));
     for (double cxx : {x + 6, x + w - 6})
-        for (double cyy : {y + 6, y + h - 6}) { circlePath(cr, cxx, cyy, 8); fill(cr, trim); }
-    for (double sy = y + 24; sy < y + h - 16; sy += 22) { circlePath(cr, x + w / 2, sy, 3.5); fill(cr, trim); }
+        for (double cyy : {y + 6, y + h - 6}) {
+            circlePath(cr, cxx, cyy, 8);
+            fill(cr, trim);
+        }
+    for (double sy = y + 24; sy < y + h - 16; sy += 22) {
+        circlePath(cr, x + w / 2, sy, 3.5);
+        fill(cr, trim);
+    }
 }
 
 // A lattice door.
@@ -321,7 +352,10 @@ void latticeDoor(cairo_t* cr, const Door& door, Rgb body, Rgb trim) {
     const auto [x, y, w, h, index] = door;
     fillRect(cr, x, y, w, h, darker(body, 0.08));
     for (double gy = y + 14; gy < y + h - 6; gy += 20)
-        for (double gx = x + 14; gx < x + w - 6; gx += 20) { circlePath(cr, gx, gy, 6); fill(cr, withAlpha(trim, 0.6)); }
+        for (double gx = x + 14; gx < x + w - 6; gx += 20) {
+            circlePath(cr, gx, gy, 6);
+            fill(cr, withAlpha(trim, 0.6));
+        }
     cairo_rectangle(cr, x, y, w, h);
     stroke(cr, trim, 3);
 }
@@ -335,13 +369,14 @@ void topBrassUrn(cairo_t* cr, int w, double top) {
 }
 
 // A vase of flowers.
-void topVase(cairo_t* cr, int w, double top) {
-    vase(cr, w * 0.3, top - 14, 56, pal::ivory, pal::vermilion);
-}
+void topVase(cairo_t* cr, int w, double top) { vase(cr, w * 0.3, top - 14, 56, pal::ivory, pal::vermilion); }
 
 // Three painted plates.
 void topPlates(cairo_t* cr, int w, double top) {
-    for (int i = 0; i < 3; ++i) { circlePath(cr, w * 0.3 + i * 90, top - 36, 22); fillStroke(cr, pal::ivory, pal::gold, 3); }
+    for (int i = 0; i < 3; ++i) {
+        circlePath(cr, w * 0.3 + i * 90, top - 36, 22);
+        fillStroke(cr, pal::ivory, pal::gold, 3);
+    }
 }
 
 // A small table lamp.
@@ -356,23 +391,24 @@ void topTableLamp(cairo_t* cr, int w, double top) {
 
 // A potted plant.
 void topPottedPlant(cairo_t* cr, int w, double top) {
-    for (int i = 0; i < 7; ++i) { petalPath(cr, w * 0.7, top - 40, 56, 18, -75 + i * 25); fill(cr, i % 2 ? pal::green : pal::leaf); }
+    for (int i = 0; i < 7; ++i) {
+        petalPath(cr, w * 0.7, top - 40, 56, 18, -75 + i * 25);
+        fill(cr, i % 2 ? pal::green : pal::leaf);
+    }
     trapezoidPath(cr, w * 0.7, top - 44, 26, top - 14, 18);
     fill(cr, pal::vermilion);
 }
 
 // One sideboard: its finish, its doors and what stands on it.
 struct SideboardStyle {
-    Rgb body;                                                        // wood or paint
-    Rgb trim;                                                        // metal or paint on the doors
-    void (*door)(cairo_t* cr, const Door& door, Rgb body, Rgb trim); // draws one door
-    void (*onTop)(cairo_t* cr, int w, double top);                   // stands on the top at y top
+    Rgb body;                                                         // wood or paint
+    Rgb trim;                                                         // metal or paint on the doors
+    void (*door)(cairo_t* cr, const Door& door, Rgb body, Rgb trim);  // draws one door
+    void (*onTop)(cairo_t* cr, int w, double top);                    // stands on the top at y top
 };
 constexpr SideboardStyle kSideboards[kVariants] = {
-    {kTeak, pal::gold, archedDoor, topBrassUrn},
-    {pal::teal, pal::gold, paintedDoor, topVase},
-    {kWalnut, pal::gold, glassDoor, topPlates},
-    {pal::vermilion, pal::gold, lacqueredDoor, topTableLamp},
+    {kTeak, pal::gold, archedDoor, topBrassUrn},          {pal::teal, pal::gold, paintedDoor, topVase},
+    {kWalnut, pal::gold, glassDoor, topPlates},           {pal::vermilion, pal::gold, lacqueredDoor, topTableLamp},
     {pal::ivory, pal::teal, latticeDoor, topPottedPlant},
 };
 
@@ -403,10 +439,12 @@ namespace {
 // A round leather pouf.
 void stoolPouf(cairo_t* cr, int w, int h) {
     const double cx = w / 2.0;
-    shadedShape(cr, [=](cairo_t* k) { roundedRectPath(k, 20, 40, w - 40, h - 42, 50); }, hex(0xA0612F), 40, h, false);
+    shadedShape(
+        cr, [=](cairo_t* k) { roundedRectPath(k, 20, 40, w - 40, h - 42, 50); }, hex(0xA0612F), 40, h, false);
     ellipsePath(cr, cx, 52, cx - 24, 16);
     fill(cr, hex(0xC47E45));
-    for (int i = 0; i < 6; ++i) strokeLine(cr, 36 + i * (w - 72) / 5.0, 70, 36 + i * (w - 72) / 5.0, h - 14, darker(hex(0xA0612F), 0.3), 2);
+    for (int i = 0; i < 6; ++i)
+        strokeLine(cr, 36 + i * (w - 72) / 5.0, 70, 36 + i * (w - 72) / 5.0, h - 14, darker(hex(0xA0612F), 0.3), 2);
 }
 
 // An embroidered ottoman with mirror dots.
@@ -426,7 +464,8 @@ void stoolCushioned(cairo_t* cr, int w, int h) {
     legs(cr, 46, w - 46, 90, h, 20, kTeak);
     strokeLine(cr, 46, h - 30, w - 46, h - 30, kTeak, 6);
     shadedRect(cr, 20, 60, w - 40, 40, 16, kTeak);
-    shadedShape(cr, [=](cairo_t* k) { ellipsePath(k, cx, 58, cx - 26, 26); }, pal::teal, 32, 84, false);
+    shadedShape(
+        cr, [=](cairo_t* k) { ellipsePath(k, cx, 58, cx - 26, 26); }, pal::teal, 32, 84, false);
     circlePath(cr, cx, 56, 5);
     fill(cr, pal::gold);
 }
@@ -487,7 +526,10 @@ void sideFloorLamp(cairo_t* cr, double cx, int h) {
 void sideTealStool(cairo_t* cr, double cx, int h) {
     legs(cr, cx - 54, cx + 54, 210, h, 18, pal::tealDark);
     shadedRect(cr, cx - 76, 194, 152, 24, 6, pal::teal);
-    for (int i = -2; i <= 2; ++i) { circlePath(cr, cx + i * 26, 206, 4); fill(cr, pal::gold); }
+    for (int i = -2; i <= 2; ++i) {
+        circlePath(cr, cx + i * 26, 206, 4);
+        fill(cr, pal::gold);
+    }
     glow(cr, cx, 80, 90, 0.45);
     ellipsePath(cr, cx, 160, 36, 34);
     fillLinear(cr, cx - 36, 0, pal::marigold, cx + 36, 0, darker(pal::marigold, 0.35));
@@ -516,7 +558,10 @@ void sidePlantStand(cairo_t* cr, double cx, int h) {
     legs(cr, cx - 40, cx + 40, 190, h, 10, kBrass);
     ellipsePath(cr, cx, 190, 60, 10);
     fill(cr, pal::goldDark);
-    for (int i = 0; i < 9; ++i) { petalPath(cr, cx, 150, 130, 26, -80 + i * 20); fill(cr, i % 2 ? pal::green : pal::leaf); }
+    for (int i = 0; i < 9; ++i) {
+        petalPath(cr, cx, 150, 130, 26, -80 + i * 20);
+        fill(cr, i % 2 ? pal::green : pal::leaf);
+    }
     trapezoidPath(cr, cx, 140, 40, 186, 30);
     fillLinear(cr, cx - 40, 0, pal::magenta, cx + 40, 0, darker(pal::magenta, 0.3));
 }

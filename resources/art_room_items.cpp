@@ -31,7 +31,7 @@ void tassel(cairo_t* cr, double x, double y, Rgb c) {
 namespace {
 
 using ItemFn = void (*)(cairo_t*, int, int, int);
-constexpr ItemFn kItemDraw[kSlots] = {drawFloor, drawWallArt, drawSofa, drawTable, drawHangingLamp,
+constexpr ItemFn kItemDraw[kSlots] = {drawFloor,     drawWallArt,   drawSofa,     drawTable,   drawHangingLamp,
                                       drawSideboard, drawFootstool, drawWallArch, drawCeiling, drawSideTables};
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The slot items of the living room's surfaces and what hangs on them: the floor, the wall art
 // above the sofa, the hanging lamp, the arch with its shelf, and the ceiling.
-#include "resources/art_room_items.h"
-
 #include <cmath>
+
+#include "resources/art_room_items.h"
 
 namespace res::room {
 
@@ -13,17 +13,17 @@ using namespace draw;
 namespace {
 
 struct FloorStyle {
-    Rgb a, b;      // the two tile colours
-    Rgb grout;     // lines between tiles
-    double cell;   // tile width at the back wall
-    int pattern;   // 0 plain, 1 mottled, 2 planks, 3 checker, 4 star inlay
+    Rgb a, b;     // the two tile colours
+    Rgb grout;    // lines between tiles
+    double cell;  // tile width at the back wall
+    int pattern;  // 0 plain, 1 mottled, 2 planks, 3 checker, 4 star inlay
 };
 constexpr FloorStyle kFloors[kVariants] = {
-    {hex(0xFBF3E4), hex(0xEFE2CB), pal::gold, 130, 0},     // ivory marble with gold lines
-    {hex(0xC8643C), hex(0xB0502E), hex(0xF3D9B1), 110, 1}, // terracotta tiles
-    {hex(0xA86B3C), hex(0x8E5730), hex(0x5E3820), 300, 2}, // wooden planks
-    {pal::teal, pal::ivory, hex(0x0B5E63), 120, 3},        // teal and ivory checks
-    {hex(0x8E2436), hex(0x7A1F2B), pal::gold, 150, 4},     // maroon tiles with gold stars
+    {hex(0xFBF3E4), hex(0xEFE2CB), pal::gold, 130, 0},      // ivory marble with gold lines
+    {hex(0xC8643C), hex(0xB0502E), hex(0xF3D9B1), 110, 1},  // terracotta tiles
+    {hex(0xA86B3C), hex(0x8E5730), hex(0x5E3820), 300, 2},  // wooden planks
+    {pal::teal, pal::ivory, hex(0x0B5E63), 120, 3},         // teal and ivory checks
+    {hex(0x8E2436), hex(0x7A1F2B), pal::gold, 150, 4},      // maroon tiles with gold stars
 };
 
 }  // namespace
@@ -50,7 +50,8 @@ void drawFloor(cairo_t* cr, int w, int h, int v) {
             stroke(cr, s.grout, s.pattern == 2 ? 2.0 : 2.5);
             double cx = vx + (u0 + s.cell / 2) * (s0 + s1) / 2, cy = (y0 + y1) / 2;
             if (s.pattern == 0 && ((c + k) & 1)) {  // a gold diamond inlay at the tile's corner
-                double d[8] = {vx + u0 * s0, y0 - 7, vx + u0 * s0 + 12 * s0, y0, vx + u0 * s0, y0 + 7, vx + u0 * s0 - 12 * s0, y0};
+                double d[8] = {vx + u0 * s0, y0 - 7, vx + u0 * s0 + 12 * s0, y0,
+                               vx + u0 * s0, y0 + 7, vx + u0 * s0 - 12 * s0, y0};
                 polygonPath(cr, d, 4);
                 fill(cr, s.grout);
             }
@@ -77,7 +78,8 @@ void drawFloor(cairo_t* cr, int w, int h, int v) {
 namespace {
 
 void frame(cairo_t* cr, double x, double y, double w, double h, Rgb c, double t) {
-    softShadow(cr, [=](cairo_t* k) { cairo_rectangle(k, x, y, w, h); }, 4, 6, 8);
+    softShadow(
+        cr, [=](cairo_t* k) { cairo_rectangle(k, x, y, w, h); }, 4, 6, 8);
     shadedRect(cr, x, y, w, h, 4, c);
     dotBorder(cr, x + t / 2, y + t / 2, w - t, h - t, 2, 14, 2.2, lighter(c, 0.5));
 }
@@ -144,12 +146,14 @@ void wallClock(cairo_t* cr, int w, int h) {
     const double cx = w / 2.0, cy = h / 2.0;
     circlePath(cr, cx, cy, 100);
     fillLinear(cr, cx - 100, cy - 100, lighter(kTeak, 0.2), cx + 100, cy + 100, kWalnut);
-    for (int i = 0; i < 12; ++i) flower(cr, cx + 90 * std::sin(i * kPi / 6), cy - 90 * std::cos(i * kPi / 6), 9, 5, pal::gold, pal::vermilion);
+    for (int i = 0; i < 12; ++i)
+        flower(cr, cx + 90 * std::sin(i * kPi / 6), cy - 90 * std::cos(i * kPi / 6), 9, 5, pal::gold, pal::vermilion);
     circlePath(cr, cx, cy, 74);
     fill(cr, pal::ivory);
     for (int i = 0; i < 12; ++i) {
         double a = i * kPi / 6, r0 = i % 3 ? 62 : 54;
-        strokeLine(cr, cx + r0 * std::sin(a), cy - r0 * std::cos(a), cx + 68 * std::sin(a), cy - 68 * std::cos(a), pal::maroon, i % 3 ? 3 : 6);
+        strokeLine(cr, cx + r0 * std::sin(a), cy - r0 * std::cos(a), cx + 68 * std::sin(a), cy - 68 * std::cos(a),
+                   pal::maroon, i % 3 ? 3 : 6);
     }
     strokeLine(cr, cx, cy, cx + 30, cy - 24, pal::maroon, 7);
     strokeLine(cr, cx, cy, cx - 8, cy - 56, pal::maroon, 4);
@@ -179,9 +183,7 @@ constexpr VariantFn kWallArt[kVariants] = {wallPeacock, wallMirror, wallElephant
 
 }  // namespace
 
-void drawWallArt(cairo_t* cr, int w, int h, int v) {
-    kWallArt[v](cr, w, h);
-}
+void drawWallArt(cairo_t* cr, int w, int h, int v) { kWallArt[v](cr, w, h); }
 
 // ---- Slot 4: the hanging lamp (the twin is the same picture mirrored) ----
 
@@ -226,7 +228,10 @@ void lampChandelier(cairo_t* cr, int w, int h) {
             double x = cx - rx + i * rx / 2;
             fillRect(cr, x - 4, y - 26, 8, 20, pal::ivory);
             flame(cr, x, y - 26, 14);
-            for (int d = 0; d < 3; ++d) { petalPath(cr, x, y + 8 + d * 10, 9, 6, 180); fill(cr, withAlpha(kSilver, 0.9)); }
+            for (int d = 0; d < 3; ++d) {
+                petalPath(cr, x, y + 8 + d * 10, 9, 6, 180);
+                fill(cr, withAlpha(kSilver, 0.9));
+            }
         }
     }
     strokeLine(cr, cx, 70, cx, 210, pal::gold, 6);
@@ -240,7 +245,10 @@ void lampPaperLantern(cairo_t* cr, int w, int h) {
     glow(cr, cx, 150, 100, 0.35);
     ellipsePath(cr, cx, 150, 74, 78);
     fillRadial(cr, cx - 20, 130, 100, lighter(pal::magenta, 0.45), pal::magenta);
-    for (int i = -2; i <= 2; ++i) { ellipsePath(cr, cx, 150, std::abs(i) * 28 + 2, 78); stroke(cr, darker(pal::magenta, 0.3), 2); }
+    for (int i = -2; i <= 2; ++i) {
+        ellipsePath(cr, cx, 150, std::abs(i) * 28 + 2, 78);
+        stroke(cr, darker(pal::magenta, 0.3), 2);
+    }
     fillRect(cr, cx - 34, 68, 68, 14, pal::gold);
     fillRect(cr, cx - 34, 220, 68, 14, pal::gold);
     for (int i = -3; i <= 3; ++i) strokeLine(cr, cx, 234, cx + i * 4, 260, pal::marigold, 3);
@@ -252,7 +260,10 @@ void lampBells(cairo_t* cr, int w, int h) {
     for (int i = -1; i <= 1; ++i) {
         double bx = cx + i * 52, by = 150 + (i == 0 ? 60 : 0);
         chain(cr, bx, 0, by - 40);
-        for (double y = 30; y < by - 50; y += 26) { circlePath(cr, bx, y, 6); fill(cr, pal::teal); }
+        for (double y = 30; y < by - 50; y += 26) {
+            circlePath(cr, bx, y, 6);
+            fill(cr, pal::teal);
+        }
         cairo_move_to(cr, bx - 30, by + 20);
         cairo_curve_to(cr, bx - 26, by - 40, bx + 26, by - 40, bx + 30, by + 20);
         cairo_close_path(cr);
@@ -282,9 +293,7 @@ constexpr VariantFn kHangingLamps[kVariants] = {lampLantern, lampChandelier, lam
 
 }  // namespace
 
-void drawHangingLamp(cairo_t* cr, int w, int h, int v) {
-    kHangingLamps[v](cr, w, h);
-}
+void drawHangingLamp(cairo_t* cr, int w, int h, int v) { kHangingLamps[v](cr, w, h); }
 
 // ---- Slot 7: an arch on the left wall and a shelf above the sideboard ----
 
@@ -305,7 +314,10 @@ void archWindow(cairo_t* cr, double x, double y, double w, double h) {
     fillLinear(cr, 0, y, hex(0x8FD3F4), 0, y + h, hex(0xFCE9B8));
     for (double px : {x + w * 0.25, x + w * 0.75}) {
         strokeLine(cr, px, y + h, px + 10, y + h * 0.5, kWalnut, 8);
-        for (int i = 0; i < 5; ++i) { petalPath(cr, px + 10, y + h * 0.5, 60, 14, -90 + i * 45); fill(cr, pal::green); }
+        for (int i = 0; i < 5; ++i) {
+            petalPath(cr, px + 10, y + h * 0.5, 60, 14, -90 + i * 45);
+            fill(cr, pal::green);
+        }
     }
     strokeLine(cr, cx, y, cx, y + h, kTeak, 10);
     strokeLine(cr, x, y + h * 0.55, x + w, y + h * 0.55, kTeak, 10);
@@ -315,7 +327,8 @@ void archWindow(cairo_t* cr, double x, double y, double w, double h) {
 void archMandala(cairo_t* cr, double x, double y, double w, double h) {
     const double cx = x + w / 2;
     fill(cr, pal::magenta);
-    for (int ring = 1; ring <= 4; ++ring) dotRing(cr, cx, y + h * 0.45, ring * 26.0, ring * 8, 5, ring % 2 ? kSilver : pal::gold);
+    for (int ring = 1; ring <= 4; ++ring)
+        dotRing(cr, cx, y + h * 0.45, ring * 26.0, ring * 8, 5, ring % 2 ? kSilver : pal::gold);
     flower(cr, cx, y + h * 0.45, 16, 8, pal::gold, pal::vermilion);
 }
 
@@ -358,7 +371,10 @@ void archTreeOfLife(cairo_t* cr, double x, double y, double w, double h) {
         circlePath(cr, cx + 90 * std::cos(a) * 0.8, y + h * 0.38 + 70 * std::sin(a), 16);
         fill(cr, i % 3 ? pal::green : pal::vermilion);
     }
-    for (double bx : {cx - 60, cx + 60}) { ellipsePath(cr, bx, y + h * 0.25, 14, 9); fill(cr, pal::teal); }
+    for (double bx : {cx - 60, cx + 60}) {
+        ellipsePath(cr, bx, y + h * 0.25, 14, 9);
+        fill(cr, pal::teal);
+    }
 }
 
 // A brass pot on the shelf, standing on (ix, sy).
@@ -387,21 +403,22 @@ void shelfCandle(cairo_t* cr, double ix, double sy) {
 
 // A potted plant on the shelf.
 void shelfPlant(cairo_t* cr, double ix, double sy) {
-    for (int p = 0; p < 5; ++p) { petalPath(cr, ix, sy - 20, 22, 10, -60 + p * 30); fill(cr, pal::green); }
+    for (int p = 0; p < 5; ++p) {
+        petalPath(cr, ix, sy - 20, 22, 10, -60 + p * 30);
+        fill(cr, pal::green);
+    }
     fillRect(cr, ix - 14, sy - 22, 28, 22, pal::marigold);
 }
 
 // One arch and shelf: their finish, what the arch shows and what stands on the shelf.
 struct ArchStyle {
-    Rgb frame;                                                          // arch frame and shelf
-    void (*inside)(cairo_t* cr, double x, double y, double w, double h); // fills the arch's opening
-    void (*shelfPiece)(cairo_t* cr, double ix, double sy);              // one of five on the shelf
+    Rgb frame;                                                            // arch frame and shelf
+    void (*inside)(cairo_t* cr, double x, double y, double w, double h);  // fills the arch's opening
+    void (*shelfPiece)(cairo_t* cr, double ix, double sy);                // one of five on the shelf
 };
 constexpr ArchStyle kArches[kVariants] = {
-    {kTeak, archWindow, shelfBrassPot},
-    {pal::gold, archMandala, shelfMirror},
-    {pal::tealDark, archTiledNiche, shelfPlate},
-    {kWalnut, archLattice, shelfCandle},
+    {kTeak, archWindow, shelfBrassPot},           {pal::gold, archMandala, shelfMirror},
+    {pal::tealDark, archTiledNiche, shelfPlate},  {kWalnut, archLattice, shelfCandle},
     {pal::vermilion, archTreeOfLife, shelfPlant},
 };
 
@@ -411,7 +428,8 @@ void drawWallArch(cairo_t* cr, int w, int h, int v) {
     const ArchStyle& st = kArches[v];
     const Rgb fr = st.frame;
     const double ax = w / 2.0 - kArchOffset - 150, ay = 30, aw = 300, ah = h - 40;
-    softShadow(cr, [=](cairo_t* k) { archPath(k, ax - 16, ay - 4, aw + 32, ah + 4); }, 4, 6, 10);
+    softShadow(
+        cr, [=](cairo_t* k) { archPath(k, ax - 16, ay - 4, aw + 32, ah + 4); }, 4, 6, 10);
     archPath(cr, ax - 16, ay - 4, aw + 32, ah + 4);
     fill(cr, fr);
     scoped(cr, [&] {
@@ -513,10 +531,10 @@ void hangFairyLights(cairo_t* cr, int w) {
 
 // One ceiling: its colour, what lies across it, its cornice and what hangs below.
 struct CeilingStyle {
-    Rgb ceiling;                                // the ceiling's own colour
-    void (*pattern)(cairo_t* cr, int w, Rgb c); // beams, panels or a frieze on it; none when null
-    Rgb trim;                                   // the cornice moulding
-    void (*hanging)(cairo_t* cr, int w);        // what hangs below the cornice
+    Rgb ceiling;                                 // the ceiling's own colour
+    void (*pattern)(cairo_t* cr, int w, Rgb c);  // beams, panels or a frieze on it; none when null
+    Rgb trim;                                    // the cornice moulding
+    void (*hanging)(cairo_t* cr, int w);         // what hangs below the cornice
 };
 constexpr CeilingStyle kCeilings[kVariants] = {
     {kWalnut, ceilingBeams, pal::gold, hangBells},

@@ -11,14 +11,14 @@
 namespace res::wedding {
 
 // The groom's geometry in layer space (y down).
-constexpr double kGroomX = 342;       // his vertical axis (the face's centre)
-constexpr double kFaceY = 168;        // centre of his face
-constexpr double kNeckY = 236;        // where the collar closes around the neck
-constexpr double kShoulderY = 262;    // top line of the shoulders
-constexpr double kShoulderDX = 86;    // shoulders reach this far from the axis
-constexpr double kWaistY = 470;       // the sash line
-constexpr double kClaspY = 528;       // folded hands meet here (outfits 4, 8 and 10)
-constexpr double kAnkleY = 882;       // trousers end, shoes begin
+constexpr double kGroomX = 342;     // his vertical axis (the face's centre)
+constexpr double kFaceY = 168;      // centre of his face
+constexpr double kNeckY = 236;      // where the collar closes around the neck
+constexpr double kShoulderY = 262;  // top line of the shoulders
+constexpr double kShoulderDX = 86;  // shoulders reach this far from the axis
+constexpr double kWaistY = 470;     // the sash line
+constexpr double kClaspY = 528;     // folded hands meet here (outfits 4, 8 and 10)
+constexpr double kAnkleY = 882;     // trousers end, shoes begin
 
 // The groom's parts (n is the item number 1 to 10).
 void drawGroomHead(cairo_t* cr);
@@ -34,7 +34,7 @@ void roundIcon(cairo_t* cr, int w, int h, draw::Rgb base, double cx, double cy, 
                const std::function<void(cairo_t*)>& paint);
 
 // Registration of each group of pictures.
-void registerGroom(Registry& r);   // face, outfits, neck pieces, hands, tool icons, his room
-void registerStage(Registry& r);   // photo shoot, competition stage, result and star popup
+void registerGroom(Registry& r);  // face, outfits, neck pieces, hands, tool icons, his room
+void registerStage(Registry& r);  // photo shoot, competition stage, result and star popup
 
 }  // namespace res::wedding

@@ -1,8 +1,8 @@
 // The groom's second outfit item: ten neck pieces (flower garlands, pearl strings and silk
 // stoles), drawn in his layer's space over the chest of every outfit.
-#include "resources/art_wedding.h"
-
 #include <cmath>
+
+#include "resources/art_wedding.h"
 
 namespace res::wedding {
 namespace {
@@ -17,18 +17,17 @@ struct NeckStyle {
     uint32_t second;  // alternate flowers, the pendant or the stole's border
     uint32_t accent;  // centres, beads or the fringe
 };
-constexpr NeckStyle kNeck[11] = {
-    {},
-    {Kind::Marigolds, 0xFFA21F, 0xFFD23F, 0xD7262E},
-    {Kind::Pearls, 0xFFF6E0, 0xD7262E, 0xE8B530},
-    {Kind::Roses, 0xC8102E, 0xE34234, 0xFFD45C},
-    {Kind::Stole, 0x7A1F2B, 0xE8B530, 0xFFE58A},
-    {Kind::Jasmine, 0xFFFFFF, 0xC8102E, 0xFFD45C},
-    {Kind::Pearls, 0xFFF6E0, 0x1E8449, 0xE8B530},
-    {Kind::Marigolds, 0xFF7A00, 0xFFFFFF, 0xD6246E},
-    {Kind::Stole, 0x138D90, 0xE8B530, 0xD6246E},
-    {Kind::Roses, 0xF48FB1, 0xD6246E, 0xE8B530},
-    {Kind::Stole, 0xD7262E, 0xE8B530, 0xFFFFFF}};
+constexpr NeckStyle kNeck[11] = {{},
+                                 {Kind::Marigolds, 0xFFA21F, 0xFFD23F, 0xD7262E},
+                                 {Kind::Pearls, 0xFFF6E0, 0xD7262E, 0xE8B530},
+                                 {Kind::Roses, 0xC8102E, 0xE34234, 0xFFD45C},
+                                 {Kind::Stole, 0x7A1F2B, 0xE8B530, 0xFFE58A},
+                                 {Kind::Jasmine, 0xFFFFFF, 0xC8102E, 0xFFD45C},
+                                 {Kind::Pearls, 0xFFF6E0, 0x1E8449, 0xE8B530},
+                                 {Kind::Marigolds, 0xFF7A00, 0xFFFFFF, 0xD6246E},
+                                 {Kind::Stole, 0x138D90, 0xE8B530, 0xD6246E},
+                                 {Kind::Roses, 0xF48FB1, 0xD6246E, 0xE8B530},
+                                 {Kind::Stole, 0xD7262E, 0xE8B530, 0xFFFFFF}};
 
 constexpr double kLoopTop = 240;  // the loop rests on the shoulders here
 

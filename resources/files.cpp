@@ -20,13 +20,13 @@ struct Rgba {
 
 // An emitter as the files describe it (see engine/PARTICLES.md).
 struct Emitter {
-    const char* file;          // description file name
-    const char* texture;       // particle picture
-    int totalParticles;        // most alive at once
-    float emissionRate;        // per second
-    float durationSec;         // -1 = forever
+    const char* file;     // description file name
+    const char* texture;  // particle picture
+    int totalParticles;   // most alive at once
+    float emissionRate;   // per second
+    float durationSec;    // -1 = forever
     float lifeSec, lifeVarSec;
-    float speed, speedVar;     // points per second
+    float speed, speedVar;  // points per second
     float angleDeg, angleVarDeg;
     float gravityX, gravityY;  // points per second squared
     float sourceVarX, sourceVarY;
@@ -90,8 +90,9 @@ void num(std::string& s, const char* key, double v) {
 
 void color(std::string& s, const char* key, Rgba c) {
     char buf[192];
-    std::snprintf(buf, sizeof buf, "  <key>%s</key><array><real>%g</real><real>%g</real><real>%g</real><real>%g</real></array>\n",
-                  key, c.r, c.g, c.b, c.a);
+    std::snprintf(buf, sizeof buf,
+                  "  <key>%s</key><array><real>%g</real><real>%g</real><real>%g</real><real>%g</real></array>\n", key,
+                  c.r, c.g, c.b, c.a);
     s += buf;
 }
 
@@ -200,24 +201,26 @@ struct ParticlePicture {
 };
 
 constexpr ParticlePicture kParticlePictures[] = {
-    {"particle_sparkle.png", 64, drawSparkle}, {"particle_star.png", 64, drawStar},
-    {"particle_coin.png", 48, drawCoin},       {"particle_glow.png", 32, drawGlow},
-    {"particle_bubble.png", 32, drawBubble},   {"particle_smoke.png", 64, drawSmoke},
+    {"particle_sparkle.png", 64, drawSparkle},   {"particle_star.png", 64, drawStar},
+    {"particle_coin.png", 48, drawCoin},         {"particle_glow.png", 32, drawGlow},
+    {"particle_bubble.png", 32, drawBubble},     {"particle_smoke.png", 64, drawSmoke},
     {"particle_confetti.png", 32, drawConfetti},
 };
 
 // ---- Fonts, copied from the installed font packages ----
 
 struct FontChoice {
-    const char* name;        // the file name the game asks for
+    const char* name;           // the file name the game asks for
     const char* candidates[3];  // first one present wins
 };
 
 constexpr FontChoice kFonts[] = {
-    {"ARLRDBD.ttf", {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", nullptr}},
-    {"arial.ttf", {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", nullptr}},
+    {"ARLRDBD.ttf",
+     {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      nullptr}},
+    {"arial.ttf",
+     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", nullptr}},
 };
 
 std::vector<uint8_t> firstFontFile(const FontChoice& f) {

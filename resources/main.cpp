@@ -35,18 +35,20 @@ struct Options {
 
 // One unit of work for the pool.
 struct Task {
-    std::string family;              // registering family
+    std::string family;  // registering family
     const res::Picture* picture = nullptr;
     const res::Sound* sound = nullptr;
     const res::File* file = nullptr;
-    std::string message;             // warning or error produced by the task
-    bool failed = false;             // the entry could not be produced
-    bool written = false;            // the file's bytes changed
+    std::string message;   // warning or error produced by the task
+    bool failed = false;   // the entry could not be produced
+    bool written = false;  // the file's bytes changed
 };
 
 int usage(const char* why) {
-    std::fprintf(stderr, "resgen: %s\nusage: resgen --out DIR --manifest DIR [--contact-sheet DIR] "
-                         "[--only FAMILY] [-j N]\n", why);
+    std::fprintf(stderr,
+                 "resgen: %s\nusage: resgen --out DIR --manifest DIR [--contact-sheet DIR] "
+                 "[--only FAMILY] [-j N]\n",
+                 why);
     return 2;
 }
 
@@ -58,11 +60,16 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& why) {
             return false;
         }
         std::string v = argv[++i];
-        if (a == "--out") o.outDir = v;
-        else if (a == "--manifest") o.manifestDir = v;
-        else if (a == "--contact-sheet") o.contactSheetDir = v;
-        else if (a == "--only") o.only = v;
-        else if (a == "-j") o.jobs = std::atoi(v.c_str());
+        if (a == "--out")
+            o.outDir = v;
+        else if (a == "--manifest")
+            o.manifestDir = v;
+        else if (a == "--contact-sheet")
+            o.contactSheetDir = v;
+        else if (a == "--only")
+            o.only = v;
+        else if (a == "-j")
+            o.jobs = std::atoi(v.c_str());
         else {
             why = "unknown option " + a;
             return false;
@@ -113,8 +120,8 @@ std::vector<uint8_t> produce(Task& t) {
         bytes = res::encodeSound(*t.sound, len, error);
         if (error.empty() && (len < t.sound->minSec || len > t.sound->maxSec)) {
             char buf[160];
-            std::snprintf(buf, sizeof buf, "%.3f s is outside its range %.3f-%.3f s", len,
-                          t.sound->minSec, t.sound->maxSec);
+            std::snprintf(buf, sizeof buf, "%.3f s is outside its range %.3f-%.3f s", len, t.sound->minSec,
+                          t.sound->maxSec);
             t.message = buf;
         }
     } else if (t.file) {
@@ -169,8 +176,7 @@ std::vector<Task> collectTasks(const std::vector<std::pair<std::string, res::Reg
 }
 
 // Every difference between the manifest and what the generator registers.
-std::vector<std::string> compare(const res::Manifest& m, const std::vector<Task>& tasks,
-                                 const std::string& only) {
+std::vector<std::string> compare(const res::Manifest& m, const std::vector<Task>& tasks, const std::string& only) {
     std::vector<std::string> out;
     std::map<std::string, const Task*> produced;
     for (const Task& t : tasks) {
@@ -182,13 +188,15 @@ std::vector<std::string> compare(const res::Manifest& m, const std::vector<Task>
         if (listed[e.name]++) out.push_back(e.name + ": listed twice in the manifest");
         auto it = produced.find(e.name);
         if (it == produced.end()) {
-            out.push_back(e.family + ".txt:" + std::to_string(e.line) + ": " + e.name + " is not produced by the generator");
+            out.push_back(e.family + ".txt:" + std::to_string(e.line) + ": " + e.name +
+                          " is not produced by the generator");
             continue;
         }
         const Task& t = *it->second;
         if (t.picture && (t.picture->width != e.width || t.picture->height != e.height)) {
             out.push_back(e.name + ": manifest says " + std::to_string(e.width) + "x" + std::to_string(e.height) +
-                          ", generator draws " + std::to_string(t.picture->width) + "x" + std::to_string(t.picture->height));
+                          ", generator draws " + std::to_string(t.picture->width) + "x" +
+                          std::to_string(t.picture->height));
         }
         if (t.sound && (std::abs(t.sound->minSec - e.minSec) > 1e-4f || std::abs(t.sound->maxSec - e.maxSec) > 1e-4f)) {
             out.push_back(e.name + ": the manifest's length range differs from the generator's");
@@ -213,7 +221,8 @@ std::string stampText(const Options& o) {
     h = fnv1a(h, exe.data(), exe.size());
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::directory_iterator it(o.manifestDir, ec), end; !ec && it != end; it.increment(ec)) files.push_back(it->path());
+    for (fs::directory_iterator it(o.manifestDir, ec), end; !ec && it != end; it.increment(ec))
+        files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) {
         std::string name = p.filename().string();
@@ -254,7 +263,8 @@ int generate(const Options& o, const res::Manifest& m, const std::string& stamp,
     int failed = 0, written = 0;
     for (const Task& t : tasks) {
         if (!t.message.empty())
-            std::fprintf(stderr, "resgen: %s: %s %s\n", t.failed ? "error" : "warning", taskName(t).c_str(), t.message.c_str());
+            std::fprintf(stderr, "resgen: %s: %s %s\n", t.failed ? "error" : "warning", taskName(t).c_str(),
+                         t.message.c_str());
         failed += t.failed;
         written += t.written;
     }

@@ -39,10 +39,10 @@ TEST_P(SmokeTest, SceneRunsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SmokeTest, testing::Combine(testing::ValuesIn(kSceneIds), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<SceneId, bool>>& info) {
-                             return std::string(sceneClassForId(std::get<0>(info.param))) + "_" +
-                                    std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "_landscape" : "_portrait");
+                         [](const testing::TestParamInfo<std::tuple<SceneId, bool>>& test) {
+                             return std::string(sceneClassForId(std::get<0>(test.param))) + "_" +
+                                    std::to_string(std::get<0>(test.param)) +
+                                    (std::get<1>(test.param) ? "_landscape" : "_portrait");
                          });
 
 using PlaceholderTest = GameSession;

@@ -105,8 +105,8 @@ TEST_P(SpriteTransformTest, EachPixelShowsWhatTheNodesTransformPutsThere) {
     EXPECT_EQ(wrong, 0) << tc.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Transforms, SpriteTransformTest, ::testing::ValuesIn(kTransforms), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Transforms, SpriteTransformTest, ::testing::ValuesIn(kTransforms), [](const auto& test) {
+    std::string n = test.param.name;
     for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;

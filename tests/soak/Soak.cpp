@@ -463,7 +463,7 @@ std::string runningScreen() {
 
 std::string replayHint(uint64_t seed, long events) {
     return "SOAK_SEED=" + std::to_string(seed) + " SOAK_EVENTS=" + std::to_string(events) +
-           " build-asan/tests/soak_tests --gtest_filter='Soak.*'";
+           " build-asan/tests/soak_tests --gtest_filter='Soak.RandomInputBreaksNothing/*'";
 }
 
 }  // namespace soak
