@@ -99,7 +99,7 @@ TEST_P(FigureFitTest, EveryFiguresDrawnPixelsLieOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FigureFitTest, testing::ValuesIn(kAllWindows),
-                         [](const testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Window>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace gametest

@@ -80,7 +80,7 @@ TEST_P(ReadableLayoutTest, TheRoomsHintHandPointsAtTheCookingButtonFromOnScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, ReadableLayoutTest, testing::ValuesIn(kPortraitWindows),
-                         [](const testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Window>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace gametest

@@ -266,8 +266,8 @@ TEST_P(PhotoShootCoupleTest, TheCoupleStandsAtOneScaleOnOneFloorLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, PhotoShootCoupleTest, testing::ValuesIn(gametest::kPortraitWindows),
-                         [](const testing::TestParamInfo<gametest::Window>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<gametest::Window>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace

@@ -209,7 +209,9 @@ TEST(GameViewTest, TheViewFitsAboveTheBannerInTheGamesShape) {
         EXPECT_NEAR(v.getMinY(), c.view.getMinY(), 0.01f);
         EXPECT_NEAR(v.size.width, c.view.size.width, 0.01f);
         EXPECT_NEAR(v.size.height, c.view.size.height, 0.01f);
-        if (c.banner) EXPECT_GE(v.getMinY(), host::bannerRect(c.windowPx).getMaxY()) << "the banner covers the view";
+        if (c.banner) {
+            EXPECT_GE(v.getMinY(), host::bannerRect(c.windowPx).getMaxY()) << "the banner covers the view";
+        }
     }
 }
 
