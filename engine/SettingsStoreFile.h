@@ -50,6 +50,8 @@ private:
 // Reads the rows of the file without writing anything and without waiting for a held file. A file
 // that does not exist reads as no rows.
 FileOutcome readStoreFile(const std::string& path, StoreRows& rows);
+// What can still be read of a damaged store of this game (nothing of a foreign file).
+void salvageStoreFile(const std::string& path, StoreRows& rows);
 // Renames a damaged file (and its log) to a free name beside it; the name, or Passing when the
 // rename did not happen.
 FileOutcome setStoreFileAside(const std::string& path, std::string& asideName);

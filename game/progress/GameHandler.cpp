@@ -81,12 +81,14 @@ std::vector<FirstRunDefault> firstRunDefaults() {
     return d;
 }
 
+// A default gives way to what the store's file holds, should the file be unreadable just now.
 void storeDefault(const FirstRunDefault& d) {
     if (d.isBool) {
-        storeBool(d.key.c_str(), d.value != 0);
+        store().setDefault(d.key, d.value != 0);
     } else {
-        storeInt(d.key.c_str(), d.value);
+        store().setDefault(d.key, d.value);
     }
+    store().flush();
 }
 
 }  // namespace
