@@ -34,6 +34,10 @@ constexpr const char* kNotReadText =
     " Your earlier progress could not be read yet; it stays on the disk, and what you change now is saved over it.";
 constexpr const char* kPlayOnText = " Play on: the game keeps trying and saves as soon as it can.";
 constexpr const char* kTroubleTitle = "Progress not saved";
+constexpr const char* kLogDamagedText =
+    "Part of your latest progress was damaged on the disk and cannot be read. The game goes on from your last "
+    "save before it.";
+constexpr const char* kLogDamagedTitle = "Progress damaged";
 
 const TroubleText& troubleText(StoreTrouble t) {
     for (const TroubleText& row : kTroubleTexts) {
@@ -98,8 +102,21 @@ void SettingsStore::simulateTrouble(StoreTrouble trouble) { setSimulatedStoreTro
 bool SettingsStore::open(const std::string& path) {
     close();
     path_ = path;
+    checkLog();
     connect(false);
     return file_->isOpen();
+}
+
+void SettingsStore::checkLog() {
+    const int lost = commitsLostInLog(path_);
+    if (lost == 0) return;
+    std::string copy;
+    const bool kept = keepCopyOfLog(path_, copy);
+    logError(
+        "engine: settings store %s: its write-ahead log is damaged; the last %d saves in it cannot be read and "
+        "the store goes on from the save before them (the log is kept as %s)",
+        path_.c_str(), lost, kept ? copy.c_str() : "nothing: it could not be copied");
+    messageBox(kLogDamagedText, kLogDamagedTitle);
 }
 
 void SettingsStore::close() {

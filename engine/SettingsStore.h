@@ -15,6 +15,10 @@
 // writes again. Every set made meanwhile is written by the first flush that works, over what the
 // file holds; only first-run defaults set before the file could be read give way to it.
 //
+// A save lost inside the write-ahead log (a damaged frame before later saves) is said once in
+// the log and once to the player, and the log is copied aside; the store goes on from the last
+// save before the damage.
+//
 // Each value keeps its type; reading it as another type converts honestly (a bool read as an int
 // is 0 or 1, an int read as a float is that number).
 #pragma once
@@ -83,6 +87,9 @@ public:
 
 private:
     void write(const std::string& key, const Value& v);
+    // Tells the log and the player when saves in the write-ahead log cannot be read, keeping a
+    // copy of the log; the store goes on from the last whole save.
+    void checkLog();
     // Opens the file for writing (setting a damaged one aside) and writes what waits; on a passing
     // failure reads what it can and reports the trouble. `retry`: no waiting for a held file.
     void connect(bool retry);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "engine/Util.h"
@@ -260,7 +262,70 @@ bool moveIrregularAside(const std::string& name) {
     return true;
 }
 
+// ---- the write-ahead log's own check
+
+constexpr uint32_t kWalMagic = 0x377f0682;            // the low bit says the checksums' word order
+constexpr size_t kWalHeaderBytes = 32;                // magic, version, page size, sequence, salts, checksum
+constexpr size_t kFrameHeaderBytes = 24;              // page, commit size, salts, checksum
+constexpr uintmax_t kMostLogBytesChecked = 64 << 20;  // a log this large is no log of ours
+
+uint32_t be32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The log's running checksum over `bytes` (a multiple of 8).
+void addChecksum(bool bigEndian, const unsigned char* bytes, size_t n, uint32_t& s0, uint32_t& s1) {
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+        const unsigned char* w = bytes + i;
+        const uint32_t a =
+            bigEndian ? be32(w) : (uint32_t{w[3]} << 24) | (uint32_t{w[2]} << 16) | (uint32_t{w[1]} << 8) | w[0];
+        const uint32_t b =
+            bigEndian ? be32(w + 4) : (uint32_t{w[7]} << 24) | (uint32_t{w[6]} << 16) | (uint32_t{w[5]} << 8) | w[4];
+        s0 += a + s1;
+        s1 += b + s0;
+    }
+}
+
 }  // namespace
+
+int commitsLostInLog(const std::string& path) {
+    const std::string wal = path + "-wal";
+    std::error_code ec;
+    if (whatLiesAt(wal) != Lies::RegularFile || std::filesystem::file_size(wal, ec) > kMostLogBytesChecked || ec)
+        return 0;
+    std::ifstream in(wal, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto* log = reinterpret_cast<const unsigned char*>(text.data());
+    if (text.size() < kWalHeaderBytes || (be32(log) & ~1u) != kWalMagic) return 0;
+    const bool bigEndian = (be32(log) & 1u) != 0;
+    const uint32_t pageBytes = be32(log + 8);
+    if (pageBytes < 512 || pageBytes > 65536 || (pageBytes & (pageBytes - 1)) != 0) return 0;
+    uint32_t s0 = 0, s1 = 0;
+    addChecksum(bigEndian, log, 24, s0, s1);
+    bool whole = s0 == be32(log + 24) && s1 == be32(log + 28);
+    int lost = 0;
+    // Frames run on while they carry the header's salts; a reader stops at the first whose
+    // checksum fails, and every commit after it that still carries them is a save it never sees.
+    for (size_t at = kWalHeaderBytes; at + kFrameHeaderBytes + pageBytes <= text.size();
+         at += kFrameHeaderBytes + pageBytes) {
+        const unsigned char* frame = log + at;
+        if (be32(frame + 8) != be32(log + 16) || be32(frame + 12) != be32(log + 20)) break;
+        if (whole) {
+            addChecksum(bigEndian, frame, 8, s0, s1);
+            addChecksum(bigEndian, frame + kFrameHeaderBytes, pageBytes, s0, s1);
+            whole = s0 == be32(frame + 16) && s1 == be32(frame + 20);
+            if (whole) continue;
+        }
+        lost += be32(frame + 4) != 0;
+    }
+    return lost;
+}
+
+bool keepCopyOfLog(const std::string& path, std::string& copyName) {
+    copyName = asideNameFor(path + "-wal");
+    std::error_code ec;
+    return std::filesystem::copy_file(path + "-wal", copyName, ec);
+}
 
 void setSimulatedStoreTrouble(StoreTrouble trouble) { simulated = trouble; }
 

@@ -708,6 +708,56 @@ TEST_F(StoreTest, IntegersOutside32BitsReadAsTheDefaultWithALogLine) {
     EXPECT_EQ(logLinesContaining("outside 32 bits"), 2);
 }
 
+// The big-endian 32-bit word at `at` of a file's bytes.
+uint32_t wordAt(const std::string& bytes, size_t at) {
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+// Three saves left in the write-ahead log (a kill keeps it from being folded into the file), then
+// a byte of the second one's page garbled: the first save is kept, the loss is said, and the log
+// is kept aside as it was.
+TEST_F(StoreTest, ASaveLostInsideTheLogIsSaidAndTheSavesBeforeItAreKept) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore s;
+        s.open(path);
+        const char* keys[] = {"collectStar", "reachLevel", "levelStar_1"};
+        for (int i = 0; i < 3; ++i) {
+            s.setIntegerForKey(keys[i], 17 + i);
+            s.flush();
+        }
+        _exit(0);  // like a kill: the log is left as it is
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string wal = readBytes(path + "-wal");
+    ASSERT_GE(wal.size(), 32u);
+    const size_t frame = 24 + wordAt(wal, 8);
+    std::vector<size_t> commits;
+    for (size_t at = 32; at + frame <= wal.size(); at += frame)
+        if (wordAt(wal, at + 4) != 0) commits.push_back(at);
+    ASSERT_GE(commits.size(), 3u);
+    const size_t garbled = commits[commits.size() - 2] + 24 + 200;
+    wal[garbled] = static_cast<char>(wal[garbled] ^ 0x5a);
+    std::ofstream(path + "-wal", std::ios::binary) << wal;
+    EventLog::get().clear();
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(s.getIntegerForKey("collectStar"), 17) << "the saves before the damage are kept";
+    EXPECT_EQ(logLinesContaining("write-ahead log is damaged; the last 2 saves"), 1);
+    EXPECT_EQ(eventsOfKind("messagebox"), 1);
+    EXPECT_EQ(readBytes(path + "-wal.damaged"), wal) << "the damaged log is kept as it was";
+    s.setIntegerForKey("after", 1);
+    s.close();
+    EventLog::get().clear();
+    SettingsStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.getIntegerForKey("after"), 1);
+    EXPECT_EQ(eventsOfKind("messagebox"), 0) << "said once";
+}
+
 // A new store's table and its mark as this game's store come in one commit: whatever prefix of
 // the first open's commits a kill leaves, the next open finds an empty store of this game.
 TEST_F(StoreTest, EveryCommitPrefixOfANewStoreOpensAsThisGamesStore) {
