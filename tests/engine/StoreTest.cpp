@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -714,30 +715,44 @@ uint32_t wordAt(const std::string& bytes, size_t at) {
            (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
 }
 
+// Runs `saves` on the store in a child that then ends like a kill, leaving the write-ahead log as
+// it is; returns the log's bytes.
+std::string logLeftBy(const std::string& path, const std::function<void(SettingsStore&)>& saves) {
+    const pid_t child = fork();
+    if (child == 0) {
+        SettingsStore s;
+        s.open(path);
+        saves(s);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return readBytes(path + "-wal");
+}
+
+// Where each commit frame of the log starts, and the size of a frame.
+std::vector<size_t> commitFrames(const std::string& wal, size_t& frameBytes) {
+    std::vector<size_t> commits;
+    if (wal.size() < 32) return commits;
+    frameBytes = 24 + wordAt(wal, 8);
+    for (size_t at = 32; at + frameBytes <= wal.size(); at += frameBytes)
+        if (wordAt(wal, at + 4) != 0) commits.push_back(at);
+    return commits;
+}
+
 // Three saves left in the write-ahead log (a kill keeps it from being folded into the file), then
 // a byte of the second one's page garbled: the first save is kept, the loss is said, and the log
 // is kept aside as it was.
 TEST_F(StoreTest, ASaveLostInsideTheLogIsSaidAndTheSavesBeforeItAreKept) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SettingsStore s;
-        s.open(path);
+    std::string wal = logLeftBy(path, [](SettingsStore& s) {
         const char* keys[] = {"collectStar", "reachLevel", "levelStar_1"};
         for (int i = 0; i < 3; ++i) {
             s.setIntegerForKey(keys[i], 17 + i);
             s.flush();
         }
-        _exit(0);  // like a kill: the log is left as it is
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::string wal = readBytes(path + "-wal");
-    ASSERT_GE(wal.size(), 32u);
-    const size_t frame = 24 + wordAt(wal, 8);
-    std::vector<size_t> commits;
-    for (size_t at = 32; at + frame <= wal.size(); at += frame)
-        if (wordAt(wal, at + 4) != 0) commits.push_back(at);
+    });
+    size_t frame = 0;
+    const std::vector<size_t> commits = commitFrames(wal, frame);
     ASSERT_GE(commits.size(), 3u);
     const size_t garbled = commits[commits.size() - 2] + 24 + 200;
     wal[garbled] = static_cast<char>(wal[garbled] ^ 0x5a);
@@ -761,28 +776,12 @@ TEST_F(StoreTest, ASaveLostInsideTheLogIsSaidAndTheSavesBeforeItAreKept) {
 // A new store's table and its mark as this game's store come in one commit: whatever prefix of
 // the first open's commits a kill leaves, the next open finds an empty store of this game.
 TEST_F(StoreTest, EveryCommitPrefixOfANewStoreOpensAsThisGamesStore) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SettingsStore s;
-        s.open(path);
-        _exit(0);  // like a kill: the write-ahead log is left as it is
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string wal = readBytes(path + "-wal");
-    ASSERT_GE(wal.size(), 32u);
-    const auto be32 = [&](size_t at) {
-        return (uint32_t(uint8_t(wal[at])) << 24) | (uint32_t(uint8_t(wal[at + 1])) << 16) |
-               (uint32_t(uint8_t(wal[at + 2])) << 8) | uint32_t(uint8_t(wal[at + 3]));
-    };
-    const size_t frame = 24 + be32(8);
-    std::vector<size_t> commitEnds;
-    for (size_t at = 32; at + frame <= wal.size(); at += frame) {
-        if (be32(at + 4) != 0) commitEnds.push_back(at + frame);
-    }
-    ASSERT_FALSE(commitEnds.empty());
-    for (size_t end : commitEnds) {
+    const std::string wal = logLeftBy(path, [](SettingsStore&) {});
+    size_t frame = 0;
+    const std::vector<size_t> commits = commitFrames(wal, frame);
+    ASSERT_FALSE(commits.empty());
+    for (size_t start : commits) {
+        const size_t end = start + frame;
         const std::filesystem::path copy = dir / ("prefix" + std::to_string(end));
         std::filesystem::create_directories(copy);
         std::filesystem::copy_file(path, copy / "settings.db");
