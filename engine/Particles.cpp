@@ -23,19 +23,20 @@ namespace eng {
 namespace {
 
 // The most particles one emitter may keep alive (the game's largest effect keeps 400).
-constexpr int kMaxParticles = 1000;
+constexpr int kMaxParticles = 500;
 // Description files are small; anything larger than this is not one.
 constexpr off_t kMaxFileBytes = 1 << 20;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 // Bounds of the numbers a file may give; anything beyond is cut to them. A few times what the
 // game's own effects ask for (400 particles born per second, 3.2 s lives, 900 points per second,
-// 90-point particles), so that no file can make a frame cost many times the game's busiest one.
+// particles up to 110 points), so that no file can make a frame cost many times the game's
+// busiest one.
 constexpr double kMaxRatePerSec = 2000;  // particles born per second
 constexpr double kMaxSec = 60;           // durations and lives
 constexpr double kMaxSpeed = 4000;       // points per second
 constexpr double kMaxGravity = 4000;     // points per second²
 constexpr double kMaxSourceVar = 2048;   // points
-constexpr double kMaxSizePt = 512;       // points
+constexpr double kMaxSizePt = 128;       // points
 constexpr double kMaxDeg = 3600;         // angles and spins
 
 enum class Kind { Real, Int, Bool, Color, String };

@@ -163,7 +163,7 @@ TEST_F(StoreTest, KillDuringFlushesLosesNothingAcknowledged) {
     EXPECT_EQ(logLinesContaining("set aside"), 0);
 }
 
-TEST_F(StoreTest, DamagedOrForeignFileIsSetAsideAndDefaultsUsed) {
+TEST_F(StoreTest, ADamagedOrForeignFileIsSetAsideKeepingWhatOfOursCanBeRead) {
     struct Case {
         const char* name;
         void (*make)(const std::string& path);

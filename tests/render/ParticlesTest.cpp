@@ -114,10 +114,10 @@ TEST(ParticleFile, EveryNumberBeyondItsRangeIsCutWithANote) {
         float (*field)(const eng::EmitterConfig&);
         float kept;
     } cases[] = {
-        {"startSize", "5e7", [](const eng::EmitterConfig& c) { return c.startSize; }, 512},
-        {"endSize", "1e300", [](const eng::EmitterConfig& c) { return c.endSize; }, 512},
+        {"startSize", "5e7", [](const eng::EmitterConfig& c) { return c.startSize; }, 128},
+        {"endSize", "1e300", [](const eng::EmitterConfig& c) { return c.endSize; }, 128},
         {"endSize", "-3", [](const eng::EmitterConfig& c) { return c.endSize; }, -1},
-        {"startSizeVar", "-9e9", [](const eng::EmitterConfig& c) { return c.startSizeVar; }, -512},
+        {"startSizeVar", "-9e9", [](const eng::EmitterConfig& c) { return c.startSizeVar; }, -128},
         {"speed", "1e12", [](const eng::EmitterConfig& c) { return c.speed; }, 4000},
         {"gravityY", "-1e9", [](const eng::EmitterConfig& c) { return c.gravity.y; }, -4000},
         {"sourceVarX", "1e8", [](const eng::EmitterConfig& c) { return c.sourcePosVar.x; }, 2048},
@@ -144,7 +144,7 @@ TEST(ParticleFile, EveryNumberBeyondItsRangeIsCutWithANote) {
         int count;
     } counts[] = {
         {"count too large", "<key>totalParticles</key><integer>99999999</integer><key>lifeSec</key><real>1</real>",
-         1000},
+         500},
         {"negative count", "<key>totalParticles</key><integer>-1</integer><key>lifeSec</key><real>1</real>", 0},
     };
     for (const auto& c : counts) {
@@ -326,7 +326,7 @@ TEST_F(EmitterTest, AParticleFileWithGiantSizesDrawsWithOneLogLine) {
     ps->setPosition(384, 512);
     ps->setScale(2.f);  // corners beyond the guard band: cut before they reach SDL
     EXPECT_EQ(logLinesMentioning("giant.plist"), 1);
-    EXPECT_EQ(logLinesMentioning("startSize 5e+07 to 512, endSize 9e+09 to 512"), 1);
+    EXPECT_EQ(logLinesMentioning("startSize 5e+07 to 128, endSize 9e+09 to 128"), 1);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     for (int i = 0; i < 8; ++i) {
