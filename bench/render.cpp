@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/HeadlessDirector.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -58,22 +59,11 @@ eng::Scene* buildScene(int n) {
 }
 
 struct Fixture {
-    explicit Fixture(int n) {
-        eng::setLogQuiet(true);
-        eng::Director& d = eng::Director::get();
-        d.reset();
-        d.setFrameSize(kW, kH);
-        d.setDesignResolutionSize(kW, kH);
-        renderer = eng::Renderer::createHeadless(kW, kH);
-        d.setRenderer(renderer.get());
-        d.runWithScene(buildScene(n));
-        d.mainLoop(1.f / 60.f);
+    explicit Fixture(int n) : renderer(bench::startHeadlessDirector(kW, kH)) {
+        eng::Director::get().runWithScene(buildScene(n));
+        eng::Director::get().mainLoop(1.f / 60.f);
     }
-    ~Fixture() {
-        eng::Director::get().setRenderer(nullptr);
-        eng::Director::get().reset();
-        eng::TextureCache::get().clear();
-    }
+    ~Fixture() { bench::stopHeadlessDirector(); }
     std::unique_ptr<eng::Renderer> renderer;
 };
 

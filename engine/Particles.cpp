@@ -1,9 +1,13 @@
 #include "engine/Particles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <numbers>
 #include <pugixml.hpp>
 #include <set>
@@ -18,21 +22,22 @@ namespace eng {
 
 namespace {
 
-// The most particles one emitter may keep alive.
-constexpr int kMaxParticles = 20000;
+// The most particles one emitter may keep alive (the game's largest effect keeps 400).
+constexpr int kMaxParticles = 500;
 // Description files are small; anything larger than this is not one.
-constexpr std::streamsize kMaxFileBytes = 1 << 20;
+constexpr off_t kMaxFileBytes = 1 << 20;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
-// Bounds of the numbers a file may give; anything beyond is cut to them. Large enough for any
-// effect on a 1024-point screen, small enough that no particle's corners leave the range a
-// renderer handles.
-constexpr double kMaxRatePerSec = 100000;  // particles born per second
-constexpr double kMaxSec = 3600;           // durations and lives
-constexpr double kMaxSpeed = 10000;        // points per second
-constexpr double kMaxGravity = 100000;     // points per second²
-constexpr double kMaxSourceVar = 10000;    // points
-constexpr double kMaxSizePt = 2048;        // points
-constexpr double kMaxDeg = 3600;           // angles and spins
+// Bounds of the numbers a file may give; anything beyond is cut to them. A few times what the
+// game's own effects ask for (400 particles born per second, 3.2 s lives, 900 points per second,
+// particles up to 110 points), so that no file can make a frame cost many times the game's
+// busiest one.
+constexpr double kMaxRatePerSec = 2000;  // particles born per second
+constexpr double kMaxSec = 60;           // durations and lives
+constexpr double kMaxSpeed = 4000;       // points per second
+constexpr double kMaxGravity = 4000;     // points per second²
+constexpr double kMaxSourceVar = 2048;   // points
+constexpr double kMaxSizePt = 128;       // points
+constexpr double kMaxDeg = 3600;         // angles and spins
 
 enum class Kind { Real, Int, Bool, Color, String };
 
@@ -175,11 +180,34 @@ Color4F clamp01(Color4F c) {
     return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)};
 }
 
-bool readSmallFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return static_cast<std::streamsize>(text.size()) <= kMaxFileBytes;
+// The whole of a description file, its size checked before a byte is read; false with the
+// reason when it is no regular file (never waited on) or larger than kMaxFileBytes.
+bool readSmallFile(const std::string& path, std::string& text, std::string& why) {
+    why.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else if (st.st_size > kMaxFileBytes) {
+        why = format("%lld bytes, larger than %lld", static_cast<long long>(st.st_size),
+                     static_cast<long long>(kMaxFileBytes));
+    } else {
+        // A file that grows while it is read stops at one byte beyond the limit.
+        text.resize(static_cast<size_t>(kMaxFileBytes) + 1);
+        size_t got = 0;
+        for (ssize_t n; got < text.size() && (n = ::read(fd, text.data() + got, text.size() - got)) > 0;)
+            got += static_cast<size_t>(n);
+        text.resize(got);
+        if (got > static_cast<size_t>(kMaxFileBytes)) why = "it grew larger than the limit while read";
+    }
+    ::close(fd);
+    if (why.empty()) return true;
+    text.clear();
+    return false;
 }
 
 uint8_t to255(float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); }
@@ -248,9 +276,9 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     ps->scheduleUpdate();
     const std::string path = TextureCache::get().fullPathFor(plistFile);
     std::string text, error = "not found", cut;
-    if (!path.empty() && !readSmallFile(path, text)) error = "unreadable or too large";
-    if (path.empty() || text.empty() || !parseEmitterConfig(text, ps->cfg_, error, &cut)) {
-        if (!path.empty() && text.empty() && error == "not found") error = "empty";
+    const bool read = !path.empty() && readSmallFile(path, text, error);
+    if (!read || text.empty() || !parseEmitterConfig(text, ps->cfg_, error, &cut)) {
+        if (read && text.empty()) error = "empty";
         logWarning("particles: \"%s\": %s; the emitter stays empty", plistFile.c_str(), error.c_str());
         return ps;
     }

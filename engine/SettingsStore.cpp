@@ -30,9 +30,14 @@ constexpr TroubleText kTroubleTexts[] = {
     {StoreTrouble::ReadOnly, "the file or its folder is read-only",
      "The save folder cannot be written, so your progress cannot be saved just now."},
 };
-constexpr const char* kNotReadText = " Your earlier progress could not be read; it stays as it is on the disk.";
+constexpr const char* kNotReadText =
+    " Your earlier progress could not be read yet; it stays on the disk, and what you change now is saved over it.";
 constexpr const char* kPlayOnText = " Play on: the game keeps trying and saves as soon as it can.";
 constexpr const char* kTroubleTitle = "Progress not saved";
+constexpr const char* kLogDamagedText =
+    "Part of your latest progress was damaged on the disk and cannot be read. The game goes on from your last "
+    "save before it.";
+constexpr const char* kLogDamagedTitle = "Progress damaged";
 
 const TroubleText& troubleText(StoreTrouble t) {
     for (const TroubleText& row : kTroubleTexts) {
@@ -97,8 +102,21 @@ void SettingsStore::simulateTrouble(StoreTrouble trouble) { setSimulatedStoreTro
 bool SettingsStore::open(const std::string& path) {
     close();
     path_ = path;
+    checkLog();
     connect(false);
     return file_->isOpen();
+}
+
+void SettingsStore::checkLog() {
+    const int lost = commitsLostInLog(path_);
+    if (lost == 0) return;
+    std::string copy;
+    const bool kept = keepCopyOfLog(path_, copy);
+    logError(
+        "engine: settings store %s: its write-ahead log is damaged; the last %d saves in it cannot be read and "
+        "the store goes on from the save before them (the log is kept as %s)",
+        path_.c_str(), lost, kept ? copy.c_str() : "nothing: it could not be copied");
+    messageBox(kLogDamagedText, kLogDamagedTitle);
 }
 
 void SettingsStore::close() {
@@ -114,6 +132,7 @@ void SettingsStore::close() {
     path_.clear();
     values_.clear();
     pending_.clear();
+    defaults_.clear();
     fileRead_ = false;
     trouble_ = StoreTrouble::None;
     playerTold_ = false;
@@ -141,6 +160,12 @@ void SettingsStore::connect(bool retry) {
 
 FileOutcome SettingsStore::setAsideAndStartAgain(const std::string& why) {
     file_->close();
+    // Whatever of the damaged file can still be read is kept, unless the game already holds it.
+    if (!fileRead_) {
+        StoreRows salvaged;
+        salvageStoreFile(path_, salvaged);
+        adoptRows(salvaged);
+    }
     std::string aside;
     const FileOutcome moved = setStoreFileAside(path_, aside);
     if (!moved.ok())
@@ -156,11 +181,14 @@ FileOutcome SettingsStore::setAsideAndStartAgain(const std::string& why) {
 }
 
 void SettingsStore::adoptRows(const StoreRows& rows) {
-    // Sets made before the file could be read were made blind: what the file holds wins.
+    // A set made before the file could be read is the player's and is saved over the file; a
+    // first-run default made then gives way to what the file holds.
     for (const auto& [key, v] : rows) {
+        if (pending_.count(key) && !defaults_.count(key)) continue;
         values_[key] = v;
         pending_.erase(key);
     }
+    defaults_.clear();
     fileRead_ = true;
 }
 
@@ -245,7 +273,13 @@ void SettingsStore::setStringForKey(const std::string& key, const std::string& v
 
 void SettingsStore::write(const std::string& key, const Value& v) {
     values_[key] = v;
+    defaults_.erase(key);
     if (!path_.empty()) pending_.insert(key);
+}
+
+void SettingsStore::setDefault(const std::string& key, const Value& v) {
+    write(key, v);
+    if (!path_.empty() && !fileRead_) defaults_.insert(key);
 }
 
 void SettingsStore::flush() {

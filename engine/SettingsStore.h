@@ -7,10 +7,17 @@
 // one, so a power cut may lose the last flushes, never the file.
 //
 // A file that is positively damaged or foreign (not a database, corrupt, another program's) is
-// renamed aside with a log line and the store starts empty. A passing failure (the file is held
-// by another program, the disk is full, an input/output error, a read-only folder or file) keeps
-// the file as it is: the game plays on from what could be read, is told once in the log and once
-// in a message box, and every later flush tries the writes again.
+// renamed aside with a log line and the store starts again from what could still be read of it.
+// So is anything at the file's name that is not a regular file (never opened: a FIFO would block).
+// A passing failure (the file is held by another program, the disk is full, an input/output
+// error, a read-only folder or file) keeps the file as it is: the game plays on from what could
+// be read, is told once in the log and once in a message box, and every later flush tries the
+// writes again. Every set made meanwhile is written by the first flush that works, over what the
+// file holds; only first-run defaults set before the file could be read give way to it.
+//
+// A save lost inside the write-ahead log (a damaged frame before later saves) is said once in
+// the log and once to the player, and the log is copied aside; the store goes on from the last
+// save before the damage.
 //
 // Each value keeps its type; reading it as another type converts honestly (a bool read as an int
 // is 0 or 1, an int read as a float is that number).
@@ -53,6 +60,9 @@ public:
     void setFloatForKey(const std::string& key, float v);
     void setDoubleForKey(const std::string& key, double v);
     void setStringForKey(const std::string& key, const std::string& v);
+    // A first-run value: saved like any set, except that a value the file turns out to hold, once
+    // it can be read, wins over it (every other set made meanwhile is saved over the file).
+    void setDefault(const std::string& key, const Value& v);
 
     // Makes every earlier set durable (logs a "store" flush event); while the file does not take
     // writes, tries again and keeps the sets in memory.
@@ -77,6 +87,9 @@ public:
 
 private:
     void write(const std::string& key, const Value& v);
+    // Tells the log and the player when saves in the write-ahead log cannot be read, keeping a
+    // copy of the log; the store goes on from the last whole save.
+    void checkLog();
     // Opens the file for writing (setting a damaged one aside) and writes what waits; on a passing
     // failure reads what it can and reports the trouble. `retry`: no waiting for a held file.
     void connect(bool retry);
@@ -93,6 +106,7 @@ private:
     std::unique_ptr<StoreFile> file_;            // open for writing, or closed while in trouble
     std::map<std::string, Value> values_;        // every key, typed: what the game reads
     std::set<std::string> pending_;              // keys set since the file last took a write
+    std::set<std::string> defaults_;             // pending first-run values set before the file was read
     bool fileRead_ = false;                      // values_ started from the file (or it was new)
     StoreTrouble trouble_ = StoreTrouble::None;  // the current passing failure
     bool playerTold_ = false;                    // the message box was shown for this file

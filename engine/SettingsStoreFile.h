@@ -50,9 +50,17 @@ private:
 // Reads the rows of the file without writing anything and without waiting for a held file. A file
 // that does not exist reads as no rows.
 FileOutcome readStoreFile(const std::string& path, StoreRows& rows);
+// What can still be read of a damaged store of this game (nothing of a foreign file).
+void salvageStoreFile(const std::string& path, StoreRows& rows);
 // Renames a damaged file (and its log) to a free name beside it; the name, or Passing when the
 // rename did not happen.
 FileOutcome setStoreFileAside(const std::string& path, std::string& asideName);
+// Saves in the write-ahead log beside the store that no reader will see, because a frame before
+// them fails its checksum (a kill only ever tears the log's last frame). 0 for a whole log.
+int commitsLostInLog(const std::string& path);
+// Copies the log beside the store to a free name beside it, before a reader gives up its lost
+// part; false when no copy could be made.
+bool keepCopyOfLog(const std::string& path, std::string& copyName);
 // The failure tests simulate; None for the file system's own answers.
 void setSimulatedStoreTrouble(StoreTrouble trouble);
 

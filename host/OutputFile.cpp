@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <vector>
 
 #include "engine/FileWrite.h"
@@ -72,6 +74,28 @@ bool writeWhole(const fs::path& p, const std::string& bytes, bool makeFolders, s
     return false;
 }
 
+// The process's own standard output or error when the name leads to it (its device link, or the
+// file or pipe the shell gave it), else -1. Such a name is written through the descriptor: its
+// link's target ("pipe:[n]") names no file, and a file replaced by a rename would leave the
+// descriptor on the old one.
+int ownStreamAt(const std::string& path) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) return -1;
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat own {};
+        if (::fstat(fd, &own) == 0 && own.st_dev == named.st_dev && own.st_ino == named.st_ino) return fd;
+    }
+    return -1;
+}
+
+// Writes after whatever the streams still hold, so the bytes come in the order they were made.
+bool writeToOwnStream(int fd, const std::string& bytes, std::string& why) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    return eng::writeAll(fd, bytes, why);
+}
+
 bool namesAFolder(const std::string& path) {
     const fs::path name = fs::path(path).filename();
     return name.empty() || name == "." || name == "..";
@@ -85,7 +109,9 @@ bool writeOutputFile(const std::string& path, const std::string& bytes, std::str
     std::error_code ec;
     const bool isLink = fs::is_symlink(fs::symlink_status(target, ec));
     bool ok = false;
-    if (namesAFolder(path)) {
+    if (const int own = ownStreamAt(path); own >= 0) {
+        ok = writeToOwnStream(own, bytes, why);
+    } else if (namesAFolder(path)) {
         why = "the name is a folder's";
     } else if (!followLinks(target)) {
         why = "too many links";

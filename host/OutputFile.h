@@ -2,6 +2,8 @@
 // or a regular file gets the whole file at once (written beside it and renamed into place, so a
 // program waiting for it never reads half); a character device or a named pipe is written as it
 // is; a link is followed to the file it names, which is replaced while the link stays. A name
+// that leads to the process's own standard output or error (/dev/stdout, or the file the shell
+// sent it to) is written through that descriptor. A name
 // that cannot take the file changes nothing, not even the folders on the way to it.
 #pragma once
 

@@ -16,9 +16,10 @@ public:
     SaveDirLock(const SaveDirLock&) = delete;
     SaveDirLock& operator=(const SaveDirLock&) = delete;
 
-    // Takes the lock of `dir` (ends with '/'). False with a message when another game holds it. A
-    // directory where no lock can be made (read-only, a file system without locks) is used
-    // unlocked, with a log line: nothing can be written there by anyone.
+    // Takes the lock of `dir` (ends with '/'). False with a message when another game holds it, or
+    // when the lock file cannot be locked (something other than a regular file lies at its name,
+    // a file system without locks). A read-only directory without a lock file is used unlocked,
+    // with a log line: nothing can be written there by anyone.
     bool acquire(const std::string& dir, std::string& error);
     void release();
 

@@ -255,6 +255,30 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
     return false;
 }
 
+// No command needs more than this in a line; anything longer is not a script.
+constexpr size_t kMostLineBytes = 1 << 20;
+// How much of a line too long to run the message quotes.
+constexpr size_t kQuotedBytes = 80;
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line of the stream, without its "\n"; TooLong once it passes kMostLineBytes (the line
+// then holds its first kMostLineBytes bytes, and the rest of the stream is not read).
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf ? buf->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMostLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+}
+
 // A line without its line ending: scripts written on another system end lines with "\r\n", and the
 // "\r" must not become part of an echo text or a stored string.
 std::string withoutLineEnd(std::string line) {
@@ -505,8 +529,14 @@ int ScriptRunner::runLine(const std::string& line, std::string& error) {
 
 int ScriptRunner::runLines(std::istream& in, int& number, std::string& error) {
     number = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    for (LineRead got; (got = readLine(in, line)) != LineRead::End;) {
         ++number;
+        if (got == LineRead::TooLong) {
+            error = "the line is longer than " + std::to_string(kMostLineBytes) + " bytes; it begins \"" +
+                    eng::printable(line.substr(0, kQuotedBytes)) + "\"";
+            return 2;
+        }
         const int status = runLine(line, error);
         if (status != 0 || app_.hasEnded()) return status;
     }

@@ -12,9 +12,11 @@ namespace eng {
 
 namespace {
 
-// The largest picture side accepted from a file, in pixels: a header that declares more is refused
+// The largest picture accepted from a file: twice the pixels of the game's largest picture
+// (2048 x 2048) and half again its longest side (2604). A header that declares more is refused
 // before anything is allocated for it.
-constexpr int kMaxPictureSidePx = 8192;
+constexpr int kMaxPictureSidePx = 4096;
+constexpr uint64_t kMaxPicturePixels = 2ull * 2048 * 2048;
 // How far into a JPEG file its frame header is looked for.
 constexpr Sint64 kMostJpegHeaderBytes = 1 << 20;
 
@@ -70,8 +72,9 @@ const char* checkHeader(SDL_RWops* in, uint32_t& w, uint32_t& h, std::string& wh
         why = "neither a PNG nor a JPEG picture";
         return nullptr;
     }
-    if (w == 0 || h == 0 || w > kMaxPictureSidePx || h > kMaxPictureSidePx) {
-        why = format("its header declares %ux%u pixels (at most %d a side)", w, h, kMaxPictureSidePx);
+    if (w == 0 || h == 0 || w > kMaxPictureSidePx || h > kMaxPictureSidePx || uint64_t{w} * h > kMaxPicturePixels) {
+        why = format("its header declares %ux%u pixels (at most %d a side and %llu in all)", w, h, kMaxPictureSidePx,
+                     static_cast<unsigned long long>(kMaxPicturePixels));
         return nullptr;
     }
     return type;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,37 @@ constexpr int kLastDecoThumbItem = 12;
 constexpr int kLastDecoThumb = 4;
 constexpr int kLastDemoStep = 4;
 constexpr int kLastSeededLevel = 19;
+
+// What the game can use of a stored number. A damaged or edited store may hold any int: beyond
+// the range it is read as the nearest end (`nearest`) or as `outside`, with one warning a launch.
+struct StoredRange {
+    const char* what;  // for the warning
+    int lo, hi;
+    bool nearest;
+    int outside;  // when not `nearest`
+};
+// More stars than a lifetime of levels pays, more levels than anyone plays: every count the
+// screens show and every sum of them stays far from overflowing.
+constexpr StoredRange kStars{"star balance", 0, 999999999, true, 0};
+constexpr StoredRange kLevels{"level", 1, 99999, true, 1};
+constexpr StoredRange kLevelStars{"level's stars", 0, 3, true, 0};
+constexpr StoredRange kVariants{"variant", -1, kLastDecoThumb, false, -1};
+
+// Keys already warned about in this run.
+std::set<std::string>& warnedKeys() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
+int storedInt(const std::string& k, const StoredRange& r) {
+    const int v = store().getIntegerForKey(k);
+    if (v >= r.lo && v <= r.hi) return v;
+    const int used = r.nearest ? std::clamp(v, r.lo, r.hi) : r.outside;
+    if (store().hasKey(k) && warnedKeys().insert(k).second)
+        eng::logWarning("progress: the stored %s %s is %d, beyond %d to %d; the game uses %d", r.what, k.c_str(), v,
+                        r.lo, r.hi, used);
+    return used;
+}
 
 }  // namespace
 
@@ -81,17 +112,20 @@ std::vector<FirstRunDefault> firstRunDefaults() {
     return d;
 }
 
+// A default gives way to what the store's file holds, should the file be unreadable just now.
 void storeDefault(const FirstRunDefault& d) {
     if (d.isBool) {
-        storeBool(d.key.c_str(), d.value != 0);
+        store().setDefault(d.key, d.value != 0);
     } else {
-        storeInt(d.key.c_str(), d.value);
+        store().setDefault(d.key, d.value);
     }
+    store().flush();
 }
 
 }  // namespace
 
 void GameHandler::initGame() {
+    warnedKeys().clear();
     const bool firstRun = !store().getBoolForKey(key::isFirstTime);
     for (const FirstRunDefault& d : firstRunDefaults()) {
         // A first launch cut short by a kill left later defaults unwritten: every launch gives
@@ -115,13 +149,10 @@ void GameHandler::settleDecoPreviews() {
 
 namespace {
 
-// The balance changed by `delta` stars. A damaged store may hold any int: a negative balance
-// counts as none, and the wide arithmetic keeps the sum from overflowing, so the balance stays
-// within 0 to INT_MAX.
+// The balance changed by `delta` stars, kept within what the game uses.
 int balancePlus(int64_t delta) {
-    const int64_t stars = std::max(0, store().getIntegerForKey(key::collectStar));
-    const int64_t next = std::max<int64_t>(0, stars + delta);
-    return static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max()));
+    const int64_t next = storedInt(key::collectStar, kStars) + delta;
+    return static_cast<int>(std::clamp<int64_t>(next, kStars.lo, kStars.hi));
 }
 
 }  // namespace
@@ -130,21 +161,21 @@ void GameHandler::addStar() { storeInt(key::collectStar, balancePlus(1)); }
 
 void GameHandler::spendStars(int count) { storeInt(key::collectStar, balancePlus(-static_cast<int64_t>(count))); }
 
-int GameHandler::getStar() { return store().getIntegerForKey(key::collectStar); }
+int GameHandler::getStar() { return storedInt(key::collectStar, kStars); }
 
 void GameHandler::setLevel(int level) { storeInt(key::reachLevel, level); }
 
-int GameHandler::getLevel() { return store().getIntegerForKey(key::reachLevel); }
+int GameHandler::getLevel() { return storedInt(key::reachLevel, kLevels); }
 
 void GameHandler::setLevelStar(int stars) { storeInt(eng::format(key::levelStar, getLevel()).c_str(), stars); }
 
-int GameHandler::getLevelStar(int level) { return store().getIntegerForKey(eng::format(key::levelStar, level)); }
+int GameHandler::getLevelStar(int level) { return storedInt(eng::format(key::levelStar, level), kLevelStars); }
 
 void GameHandler::setLevelWon(int stars) {
     const int level = getLevel();
     store().setIntegerForKey(eng::format(key::levelStar, level), stars);
-    // A damaged store's largest level stays where it is rather than wrap round.
-    store().setIntegerForKey(key::reachLevel, level < std::numeric_limits<int>::max() ? level + 1 : level);
+    // The last level the game counts stays where it is.
+    store().setIntegerForKey(key::reachLevel, std::min(level + 1, kLevels.hi));
     store().setIntegerForKey(key::collectStar, balancePlus(stars));
     store().flush();
 }
@@ -161,7 +192,7 @@ void GameHandler::setDecoItem(int item, int choice) {
     storeInt(eng::format(key::whichItmUsedInDeco, item).c_str(), choice);
 }
 
-int GameHandler::getDecoItem(int item) { return store().getIntegerForKey(eng::format(key::whichItmUsedInDeco, item)); }
+int GameHandler::getDecoItem(int item) { return storedInt(eng::format(key::whichItmUsedInDeco, item), kVariants); }
 
 void GameHandler::setDecoSubThumbOpen(int item, int thumb) {
     storeBool(eng::format(key::isDecoThumbUnlock, item, thumb).c_str(), true);
@@ -172,7 +203,7 @@ bool GameHandler::getDecoSubThumbOpen(int item, int thumb) {
 }
 
 bool GameHandler::buyDecoVariant(int item, int thumb, int price) {
-    const int stars = std::max(0, getStar());
+    const int stars = getStar();
     if (price < 0 || stars < price) return false;
     store().setBoolForKey(eng::format(key::isDecoThumbUnlock, item, thumb), true);
     store().setBoolForKey(eng::format(key::unlockDecoItem, item), true);

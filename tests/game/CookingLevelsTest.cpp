@@ -44,7 +44,8 @@ TEST_F(CookingLevelsTest, TheReachedLevelPicksThePageAndOpensItAndThoseBeforeIt)
         int first;     // the first button's level
         int unlocked;  // buttons open from the first
     };
-    for (const Case& c : {Case{1, 1, 1}, Case{20, 1, 20}, Case{21, 21, 1}, Case{35, 21, 15}, Case{0, 1, 1}}) {
+    for (const Case& c : {Case{1, 1, 1}, Case{20, 1, 20}, Case{21, 21, 1}, Case{35, 21, 15}, Case{0, 1, 1},
+                          Case{2147483647, 99981, 19}}) {
         SCOPED_TRACE(c.reached);
         const LevelScreen_Cooking* map = show(c.reached);
         for (int i = 0; i < LevelScreen_Cooking::kPageLevels; ++i) {

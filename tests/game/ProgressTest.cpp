@@ -19,10 +19,12 @@ TEST_F(ProgressTest, StarsAddOneOrSpendDownToZero) {
         int after;
     };
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
-    // The last rows are balances only a damaged store holds: nothing wraps round, and a negative
-    // balance counts as none.
-    const Case cases[] = {{3, false, 5, 0}, {3, true, 0, 4},         {3, false, 2, 1},      {0, false, 1, 0},
-                          {0, true, 0, 1},  {kMost, true, 0, kMost}, {kLeast, false, 1, 0}, {-4, true, 0, 1}};
+    // The last rows are balances only a damaged store holds: nothing wraps round, a negative
+    // balance counts as none and a huge one as the most the game counts.
+    constexpr int kMostCounted = 999999999;
+    const Case cases[] = {{3, false, 5, 0},      {3, true, 0, 4},  {3, false, 2, 1},
+                          {0, false, 1, 0},      {0, true, 0, 1},  {kMost, true, 0, kMostCounted},
+                          {kLeast, false, 1, 0}, {-4, true, 0, 1}, {kMostCounted, true, 0, kMostCounted}};
     GameHandler* h = GameHandler::get();
     for (const Case& c : cases) {
         ok("set collectStar int " + std::to_string(c.balance));
@@ -32,6 +34,39 @@ TEST_F(ProgressTest, StarsAddOneOrSpendDownToZero) {
         EXPECT_EQ(settings()["collectStar"], c.after);
         EXPECT_EQ(events("store").size(), flushes + 1) << "the write is flushed";
     }
+}
+
+// A damaged or edited store may hold any int: each stored number is read within what the game
+// uses, with one warning for the key.
+TEST_F(ProgressTest, StoredNumbersBeyondWhatTheGameUsesAreBoundedWithAWarning) {
+    launch();
+    GameHandler* h = GameHandler::get();
+    const struct {
+        const char* key;
+        int stored;
+        int (*read)(GameHandler*);
+        int used;
+    } cases[] = {
+        {"reachLevel", 2147483647, [](GameHandler* g) { return g->getLevel(); }, 99999},
+        {"reachLevel", -5, [](GameHandler* g) { return g->getLevel(); }, 1},
+        {"collectStar", -2147483647 - 1, [](GameHandler* g) { return g->getStar(); }, 0},
+        {"levelStar_3", 50, [](GameHandler* g) { return g->getLevelStar(3); }, 3},
+        {"whichItmUsedInDeco_2", 9, [](GameHandler* g) { return g->getDecoItem(2); }, -1},
+    };
+    for (const auto& c : cases) {
+        ok("set " + std::string(c.key) + " int " + std::to_string(c.stored));
+        const size_t before = events("log").size();
+        EXPECT_EQ(c.read(h), c.used) << c.key << " " << c.stored;
+        EXPECT_EQ(c.read(h), c.used) << c.key << " " << c.stored;
+        const size_t warned = events("log").size() - before;
+        EXPECT_LE(warned, 1u) << c.key << ": one warning for the key";
+    }
+    int warnings = 0;
+    for (const json& e : events("log")) warnings += e["text"].get<std::string>().find("beyond") != std::string::npos;
+    EXPECT_EQ(warnings, 4) << "once for each key";
+    h->setLevel(99999);
+    h->setLevelWon(2);
+    EXPECT_EQ(h->getLevel(), 99999) << "the last level the game counts stays";
 }
 
 TEST_F(ProgressTest, LevelStarsGoToTheReachedLevelAndOverwrite) {

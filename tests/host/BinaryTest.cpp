@@ -1,5 +1,6 @@
 // The real binary driven by scripts: exit statuses, messages, standard input, and durability
 // across a kill.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,23 @@ TEST_F(Binary, ABadLineStopsTheRunWithItsNumberAndNothingOfIt) {
     EXPECT_EQ(s["a"], 1);
     EXPECT_FALSE(s.contains("b"));
     EXPECT_FALSE(s.contains("c"));
+}
+
+TEST_F(Binary, ALineTooLongIsRefusedQuotingOnlyItsStart) {
+    const struct {
+        Outcome run;
+        const char* where;  // the line the message names
+    } cases[] = {
+        {script("echo before\necho " + std::string(3 << 20, 'x') + "\necho after"), "line 2: "},
+        {runBinary(dir, "--headless --demo --script /dev/zero --save-dir '" + save.string() + "'"), "line 1: "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.run.status, 2) << c.where;
+        EXPECT_EQ(c.run.out, c.where == std::string("line 2: ") ? "before\n" : "");
+        EXPECT_NE(c.run.err.find(std::string(c.where) + "the line is longer than"), std::string::npos)
+            << c.run.err.substr(0, 300);
+        EXPECT_LT(c.run.err.size(), 400u) << "the message quotes no more than the line's start";
+    }
 }
 
 TEST_F(Binary, OtherFailuresExitOne) {
@@ -217,6 +235,45 @@ TEST_F(Binary, ASecondGameOnTheSameSaveDirectoryEndsAtOnceAndAKillFreesIt) {
     const Outcome third = script("settings " + (dir / "s.json").string());
     ASSERT_EQ(third.status, 0) << third.err;
     EXPECT_EQ(nlohmann::json::parse(readFile(dir / "s.json"))["collectStar"], 5);
+}
+
+// `settings /dev/stdout` writes into the stream the game was given, a file or a pipe alike, in
+// order with what the script echoes.
+TEST_F(Binary, OutputNamedAsTheOwnStandardOutputGoesThroughIt) {
+    const Outcome toFile = script("set collectStar int 4\necho before\nsettings /dev/stdout\necho after");
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    ASSERT_TRUE(toFile.out.starts_with("before\n") && toFile.out.ends_with("after\n")) << toFile.out;
+    EXPECT_EQ(nlohmann::json::parse(toFile.out.substr(7, toFile.out.size() - 13))["collectStar"], 4);
+
+    Running toPipe("--headless --demo --script - --save-dir '" + save.string() + "'");
+    toPipe.send("settings /dev/stdout\necho after\n");
+    std::string json;
+    for (std::string l = toPipe.line(); l != "after" && !l.empty(); l = toPipe.line()) json += l;
+    EXPECT_EQ(nlohmann::json::parse(json, nullptr, false)["collectStar"], 4) << json;
+    toPipe.send("kill\n");
+    toPipe.end();
+}
+
+// Whatever lies at the lock file's name, a game either holds the lock or does not run: nothing
+// there lets two games share a save directory.
+TEST_F(Binary, ALockFileThatCannotBeLockedEndsTheGameAtOnce) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& lock);
+    } cases[] = {
+        {"a directory", [](const fs::path& lock) { fs::create_directories(lock); }},
+        {"a link to the null device", [](const fs::path& lock) { fs::create_symlink("/dev/null", lock); }},
+        {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(save);
+        fs::create_directories(save);
+        c.make(save / "vernolia.lock");
+        const Outcome r = script("echo ran\nset collectStar int 9");
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.out, "") << c.name << ": nothing of the script ran";
+        EXPECT_NE(r.err.find("cannot lock the save directory"), std::string::npos) << c.name << ": " << r.err;
+    }
 }
 
 // Kills anywhere in a first launch's 256 flushes: the flushed writes are all there, and the next

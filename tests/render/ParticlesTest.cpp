@@ -1,5 +1,7 @@
 // Particle description files: what parses, what is refused, and the emitter on the virtual clock
 // (numbers beyond their range are cut: ParticleBoundsTest).
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -112,15 +114,15 @@ TEST(ParticleFile, EveryNumberBeyondItsRangeIsCutWithANote) {
         float (*field)(const eng::EmitterConfig&);
         float kept;
     } cases[] = {
-        {"startSize", "5e7", [](const eng::EmitterConfig& c) { return c.startSize; }, 2048},
-        {"endSize", "1e300", [](const eng::EmitterConfig& c) { return c.endSize; }, 2048},
+        {"startSize", "5e7", [](const eng::EmitterConfig& c) { return c.startSize; }, 128},
+        {"endSize", "1e300", [](const eng::EmitterConfig& c) { return c.endSize; }, 128},
         {"endSize", "-3", [](const eng::EmitterConfig& c) { return c.endSize; }, -1},
-        {"startSizeVar", "-9e9", [](const eng::EmitterConfig& c) { return c.startSizeVar; }, -2048},
-        {"speed", "1e12", [](const eng::EmitterConfig& c) { return c.speed; }, 10000},
-        {"gravityY", "-1e9", [](const eng::EmitterConfig& c) { return c.gravity.y; }, -100000},
-        {"sourceVarX", "1e8", [](const eng::EmitterConfig& c) { return c.sourcePosVar.x; }, 10000},
+        {"startSizeVar", "-9e9", [](const eng::EmitterConfig& c) { return c.startSizeVar; }, -128},
+        {"speed", "1e12", [](const eng::EmitterConfig& c) { return c.speed; }, 4000},
+        {"gravityY", "-1e9", [](const eng::EmitterConfig& c) { return c.gravity.y; }, -4000},
+        {"sourceVarX", "1e8", [](const eng::EmitterConfig& c) { return c.sourcePosVar.x; }, 2048},
         {"lifeSec", "-1", [](const eng::EmitterConfig& c) { return c.lifeSec; }, 0},
-        {"lifeSec", "1e9", [](const eng::EmitterConfig& c) { return c.lifeSec; }, 3600},
+        {"lifeSec", "1e9", [](const eng::EmitterConfig& c) { return c.lifeSec; }, 60},
         {"durationSec", "-2", [](const eng::EmitterConfig& c) { return c.durationSec; }, -1},
         {"emissionRate", "-5", [](const eng::EmitterConfig& c) { return c.emissionRate; }, 0},
         {"angleDeg", "1e20", [](const eng::EmitterConfig& c) { return c.angleDeg; }, 3600},
@@ -142,7 +144,7 @@ TEST(ParticleFile, EveryNumberBeyondItsRangeIsCutWithANote) {
         int count;
     } counts[] = {
         {"count too large", "<key>totalParticles</key><integer>99999999</integer><key>lifeSec</key><real>1</real>",
-         20000},
+         500},
         {"negative count", "<key>totalParticles</key><integer>-1</integer><key>lifeSec</key><real>1</real>", 0},
     };
     for (const auto& c : counts) {
@@ -194,6 +196,42 @@ TEST_F(EmitterTest, AMalformedOrMissingFileGivesOneLogLineAndAnEmitterThatNeverE
         EXPECT_FALSE(ps->isActive()) << name;
         EXPECT_EQ(ps->getParticleCount(), 0) << name;
         EXPECT_EQ(logLinesMentioning(name), 1) << name;
+    }
+}
+
+// A file too large is refused by its size before anything of it is read: a sparse one of 3 GB
+// costs nothing, and a FIFO is not waited on.
+TEST_F(EmitterTest, AFileTooLargeOrNotAFileIsRefusedUnread) {
+    const std::string valid = plist(kMinimal + number("emissionRate", "50"));
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path& p, const std::string& valid);
+        const char* why;
+    } cases[] = {
+        {"big.plist",
+         [](const std::filesystem::path& p, const std::string& v) {
+             std::ofstream(p) << v << "<!--" << std::string(2 << 20, ' ') << "-->";
+         },
+         "larger than 1048576"},
+        {"sparse.plist",
+         [](const std::filesystem::path& p, const std::string& v) {
+             std::ofstream(p) << v;
+             std::filesystem::resize_file(p, 3ull << 30);
+         },
+         "larger than 1048576"},
+        {"fifo.plist", [](const std::filesystem::path& p, const std::string&) { mkfifo(p.c_str(), 0600); },
+         "not found"},
+    };
+    for (const auto& c : cases) {
+        c.make(dir_ / c.name, valid);
+        eng::ParticleSystem* ps = eng::ParticleSystem::create(c.name);
+        ps->resetSystem();
+        frames(ps, 30);
+        EXPECT_EQ(ps->getParticleCount(), 0) << c.name;
+        EXPECT_EQ(logLinesMentioning(c.name), 1) << c.name;
+        EXPECT_EQ(logLinesMentioning(c.why), 1) << c.name;
+        std::filesystem::remove(dir_ / c.name);
+        eng::EventLog::get().clear();
     }
 }
 
@@ -288,7 +326,7 @@ TEST_F(EmitterTest, AParticleFileWithGiantSizesDrawsWithOneLogLine) {
     ps->setPosition(384, 512);
     ps->setScale(2.f);  // corners beyond the guard band: cut before they reach SDL
     EXPECT_EQ(logLinesMentioning("giant.plist"), 1);
-    EXPECT_EQ(logLinesMentioning("startSize 5e+07 to 2048, endSize 9e+09 to 2048"), 1);
+    EXPECT_EQ(logLinesMentioning("startSize 5e+07 to 128, endSize 9e+09 to 128"), 1);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     for (int i = 0; i < 8; ++i) {

@@ -70,6 +70,8 @@ TEST_F(PictureFileTest, AnAbsurdSizeInTheHeaderIsRefusedBeforeDecoding) {
     } cases[] = {
         {"wide.png", pngHeader(100000, 100000), "100000x100000"},
         {"tall.png", pngHeader(4, 9000), "4x9000"},
+        {"square.png", pngHeader(8192, 8192), "8192x8192"},
+        {"many.png", pngHeader(4096, 2100), "4096x2100"},
         {"empty.png", pngHeader(0, 5), "0x5"},
         {"wide.jpg", jpegHeader(65535, 65535), "65535x65535"},
         {"cut.png", pngHeader(4, 4).substr(0, 20), "neither"},

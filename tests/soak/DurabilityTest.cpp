@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -166,8 +167,14 @@ class Durability : public testing::TestWithParam<uint64_t> {};
 
 // A launch on a save directory that has every key flushes this often (the video locks it closes).
 constexpr uint64_t kLaunchFlushes = 116;
-// Each case makes this many kills; four cases run side by side.
+// Each case makes this many kills (DURABILITY_KILLS sets another number, for a long round); four
+// cases run side by side.
 constexpr int kKillsPerCase = 50;
+
+int killsPerCase() {
+    const char* v = std::getenv("DURABILITY_KILLS");
+    return v && *v ? std::atoi(v) : kKillsPerCase;
+}
 
 TEST_P(Durability, KillsAtRandomMomentsLoseNoFlushAndBreakNoRule) {
     const uint64_t seed = GetParam();
@@ -179,7 +186,8 @@ TEST_P(Durability, KillsAtRandomMomentsLoseNoFlushAndBreakNoRule) {
     // A kill cannot wait for a purchase's payment: whatever a round's store owns that the last
     // one did not, its stars are gone in that same store.
     DecorationLedger ledger(-1.0);
-    for (int round = 0; round < kKillsPerCase; ++round) {
+    const int rounds = killsPerCase();
+    for (int round = 0; round < rounds; ++round) {
         fs::remove_all(before);
         fs::copy(save, before, fs::copy_options::recursive);
         const uint64_t runSeed = seed * 1000 + static_cast<uint64_t>(round);
