@@ -278,6 +278,11 @@ FileOutcome StoreFile::write(const StoreRows& values, const std::set<std::string
     return o;
 }
 
+FileOutcome StoreFile::truncateLog() {
+    if (simulated != StoreTrouble::None) return passing(simulated, simulatedReason(simulated));
+    return exec(db(db_), "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 namespace {
 FileOutcome readWith(const std::string& name, int flags, StoreRows& rows) {
     sqlite3* d = nullptr;

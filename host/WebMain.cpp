@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
+#include "engine/Util.h"
 #include "host/AppRunner.h"
 #include "host/Options.h"
 #include "host/PageAutomation.h"
@@ -29,6 +30,11 @@ constexpr const char* kSaveDir = "/save/";
 // The page's flag for the headless host's behaviour (advertisements close at once, videos wait
 // for the automation's word), taken out before the program's own flags are read.
 constexpr const char* kAutomationFlag = "--automation";
+// What the player is told when the browser does not store the progress.
+constexpr const char* kSaveTroubleTitle = "Progress not saved";
+constexpr const char* kPageSaveTroubleText =
+    "The browser did not store your progress, so it cannot be saved just now. Play on: the game keeps trying and "
+    "saves as soon as it can.";
 // A frame longer than this (a tab that was in the background) is counted as this long.
 constexpr double kMaxFrameSec = 0.1;
 
@@ -36,6 +42,7 @@ struct WebGame {
     SDL_Window* window = nullptr;
     std::unique_ptr<AppRunner> app;
     std::unique_ptr<PointerRouter> pointer;
+    PageInput input;      // the automation's touches, waiting for their frames
     double lastMs = 0.0;  // when the previous frame began, page milliseconds
 };
 
@@ -43,6 +50,12 @@ WebGame* game = nullptr;  // lives as long as the page
 
 void frame() {
     for (SDL_Event e; SDL_PollEvent(&e);) game->pointer->handle(e);
+    game->input.deliverFrame([](Op phase, float x, float y) {
+        PointerRouter& p = *game->pointer;
+        if (phase == Op::Down) p.down({x, y});
+        if (phase == Op::Move) p.move({x, y});
+        if (phase == Op::Up) p.up({x, y});
+    });
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSec);
     game->lastMs = now;
@@ -54,8 +67,12 @@ void frame() {
     }
 }
 
-// Every flush is carried to IndexedDB; the page queues a sync that is already under way.
-void syncStore() { EM_ASM(Module.vernoliaSync && Module.vernoliaSync()); }
+// Every flush is carried to IndexedDB with an empty log beside the file, so that what is copied
+// stays the size of the progress.
+void syncStore() {
+    eng::SettingsStore::get().truncateLog();
+    EM_ASM(Module.vernoliaSync && Module.vernoliaSync());
+}
 
 void offerDownload(const std::string& path) {
     EM_ASM({ Module.vernoliaDownload&& Module.vernoliaDownload(UTF8ToString($0)); }, path.c_str());
@@ -78,6 +95,7 @@ bool pageOptions(int argc, char** argv, Options& opts, bool& automation, std::st
         return false;
     }
     if (opts.saveDir.empty()) opts.saveDir = kSaveDir;
+    opts.page = true;
     return true;
 }
 
@@ -130,7 +148,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* vernolia_run(const char* text) {
     static std::string answer;  // read by the page before the next call
     if (!host::game) return R"({"outputs":[],"error":"the game is not running"})";
-    answer = host::pageRunJson(host::runPageLines(*host::game->app, text));
+    answer = host::pageRunJson(host::runPageLines(*host::game->app, host::game->input, text));
     return answer.c_str();
 }
 
@@ -150,6 +168,20 @@ EMSCRIPTEN_KEEPALIVE void vernolia_visible(int visible) {
     } else if (!app.hostActivity().holdsBackground()) {
         app.enterForeground();
     }
+}
+
+// The browser refused to store the progress (1; the page tries again, later and later) or took it
+// again (0). The player is told once, as of the desktop's passing failures.
+EMSCRIPTEN_KEEPALIVE void vernolia_save_trouble(int failing) {
+    static bool told = false;
+    if (!failing) {
+        eng::log("host: the browser stores the progress again; what waited is saved");
+        return;
+    }
+    eng::logError("host: the browser did not store the progress; the page tries again");
+    if (told) return;
+    told = true;
+    eng::messageBox(host::kPageSaveTroubleText, host::kSaveTroubleTitle);
 }
 
 // navigator.onLine changed.

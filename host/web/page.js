@@ -1,12 +1,19 @@
-// The page around the game: the 3:4 letterbox, the save folder on IndexedDB, the query string as
-// the program's flags, downloads for shared and saved pictures, and window.vernolia for
-// automation. Loaded before vernolia.js, which reads the Module set up here.
+// The page around the game: one game per browser (a lock the running tab holds), the letterboxed
+// canvas, the save folder on IndexedDB with its retries, the query string as the program's flags,
+// downloads for shared and saved pictures, and window.vernolia for automation. Loaded before
+// vernolia.js, which reads the Module set up here.
 'use strict';
 
 (function () {
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
   const SAVE_DIR = '/save';
+  // Held by the tab whose game runs; a second tab waits for it.
+  const LOCK_NAME = 'vernolia-game';
+  // The longest text window.vernolia.run takes (characters); longer is refused, never run.
+  const MAX_RUN_CHARS = 1 << 20;
+  // How long a failed save waits before it tries again, growing up to the last figure (ms).
+  const RETRY_MS = [500, 1000, 2000, 4000, 8000];
 
   // The largest 3:4 portrait rectangle inside the page, in CSS pixels.
   function letterbox() {
@@ -36,30 +43,109 @@
     return args;
   }
 
+  function say(text) {
+    status.textContent = text;
+  }
+
   let started, failed;
   const ready = new Promise(function (resolve, reject) { started = resolve; failed = reject; });
 
-  // IndexedDB is written in the background; a flush that comes while a write is under way is
-  // written once that one ends, so the last flush always reaches it.
-  let syncing = false, again = false;
-  let waiting = [];
+  // ---- one game per browser
+
+  // Calls play() once this tab holds the lock. A second tab says where the game is and offers to
+  // take over only once the other tab has let go.
+  function holdTheGame(play) {
+    if (!navigator.locks) {
+      console.info('vernolia: this browser has no cross-tab lock; a second tab would share the save');
+      play();
+      return;
+    }
+    const forever = new Promise(function () {});
+    navigator.locks.request(LOCK_NAME, { ifAvailable: true }, function (lock) {
+      if (lock) {
+        play();
+        return forever;
+      }
+      say('Vernolia is already open in another tab. Close it there to play here.');
+      window.vernolia.elsewhere = true;
+      navigator.locks.request(LOCK_NAME, function () {
+        offerTakeOver(play);
+        return forever;
+      });
+      return undefined;
+    });
+  }
+
+  function offerTakeOver(play) {
+    say('The other tab has closed the game. ');
+    const button = document.createElement('button');
+    button.id = 'take-over';
+    button.textContent = 'Play here';
+    button.addEventListener('click', function () {
+      button.remove();
+      say('Loading Vernolia…');
+      window.vernolia.elsewhere = false;
+      play();
+    });
+    status.appendChild(button);
+  }
+
+  // ---- the save folder on IndexedDB
+
+  // A flush that comes while a write is under way is written once that one ends, so the last
+  // flush always reaches IndexedDB. A failed write reopens the database and tries again, later
+  // and later, until one works; the game tells the player meanwhile.
+  const save = { syncing: false, again: false, waiting: [], failures: 0, timer: 0, lastMs: 0 };
+
+  function idbfs() { return Module.FS.filesystems.IDBFS; }
+
   function sync() {
-    if (syncing) { again = true; return; }
-    syncing = true;
+    if (save.syncing) { save.again = true; return; }
+    if (save.timer) { clearTimeout(save.timer); save.timer = 0; }
+    save.syncing = true;
+    const began = performance.now();
     Module.FS.syncfs(false, function (err) {
-      if (err) console.error('vernolia: cannot write the progress to IndexedDB', err);
-      syncing = false;
-      if (again) { again = false; sync(); return; }
-      const done = waiting;
-      waiting = [];
+      save.syncing = false;
+      if (err) {
+        saveFailed(err);
+      } else {
+        save.lastMs = performance.now() - began;
+        if (save.failures && Module._vernolia_save_trouble) Module._vernolia_save_trouble(0);
+        save.failures = 0;
+      }
+      if (save.again) { save.again = false; sync(); return; }
+      if (err) return;
+      const done = save.waiting;
+      save.waiting = [];
       done.forEach(function (f) { f(); });
     });
   }
 
+  function saveFailed(err) {
+    console.error('vernolia: cannot write the progress to IndexedDB; trying again', err);
+    // A connection the browser closed (site data cleared) is never reused: the next try opens
+    // the database afresh, and the whole save folder is written into it.
+    delete idbfs().dbs[SAVE_DIR];
+    if (!save.failures && Module._vernolia_save_trouble) Module._vernolia_save_trouble(1);
+    const wait = RETRY_MS[Math.min(save.failures, RETRY_MS.length - 1)];
+    save.failures += 1;
+    save.timer = setTimeout(function () { save.timer = 0; sync(); }, wait);
+  }
+
+  // The page may be closed at any moment once hidden: what the game flushed is written then too.
+  function saveNow() {
+    if (Module.FS && Module.calledRun) sync();
+  }
+  addEventListener('pagehide', saveNow);
+
+  // ---- pictures
+
   const downloads = [];
+  // Offers the picture at `path` as a download under its file name, then drops the page's copy.
   function download(path) {
     const name = path.split('/').pop();
     const blob = new Blob([Module.FS.readFile(path)], { type: 'image/png' });
+    try { Module.FS.unlink(path); } catch (e) { /* already gone */ }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = name;
@@ -91,16 +177,24 @@
     // one before the game starts.
     noImageDecoding: true,
     noAudioDecoding: true,
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    print: function (text) { console.info(text); },
+    printErr: function (text) { console.info(text); },
+    setStatus: function (text) {
+      if (!status.isConnected || window.vernolia.elsewhere) return;
+      const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/);
+      if (m && Number(m[2]) > 0) say('Loading Vernolia… ' + Math.floor(100 * Number(m[1]) / Number(m[2])) + ' %');
+    },
     preRun: [function () {
-      const fs = Module.FS;
-      fs.mkdir(SAVE_DIR);
-      fs.mount(fs.filesystems.IDBFS, {}, SAVE_DIR);
-      Module.addRunDependency('save');
-      fs.syncfs(true, function (err) {
-        if (err) console.error('vernolia: cannot read the progress from IndexedDB', err);
-        Module.removeRunDependency('save');
+      // The game waits for the lock, then for the progress it starts from.
+      Module.addRunDependency('lock');
+      holdTheGame(function () {
+        const fs = Module.FS;
+        fs.mkdir(SAVE_DIR);
+        fs.mount(fs.filesystems.IDBFS, {}, SAVE_DIR);
+        fs.syncfs(true, function (err) {
+          if (err) console.error('vernolia: cannot read the progress from IndexedDB', err);
+          Module.removeRunDependency('lock');
+        });
       });
     }],
     vernoliaSync: sync,
@@ -112,12 +206,14 @@
       started();
     },
     vernoliaFailed: function (why) {
-      status.textContent = 'Vernolia cannot start: ' + why;
+      say('Vernolia cannot start: ' + why);
       failed(new Error(why));
     },
     vernoliaEnded: function () {
+      // Leaving a page's game goes back to its title, once what was flushed is written.
+      Module.vernoliaEndedAt = performance.now();
+      window.vernolia.synced().then(function () { location.reload(); });
       sync();
-      document.body.textContent = '';
     },
   };
 
@@ -127,25 +223,51 @@
     if (Module._vernolia_resize) Module._vernolia_resize(size.w, size.h);
   });
   document.addEventListener('visibilitychange', function () {
+    if (document.hidden) saveNow();
     if (Module._vernolia_visible) Module._vernolia_visible(document.hidden ? 0 : 1);
   });
   addEventListener('online', function () { if (Module._vernolia_online) Module._vernolia_online(1); });
   addEventListener('offline', function () { if (Module._vernolia_online) Module._vernolia_online(0); });
 
+  // Carries text into the program through its heap (never its small stack) and back.
+  function callWithText(fn, text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const ptr = Module._malloc(size);
+    if (!ptr) throw new Error('no memory for the lines');
+    try {
+      Module.stringToUTF8(text, ptr, size);
+      return Module.UTF8ToString(fn(ptr));
+    } finally {
+      Module._free(ptr);
+    }
+  }
+
   window.vernolia = {
     // Resolves once the game runs (rejects when it cannot start).
     ready: ready,
+    // True while another tab runs the game and this one waits.
+    elsewhere: false,
     // Carries out lines of the automation language; the outputs of echo, dump, settings, log and
-    // screenshot in order. A bad or failed line throws, naming the line.
+    // screenshot in order. A bad or failed line throws, naming the line; so does a text over
+    // MAX_RUN_CHARS characters, which runs no line at all.
     run: function (text) {
-      const answer = JSON.parse(Module.ccall('vernolia_run', 'string', ['string'], [String(text)]));
+      text = String(text);
+      if (text.length > MAX_RUN_CHARS) {
+        throw new Error('the lines are too long: ' + text.length + ' characters, at most ' + MAX_RUN_CHARS);
+      }
+      if (!Module._vernolia_run) throw new Error('the game is not running');
+      const answer = JSON.parse(callWithText(Module._vernolia_run, text));
       if (answer.error) throw new Error(answer.error);
       return answer.outputs;
     },
     // Resolves once every flush so far is in IndexedDB.
     synced: function () {
-      return new Promise(function (resolve) { if (syncing) waiting.push(resolve); else resolve(); });
+      return new Promise(function (resolve) {
+        if (save.syncing || save.timer) save.waiting.push(resolve); else resolve();
+      });
     },
+    // How the saves go: failures in a row, and how long the last one took (ms).
+    saves: function () { return { failures: save.failures, lastMs: save.lastMs }; },
     // The names of the pictures offered as downloads so far.
     downloads: downloads,
     // When the first frame was drawn, page milliseconds (0 until then).

@@ -38,8 +38,8 @@ file(WRITE ${CMAKE_BINARY_DIR}/web-library.rsp
      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
 target_link_options(vernolia-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_vernolia_run,_vernolia_resize,_vernolia_visible,_vernolia_online
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,addRunDependency,removeRunDependency
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vernolia_run,_vernolia_resize,_vernolia_visible,_vernolia_online,_vernolia_save_trouble
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
   "SHELL:--preload-file ${VERNOLIA_WEB_PACK}/resources@/resources"
   "SHELL:--preload-file ${VERNOLIA_FALLBACK_FONT}@${VERNOLIA_FALLBACK_FONT}"
   "@${CMAKE_BINARY_DIR}/web-library.rsp")
