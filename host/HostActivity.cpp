@@ -303,7 +303,7 @@ std::string HostActivity::sharePicture(const std::string& name) {
     const int dir = openPictureFolder(config_.shareDir, why);
     // A download takes a name of its own: the game's picture file keeps the same name every time.
     const std::string file = config_.page && config_.galleryStem ? config_.galleryStem() + "_shared.png"
-                                                                      : fs::path(source).filename().string();
+                                                                 : fs::path(source).filename().string();
     const std::string target = (fs::path(config_.shareDir) / file).string();
     struct stat st {};
     if (dir >= 0 && ::fstatat(dir, file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {

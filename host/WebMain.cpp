@@ -1,7 +1,7 @@
 // The game in a web page: the same application, host activity and frame as the desktop, driven
-// by the browser's animation frames. The page (web/page.js) letterboxes the canvas to 3:4, mounts
-// the save folder on IndexedDB, passes the query string's flags, and calls the entry points below
-// when the page is resized, hidden or shown, or goes on- or offline.
+// by the browser's animation frames. The page (web/page.js) letterboxes the canvas to the shape chosen at launch,
+// mounts the save folder on IndexedDB, passes the query string's flags, and calls the entry points below when the page
+// is resized, hidden or shown, or goes on- or offline.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -122,7 +122,9 @@ int start(int argc, char** argv) {
     if (opts.windowWidthPx <= 0)
         opts.windowWidthPx = kDefaultWindowWidthPx, opts.windowHeightPx = kDefaultWindowHeightPx;
     game = new WebGame;
-    game->window = SDL_CreateWindow(kTitle, 0, 0, opts.windowWidthPx, opts.windowHeightPx, SDL_WINDOW_SHOWN);
+    // Drawn at the device's pixels: the window is in CSS pixels, the canvas behind it in device ones.
+    game->window = SDL_CreateWindow(kTitle, 0, 0, opts.windowWidthPx, opts.windowHeightPx,
+                                    SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     game->app = std::make_unique<AppRunner>(opts, !automation);
     if (!game->window || !game->app->launch(eng::Renderer::createForWindow(game->window), error)) {
         failed(game->window ? error : std::string(SDL_GetError()));

@@ -11,7 +11,6 @@ namespace {
 
 using namespace draw;
 
-
 // ---- Backgrounds: square, so they cover the design area in both orientations ----
 
 // Rays of light from a centre, alternating two colours.
@@ -29,7 +28,8 @@ void sunburst(cairo_t* cr, double cx, double cy, double r, int rays, Rgb a, Rgb 
 void marigoldStrings(cairo_t* cr, int w, int count, double length) {
     for (int s = 0; s < count; ++s) {
         double x = (s + 0.5) * w / count;
-        for (double y = 10; y < length; y += 22) marigold(cr, x, y, 12, (static_cast<int>(y) / 22) % 3 ? pal::marigold : pal::vermilion);
+        for (double y = 10; y < length; y += 22)
+            marigold(cr, x, y, 12, (static_cast<int>(y) / 22) % 3 ? pal::marigold : pal::vermilion);
         flower(cr, x, length + 14, 14, 6, pal::magenta, pal::gold);
     }
 }
@@ -184,7 +184,8 @@ void iconLipstick(cairo_t* cr, double cx, double cy, double s) {
 
 // Hair garland: a string of jasmine and a rose.
 void iconGarland(cairo_t* cr, double cx, double cy, double s) {
-    for (int i = 0; i < 5; ++i) flower(cr, cx - s * 0.36 + i * s * 0.18, cy + std::sin(i) * s * 0.08, s * 0.12, 5, pal::ivory, pal::gold);
+    for (int i = 0; i < 5; ++i)
+        flower(cr, cx - s * 0.36 + i * s * 0.18, cy + std::sin(i) * s * 0.08, s * 0.12, 5, pal::ivory, pal::gold);
     flower(cr, cx, cy - s * 0.25, s * 0.18, 6, pal::vermilion, pal::gold);
 }
 
@@ -211,7 +212,8 @@ void mehndiOn(cairo_t* cr, double cx, double cy, double s) {
 // Hand mehndi: a palm with four fingers and a thumb.
 void iconHand(cairo_t* cr, double cx, double cy, double s) {
     ellipsePath(cr, cx, cy + s * 0.08, s * 0.24, s * 0.3);
-    for (int i = 0; i < 4; ++i) roundedRectPath(cr, cx - s * 0.22 + i * s * 0.12, cy - s * 0.42, s * 0.1, s * 0.36, s * 0.05);
+    for (int i = 0; i < 4; ++i)
+        roundedRectPath(cr, cx - s * 0.22 + i * s * 0.12, cy - s * 0.42, s * 0.1, s * 0.36, s * 0.05);
     roundedRectPath(cr, cx + s * 0.16, cy - s * 0.02, s * 0.26, s * 0.1, s * 0.05);
     mehndiOn(cr, cx, cy, s);
 }
@@ -219,7 +221,8 @@ void iconHand(cairo_t* cr, double cx, double cy, double s) {
 // Leg mehndi: a sole with five toes.
 void iconFoot(cairo_t* cr, double cx, double cy, double s) {
     ellipsePath(cr, cx, cy + s * 0.08, s * 0.24, s * 0.3);
-    for (int i = 0; i < 5; ++i) circlePath(cr, cx - s * 0.2 + i * s * 0.1, cy - s * 0.28 + std::abs(i - 1) * s * 0.02, s * 0.055);
+    for (int i = 0; i < 5; ++i)
+        circlePath(cr, cx - s * 0.2 + i * s * 0.1, cy - s * 0.28 + std::abs(i - 1) * s * 0.02, s * 0.055);
     mehndiOn(cr, cx, cy, s);
 }
 
@@ -236,9 +239,7 @@ void iconTurban(cairo_t* cr, double cx, double cy, double s) {
 }
 
 // Photo shoot: a camera.
-void iconCamera(cairo_t* cr, double cx, double cy, double s) {
-    glyph(cr, Glyph::Camera, cx, cy, s, pal::tealDark);
-}
+void iconCamera(cairo_t* cr, double cx, double cy, double s) { glyph(cr, Glyph::Camera, cx, cy, s, pal::tealDark); }
 
 // Cooking: a pot on a flame.
 void iconPot(cairo_t* cr, double cx, double cy, double s) {
@@ -250,23 +251,24 @@ void iconPot(cairo_t* cr, double cx, double cy, double s) {
     fill(cr, hex(0xC8A24A));
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, cx + i * s * 0.14, cy - s * 0.24);
-        cairo_curve_to(cr, cx + i * s * 0.14 + s * 0.06, cy - s * 0.32, cx + i * s * 0.14 - s * 0.06, cy - s * 0.38, cx + i * s * 0.14, cy - s * 0.46);
+        cairo_curve_to(cr, cx + i * s * 0.14 + s * 0.06, cy - s * 0.32, cx + i * s * 0.14 - s * 0.06, cy - s * 0.38,
+                       cx + i * s * 0.14, cy - s * 0.46);
         stroke(cr, withAlpha(pal::white, 0.8), s * 0.03);
     }
 }
 
 // One activity of the map.
 struct Activity {
-    const char* name;                                          // its name plate
-    Rgb colour;                                                // its tag and preview card
+    const char* name;                                           // its name plate
+    Rgb colour;                                                 // its tag and preview card
     void (*icon)(cairo_t* cr, double cx, double cy, double s);  // its picture, about s across
 };
 // The activities in level order 1 to 9.
 constexpr Activity kActivities[] = {
-    {"Living Room", pal::teal, iconSofa},         {"Makeup", pal::magenta, iconLipstick},
-    {"Hair Garland", pal::green, iconGarland},    {"Bridal Dress", pal::vermilion, iconLehenga},
-    {"Hand Mehndi", hex(0xA0432A), iconHand},     {"Leg Mehndi", hex(0x8D5524), iconFoot},
-    {"Groom", pal::marigold, iconTurban},         {"Photo Shoot", pal::purple, iconCamera},
+    {"Living Room", pal::teal, iconSofa},      {"Makeup", pal::magenta, iconLipstick},
+    {"Hair Garland", pal::green, iconGarland}, {"Bridal Dress", pal::vermilion, iconLehenga},
+    {"Hand Mehndi", hex(0xA0432A), iconHand},  {"Leg Mehndi", hex(0x8D5524), iconFoot},
+    {"Groom", pal::marigold, iconTurban},      {"Photo Shoot", pal::purple, iconCamera},
     {"Cooking", hex(0xE0701E), iconPot},
 };
 
@@ -322,7 +324,8 @@ void drawBigLevel(cairo_t* cr, int w, int h, int level) {
 void drawLevelName(cairo_t* cr, int w, int h, int level) {
     // A ribbon with folded ends.
     const double left[] = {0, 18, 50, 18, 50, h - 14.0, 0, h - 14.0, 18, (h - 14) / 2.0 + 2};
-    const double right[] = {w + 0.0, 18, w - 50.0, 18, w - 50.0, h - 14.0, w + 0.0, h - 14.0, w - 18.0, (h - 14) / 2.0 + 2};
+    const double right[] = {w + 0.0,  18,      w - 50.0, 18,       w - 50.0,
+                            h - 14.0, w + 0.0, h - 14.0, w - 18.0, (h - 14) / 2.0 + 2};
     polygonPath(cr, left, 5);
     polygonPath(cr, right, 5);
     fill(cr, darker(pal::vermilion, 0.3));
@@ -342,7 +345,8 @@ void drawLevelName(cairo_t* cr, int w, int h, int level) {
 // ---- Rate popup ----
 
 // The positions of the five stars on the board, in the board's own coordinates (y up).
-constexpr double kRateStars[5][2] = {{119.61, 200.38}, {205.63, 199.61}, {293.69, 200.38}, {380.73, 198.84}, {467.77, 199.61}};
+constexpr double kRateStars[5][2] = {
+    {119.61, 200.38}, {205.63, 199.61}, {293.69, 200.38}, {380.73, 198.84}, {467.77, 199.61}};
 
 // The close button's size; the popup puts its centre 50 points in from the board's right edge.
 constexpr int kCloseButtonPt = 90;
@@ -407,6 +411,21 @@ void drawLoadingDot(cairo_t* cr, int w, int h) {
     fillStroke(cr, pal::goldLight, pal::maroon, 2);
 }
 
+// ---- The web page's icon (the installed game, the tab) ----
+
+void drawWebIcon(cairo_t* cr, int w, int h) {
+    roundedRectPath(cr, 0, 0, w, h, w * 0.18);
+    fillStroke(cr, pal::maroon, pal::goldLight, w * 0.03);
+    glyph(cr, Glyph::Heart, w * 0.5, h * 0.46, w * 0.62, pal::vermilion);
+    TextStyle t;
+    t.size = h * 0.3;
+    t.fillColor = pal::goldLight;
+    t.outline = pal::maroon;
+    t.outlineWidth = std::max(1.0, w * 0.012);
+    t.maxWidth = w * 0.5;
+    text(cr, "V", w * 0.5, h * 0.47, t);
+}
+
 constexpr PictureRow kPictures[] = {
     {"MS_background.png", 1024, 1024, drawMainBackground},
     // The title stands right of centre (x 514) and fits the portrait width beside it.
@@ -431,6 +450,8 @@ constexpr PictureRow kPictures[] = {
     {"LoadingScreen.png", 1024, 1024, drawLoadingBackground},
     {"LoadingText.png", 210, 64, drawLoadingText},
     {"LoadingTextDot.png", 12, 12, drawLoadingDot},
+    {"WebIcon-192.png", 192, 192, drawWebIcon},
+    {"WebIcon-512.png", 512, 512, drawWebIcon},
 };
 
 }  // namespace
@@ -438,9 +459,12 @@ constexpr PictureRow kPictures[] = {
 void registerMenus(Registry& r) {
     r.pictureTable(kPictures);
     for (int n = 1; n <= 9; ++n) {
-        r.picture("Level" + std::to_string(n) + ".png", 150, 190, [n](cairo_t* cr, int w, int h) { drawLevelTag(cr, w, h, n); });
-        r.picture("BigLevel" + std::to_string(n) + ".png", kCardW, kCardH, [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });
-        r.picture("LevelName" + std::to_string(n) + ".png", 360, 96, [n](cairo_t* cr, int w, int h) { drawLevelName(cr, w, h, n); });
+        r.picture("Level" + std::to_string(n) + ".png", 150, 190,
+                  [n](cairo_t* cr, int w, int h) { drawLevelTag(cr, w, h, n); });
+        r.picture("BigLevel" + std::to_string(n) + ".png", kCardW, kCardH,
+                  [n](cairo_t* cr, int w, int h) { drawBigLevel(cr, w, h, n); });
+        r.picture("LevelName" + std::to_string(n) + ".png", 360, 96,
+                  [n](cairo_t* cr, int w, int h) { drawLevelName(cr, w, h, n); });
     }
 }
 

@@ -15,33 +15,66 @@
   // How long a failed save waits before it tries again, growing up to the last figure (ms).
   const RETRY_MS = [500, 1000, 2000, 4000, 8000];
 
-  // The largest 3:4 portrait rectangle inside the page, in CSS pixels.
-  function letterbox() {
-    const w = 3 * Math.max(1, Math.floor(Math.min(innerWidth, innerHeight * 3 / 4) / 3));
-    return { w: w, h: w * 4 / 3 };
-  }
+  // Flags of the program that take a value, and those a page cannot use.
+  const VALUE_FLAGS = ['seed', 'window'];
+  const PAGE_REFUSES = { 'save-dir': 'a page keeps its progress in the browser\'s storage; ?save-dir is not for a page' };
 
-  function placeCanvas(size) {
-    canvas.style.width = size.w + 'px';
-    canvas.style.height = size.h + 'px';
-  }
+  // The shape the game sees, chosen once at launch: the whole page (a tall page gets the phone
+  // layout, a wide one the landscape design), or the shape ?window= asks for. Later the view keeps
+  // that shape, letterboxed into the page as it is resized or turned.
+  const launch = pageLaunch();
 
-  // ?seed=7&offline&window=600x800 → --seed 7 --offline --window 600x800; ?automation stays the
-  // page's own flag.
-  function programArguments() {
+  function pageLaunch() {
     const params = new URLSearchParams(location.search);
     const args = [];
+    let shape = { w: Math.max(1, Math.floor(innerWidth)), h: Math.max(1, Math.floor(innerHeight)) };
     for (const [key, value] of params) {
+      if (PAGE_REFUSES[key]) return { error: PAGE_REFUSES[key] };
+      if (VALUE_FLAGS.includes(key) && value === '') return { error: '?' + key + '= needs a value' };
+      if (key === 'window') {
+        const m = value.match(/^(\d{1,4})x(\d{1,4})$/);
+        if (!m || +m[1] < 1 || +m[2] < 1) return { error: '?window=' + value + ' is not a size WxH' };
+        shape = { w: +m[1], h: +m[2] };
+        continue;  // the page passes the fitted size below
+      }
       args.push('--' + key);
       if (value !== '') args.push(value);
     }
     if (!params.has('offline') && !navigator.onLine) args.push('--offline');
-    if (!params.has('window')) {
-      const size = letterbox();
-      args.push('--window', size.w + 'x' + size.h);
-    }
-    return args;
+    const size = fitted(shape);
+    args.push('--window', size.w + 'x' + size.h);
+    return { args: args, shape: shape };
   }
+
+  // The largest rectangle of the launch shape inside the page, in CSS pixels.
+  function fitted(shape) {
+    const scale = Math.min(innerWidth / shape.w, innerHeight / shape.h);
+    return { w: Math.max(1, Math.floor(shape.w * scale)), h: Math.max(1, Math.floor(shape.h * scale)) };
+  }
+
+  function letterbox() { return fitted(launch.shape); }
+
+  function placeCanvas(size) {
+    canvas.style.width = size.w + 'px';
+    canvas.style.height = size.h + 'px';
+    placeFullScreenButton(size);
+  }
+
+  // The full-screen button sits in the page's margin beside the game, never over it.
+  const fullScreen = document.getElementById('full-screen');
+  const BUTTON_ROOM_PX = 52;
+  function placeFullScreenButton(size) {
+    const room = Math.max(innerWidth - size.w, innerHeight - size.h) / 2;
+    const can = document.fullscreenEnabled && !document.fullscreenElement && room >= BUTTON_ROOM_PX;
+    fullScreen.style.display = can ? 'block' : 'none';
+  }
+  fullScreen.addEventListener('click', function () {
+    document.documentElement.requestFullscreen().catch(function (e) {
+      console.info('vernolia: full screen refused', e);
+    });
+    canvas.focus();
+  });
+  document.addEventListener('fullscreenchange', function () { placeCanvas(letterbox()); });
 
   function say(text) {
     status.textContent = text;
@@ -138,6 +171,13 @@
   }
   addEventListener('pagehide', saveNow);
 
+  // The game's files kept for the next visit, which then starts at once and offline.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.info('vernolia: the game is not kept for offline play', e);
+    });
+  }
+
   // ---- pictures
 
   const downloads = [];
@@ -172,7 +212,7 @@
       if (frames.on) frames.workMs.push(now - frames.startMs);
     },
     canvas: canvas,
-    arguments: programArguments(),
+    arguments: launch.args || [],
     // The engine decodes its own pictures and sounds: the browser need not decode every packed
     // one before the game starts.
     noImageDecoding: true,
@@ -180,13 +220,17 @@
     print: function (text) { console.info(text); },
     printErr: function (text) { console.info(text); },
     setStatus: function (text) {
-      if (!status.isConnected || window.vernolia.elsewhere) return;
+      if (!status.isConnected || window.vernolia.elsewhere || launch.failed) return;
       const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/);
       if (m && Number(m[2]) > 0) say('Loading Vernolia… ' + Math.floor(100 * Number(m[1]) / Number(m[2])) + ' %');
     },
     preRun: [function () {
       // The game waits for the lock, then for the progress it starts from.
       Module.addRunDependency('lock');
+      if (launch.error) {
+        Module.vernoliaFailed(launch.error);
+        return;
+      }
       holdTheGame(function () {
         const fs = Module.FS;
         fs.mkdir(SAVE_DIR);
@@ -206,6 +250,7 @@
       started();
     },
     vernoliaFailed: function (why) {
+      launch.failed = true;
       say('Vernolia cannot start: ' + why);
       failed(new Error(why));
     },

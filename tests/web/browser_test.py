@@ -48,6 +48,7 @@ class Page:
         self.ws = websocket.create_connection(ws_url, timeout=PAGE_TIMEOUT_SEC)
         self.next_id = 0
         self.console = []
+        self.warnings = []  # the texts of console warnings and errors
 
     def call(self, method, **params):
         self.next_id += 1
@@ -55,7 +56,10 @@ class Page:
         while True:
             msg = json.loads(self.ws.recv())
             if msg.get("method") == "Runtime.consoleAPICalled":
-                self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"]))
+                text = " ".join(str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"])
+                self.console.append(text)
+                if msg["params"].get("type") in ("warning", "error"):
+                    self.warnings.append(text)
             if msg.get("id") == self.next_id:
                 if "error" in msg:
                     raise Failure(f"{method}: {msg['error']}")
@@ -523,6 +527,90 @@ def drag_keeps_the_clock(page):
     check(after - before < 2, f"a one-minute drag moved the game's clock {after - before:.1f} s at once")
 
 
+def shaped_tab(browser, url, width, height, scale, mobile):
+    """A tab of its own size and pixel density, opened on url."""
+    tab = browser.new_tab("about:blank")
+    tab.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+             mobile=mobile)
+    tab.open(url)
+    return tab
+
+
+def canvas_box(tab):
+    return tab.js("(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+                  " return {pxW: c.width, pxH: c.height, cssW: r.width, cssH: r.height,"
+                  " pageW: innerWidth, pageH: innerHeight}; })()")
+
+
+def screen_shapes(browser, folder):
+    """The shape comes from the page: a phone gets the phone layout drawn at its device pixels, a
+    wide screen the landscape design, both filling the page; ?window= keeps its shape on screen;
+    flags a page cannot use are refused by name. (On an origin of its own: one game per browser.)"""
+    server = Server(folder)
+    base = f"http://127.0.0.1:{server.port}/index.html"
+    try:
+        phone = shaped_tab(browser, base + "?automation&seed=7", 390, 844, 3, True)
+        d = phone.wait_running("MainScreen")
+        b = canvas_box(phone)
+        check(d["globals"]["isPhone"] is True, f"a phone page gets the phone layout: {b}")
+        check(abs(b["pxW"] - 3 * b["cssW"]) <= 3 and abs(b["pxH"] - 3 * b["cssH"]) <= 3,
+              f"a phone page is drawn at its device pixels: {b}")
+        check(b["cssH"] >= 0.98 * b["pageH"] and b["cssW"] >= 0.98 * b["pageW"], f"the game fills the phone: {b}")
+        browser.close_tab(phone)
+        wide = shaped_tab(browser, base + "?automation&seed=7", 1920, 1080, 1, False)
+        d = wide.wait_running("MainScreen")
+        b = canvas_box(wide)
+        check(d["root"]["w"] == 1024 and d["root"]["h"] == 768, f"a wide page gets the landscape design: {d['root']['w']}")
+        check(b["cssW"] >= 0.98 * b["pageW"] and b["cssH"] >= 0.98 * b["pageH"], f"the game fills the wide page: {b}")
+        wide.call("Emulation.setDeviceMetricsOverride", width=1000, height=1000, deviceScaleFactor=1, mobile=False)
+        wide.wait_until("the view to follow the resize", lambda: canvas_box(wide)["cssW"] <= 1000)
+        b = canvas_box(wide)
+        check(abs(b["cssW"] / b["cssH"] - 1920 / 1080) < 0.01, f"a resize keeps the launch shape, letterboxed: {b}")
+        for query, word in (("?seed=", "seed"), ("?save-dir=/x", "save-dir")):
+            wide.call("Page.navigate", url=base + query)
+            def refused():
+                text = wide.js("document.body && document.body.innerText") or ""
+                return "cannot start" in text and word in text
+            wide.wait_until(f"{query} refused by name", refused)
+        browser.close_tab(wide)
+        small = shaped_tab(browser, base + "?automation&window=1x1", 600, 800, 1, False)
+        b = canvas_box(small)
+        check(abs(b["cssW"] - b["cssH"]) <= 1 and b["cssW"] >= 590, f"?window=1x1 keeps its square shape on screen: {b}")
+        browser.close_tab(small)
+    finally:
+        server.close()
+
+
+def installable(page, base, url):
+    """An installable web game: a manifest with icons, a favicon, no zoom, pull-to-refresh or text
+    selection on the game, engine log lines as information, and a second visit that starts with
+    the network gone."""
+    page.wait_running("MainScreen")
+    with urllib.request.urlopen(base.replace("index.html", "manifest.webmanifest")) as r:
+        manifest = json.load(r)
+    sizes = sorted(i["sizes"] for i in manifest["icons"])
+    check(sizes == ["192x192", "512x512"] and manifest["display"] in ("fullscreen", "standalone"),
+          f"the manifest: {manifest}")
+    for icon in manifest["icons"] + [{"src": page.js("document.querySelector('link[rel=icon]').getAttribute('href')")}]:
+        with urllib.request.urlopen(base.replace("index.html", icon["src"])) as r:
+            check(r.read(8) == b"\x89PNG\r\n\x1a\n", f"{icon['src']} is a picture")
+    style = page.js("(() => { const s = getComputedStyle(document.body);"
+                    " return [s.userSelect, s.overscrollBehaviorY, document.querySelector('meta[name=viewport]').content]; })()")
+    check(style[0] == "none" and style[1] == "none" and "user-scalable=no" in style[2], f"no selection or zoom: {style}")
+    engine_warnings = [w for w in page.warnings if w.startswith(("engine:", "host:", "game:", "render:"))]
+    check(not engine_warnings, f"engine log lines are not warnings: {engine_warnings[:3]}")
+    page.js("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
+    page.call("Network.enable")
+    try:
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+        page.open(url)
+        page.wait_running("MainScreen")
+    finally:
+        page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+
+
 def touch_is_the_finger(page):
     """A finger on a touch screen is the one finger: a touch tap on Play reaches the activity map."""
     page.wait_running("MainScreen")
@@ -628,13 +716,15 @@ def main():
                            ("damaged-store-set-aside", lambda p: damaged_store_set_aside(p, url)),
                            ("touch-is-the-finger", touch_is_the_finger),
                            ("escape-is-back", escape_is_back),
+                           ("installable", lambda p: installable(p, base, url)),
                            ("saves-stay-small", saves_stay_small),
                            ("cleared-storage-keeps-saving",
                             lambda p: cleared_storage_keeps_saving(p, origin, url)),
                            ("long-text-is-refused", long_text_is_refused),
                            ("two-tabs-one-game", lambda p: two_tabs_one_game(pages, browser, url)),
                            ("leaving-returns-to-title", lambda p: leaving_returns_to_title(p, base)),
-                           ("drag-keeps-the-clock", drag_keeps_the_clock)):
+                           ("drag-keeps-the-clock", drag_keeps_the_clock),
+                           ("screen-shapes", lambda p: screen_shapes(browser, args.dir))):
             try:
                 step(pages["page"])
                 passed += 1
