@@ -282,6 +282,12 @@ void SettingsStore::setDefault(const std::string& key, const Value& v) {
     if (!path_.empty() && !fileRead_) defaults_.insert(key);
 }
 
+void SettingsStore::truncateLog() {
+    if (!file_ || !file_->isOpen()) return;
+    const FileOutcome o = file_->truncateLog();
+    if (!o.ok()) logWarning("engine: settings store %s keeps its log: %s", path_.c_str(), o.why.c_str());
+}
+
 void SettingsStore::flush() {
     EventLog::get().record("store", {{"op", "flush"}});
     if (!path_.empty()) {

@@ -73,6 +73,9 @@ public:
     // The passing failure the file is in, None while it takes writes.
     StoreTrouble trouble() const { return trouble_; }
     // Called after every flush returns (the host's durability aid kills the process there).
+    // Moves what the write-ahead log holds into the file itself and empties the log, so that a
+    // copy of the save folder (the web page's) is small; nothing when the file is not open.
+    void truncateLog();
     void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
 
     // Tests: from now on every open for writing, write and rename of a store file fails as

@@ -419,6 +419,11 @@ FileOutcome StoreFile::write(const StoreRows& values, const std::set<std::string
     return o;
 }
 
+FileOutcome StoreFile::truncateLog() {
+    if (simulated != StoreTrouble::None) return passing(simulated, simulatedReason(simulated));
+    return exec(db(db_), "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 namespace {
 // Reads through a handle opened with `flags`: every row, or with `salvage` what can be read of a
 // damaged table from either end.

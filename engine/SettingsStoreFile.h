@@ -37,6 +37,8 @@ public:
     FileOutcome readRows(StoreRows& rows);
     // Writes the values of `keys` in one transaction.
     FileOutcome write(const StoreRows& values, const std::set<std::string>& keys);
+    // Moves everything the write-ahead log holds into the file and empties the log.
+    FileOutcome truncateLog();
     void close();
     bool isOpen() const { return db_ != nullptr; }
 

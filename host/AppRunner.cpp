@@ -37,6 +37,8 @@ constexpr const char* kStoreFile = "settings.sqlite";
 constexpr const char* kWindowRecordingDir = "recording/";
 constexpr const char* kReportsDir = "reports/";
 constexpr int kBackKey = 6;
+// The web page's pictures wait here, in its memory, until the page has offered them as downloads.
+constexpr const char* kPageDownloadDir = "/downloads/";
 
 std::string withSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -152,6 +154,13 @@ HostConfig AppRunner::hostConfig() const {
     } else {
         c.shareDir = writableDir_ + "share";
         c.galleryDir = writableDir_ + "gallery";
+    }
+    if (opts_.page) {
+        // Outside the save folder, so that no copy ever reaches the browser's storage.
+        c.shareDir = std::string(kPageDownloadDir) + "share";
+        c.galleryDir = std::string(kPageDownloadDir) + "gallery";
+        c.galleryStem = timestampStem;
+        c.page = true;
     }
     return c;
 }

@@ -144,7 +144,9 @@ void HostActivity::hostBack() {
 
 void HostActivity::showExitDialog() {
     if (!config_.interactive) return;  // headless: only recorded; the game goes on
-    cards_.push_back({CardKind::ExitDialog, "Leave Vernolia?", "Do you want to exit the game?"});
+    cards_.push_back({CardKind::ExitDialog, "Leave Vernolia?",
+                      config_.page ? "Your progress is saved. Leave the game for its title screen?"
+                                   : "Do you want to exit the game?"});
 }
 
 void HostActivity::showMessageBox(const std::string& text, const std::string& title) {
@@ -306,6 +308,12 @@ int openPictureFolder(const std::string& dir, std::string& why) {
 
 }  // namespace
 
+void HostActivity::dropPageSource(const std::string& source) const {
+    // The game writes its picture anew before each share or save: in the page the copy it handed
+    // over would only sit in the browser's storage.
+    if (config_.page) std::remove(source.c_str());
+}
+
 std::string HostActivity::sharePicture(const std::string& name) {
     const bool plainName = !name.empty() && fs::path(name).filename() == fs::path(name);
     const std::string source = plainName ? fileInWritableDir(name) : std::string();
@@ -316,14 +324,17 @@ std::string HostActivity::sharePicture(const std::string& name) {
         return "";
     }
     const int dir = openPictureFolder(config_.shareDir, why);
-    const std::string file = fs::path(source).filename().string();
+    // A download takes a name of its own: the game's picture file keeps the same name every time.
+    const std::string file = config_.page && config_.galleryStem ? config_.galleryStem() + "_shared.png"
+                                                                 : fs::path(source).filename().string();
     const std::string target = (fs::path(config_.shareDir) / file).string();
     struct stat st {};
     if (dir >= 0 && ::fstatat(dir, file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
         why = target + " is a link";
     } else if (dir >= 0 && eng::replaceInFolder(dir, file, bytes, why)) {
         ::close(dir);
-        notify("Shared picture copied to " + target);
+        notify(config_.page ? "Shared picture downloaded as " + file : "Shared picture copied to " + target);
+        dropPageSource(source);
         if (pictureListener_) pictureListener_(target);
         return target;
     } else if (dir < 0) {
@@ -356,7 +367,8 @@ std::string HostActivity::saveToGallery(const std::string& path) {
         if (eng::createInFolder(dir, name, bytes, why, taken)) {
             ::close(dir);
             const std::string target = (fs::path(config_.galleryDir) / name).string();
-            notify("Picture saved to " + target);
+            notify(config_.page ? "Picture downloaded as " + name : "Picture saved to " + target);
+            dropPageSource(source);
             if (pictureListener_) pictureListener_(target);
             return target;
         }

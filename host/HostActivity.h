@@ -52,6 +52,10 @@ struct HostConfig {
     std::string galleryDir;    // where gallery copies go (never overwritten)
     // Stem of a new gallery name; "" = "Vernolia" (headless names count up from there).
     std::function<std::string()> galleryStem;
+    // The web page: each picture is offered as a download named by the stem and then dropped (the
+    // notices name the download, not a path in the page's memory), and leaving the game goes back
+    // to its title, as the exit dialog says.
+    bool page = false;
 };
 
 enum class CardKind { FullScreenAd, RewardedVideo, ExitDialog, MessageBox };
@@ -151,6 +155,8 @@ private:
     // The video goes: its card closes and the application comes back from the background.
     void endVideo();
     void showExitDialog();
+    // The page drops the game's picture once its copy is made.
+    void dropPageSource(const std::string& source) const;
     void press(CardButton button);
     // Tells the recording hook of an answer given to the game.
     void record(const std::string& line);

@@ -30,6 +30,8 @@ struct Options {
     // Durability tests: the process kills itself (SIGKILL) right after this store flush returns,
     // counting from 1 at launch; none = never.
     std::optional<int> killAtFlush;
+    // The web page's program (set by it, not a flag): pictures are offered as downloads.
+    bool page = false;
 };
 
 // The default headless window (portrait tablet).

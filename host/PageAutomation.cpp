@@ -1,5 +1,6 @@
 #include "host/PageAutomation.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -93,10 +94,33 @@ bool execute(AppRunner& app, ScriptRunner& script, const Command& c, std::vector
 
 }  // namespace
 
-PageRun runPageLines(AppRunner& app, const std::string& text) {
+void PageInput::touch(Op phase, float viewX, float viewY) {
+    tail_ = std::max(tail_, frame_);
+    items_.push_back({tail_, phase, viewX, viewY});
+}
+
+void PageInput::frames(int n) { tail_ = std::max(tail_, frame_) + n; }
+
+void PageInput::deliverFrame(const Deliver& to) {
+    while (!items_.empty() && items_.front().frame <= frame_) {
+        const Item item = items_.front();
+        items_.pop_front();
+        to(item.phase, item.x, item.y);
+    }
+    ++frame_;
+}
+
+PageRun runPageLines(AppRunner& app, PageInput& input, const std::string& text) {
     PageRun run;
+    if (text.size() > kMaxPageTextBytes) {
+        run.error = "the lines are too long: " + std::to_string(text.size()) + " bytes, at most " +
+                    std::to_string(kMaxPageTextBytes);
+        return run;
+    }
     std::ostringstream ignored;  // echo is answered above, never through the stream
-    ScriptRunner script(app, ignored);
+    ScriptRunner script(
+        app, ignored, [&input](int n) { input.frames(n); },
+        [&input](Op phase, float x, float y) { input.touch(phase, x, y); });
     std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {

@@ -1,7 +1,7 @@
 // The game in a web page: the same application, host activity and frame as the desktop, driven
-// by the browser's animation frames. The page (web/page.js) letterboxes the canvas to 3:4, mounts
-// the save folder on IndexedDB, passes the query string's flags, and calls the entry points below
-// when the page is resized, hidden or shown, or goes on- or offline.
+// by the browser's animation frames. The page (web/page.js) letterboxes the canvas to the shape chosen at launch,
+// mounts the save folder on IndexedDB, passes the query string's flags, and calls the entry points below when the page
+// is resized, hidden or shown, or goes on- or offline.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
+#include "engine/Util.h"
 #include "host/AppRunner.h"
 #include "host/Options.h"
 #include "host/PageAutomation.h"
@@ -34,6 +35,11 @@ constexpr const char* kAutomationFlag = "--automation";
 // that the recording is not carried to IndexedDB with every flush; reports are saved inside it.
 constexpr const char* kRecordFlag = "--record";
 constexpr const char* kPageRecordingDir = "/recording/";
+// What the player is told when the browser does not store the progress.
+constexpr const char* kSaveTroubleTitle = "Progress not saved";
+constexpr const char* kPageSaveTroubleText =
+    "The browser did not store your progress, so it cannot be saved just now. Play on: the game keeps trying and "
+    "saves as soon as it can.";
 // A frame longer than this (a tab that was in the background) is counted as this long.
 constexpr double kMaxFrameSec = 0.1;
 
@@ -41,6 +47,7 @@ struct WebGame {
     SDL_Window* window = nullptr;
     std::unique_ptr<AppRunner> app;
     std::unique_ptr<PointerRouter> pointer;
+    PageInput input;      // the automation's touches, waiting for their frames
     double lastMs = 0.0;  // when the previous frame began, page milliseconds
 };
 
@@ -51,6 +58,13 @@ void frame() {
     int w = 0, h = 0;
     SDL_GetWindowSize(game->window, &w, &h);
     game->app->placeGameView({float(w), float(h)});
+    game->input.deliverFrame([](Op phase, float x, float y) {
+        PointerRouter& p = *game->pointer;
+        const eng::Vec2 at = p.inWindow({x, y});
+        if (phase == Op::Down) p.down(at);
+        if (phase == Op::Move) p.move(at);
+        if (phase == Op::Up) p.up(at);
+    });
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSec);
     game->lastMs = now;
@@ -62,8 +76,12 @@ void frame() {
     }
 }
 
-// Every flush is carried to IndexedDB; the page queues a sync that is already under way.
-void syncStore() { EM_ASM(Module.vernoliaSync && Module.vernoliaSync()); }
+// Every flush is carried to IndexedDB with an empty log beside the file, so that what is copied
+// stays the size of the progress.
+void syncStore() {
+    eng::SettingsStore::get().truncateLog();
+    EM_ASM(Module.vernoliaSync && Module.vernoliaSync());
+}
 
 void offerDownload(const std::string& path) {
     EM_ASM({ Module.vernoliaDownload&& Module.vernoliaDownload(UTF8ToString($0)); }, path.c_str());
@@ -90,6 +108,7 @@ bool pageOptions(int argc, char** argv, Options& opts, bool& automation, std::st
     }
     if (opts.saveDir.empty()) opts.saveDir = kSaveDir;
     if (record) opts.recordDir = kPageRecordingDir, opts.ownRecording = true;
+    opts.page = true;
     return true;
 }
 
@@ -116,7 +135,9 @@ int start(int argc, char** argv) {
     if (opts.windowWidthPx <= 0)
         opts.windowWidthPx = kDefaultWindowWidthPx, opts.windowHeightPx = kDefaultWindowHeightPx;
     game = new WebGame;
-    game->window = SDL_CreateWindow(kTitle, 0, 0, opts.windowWidthPx, opts.windowHeightPx, SDL_WINDOW_SHOWN);
+    // Drawn at the device's pixels: the window is in CSS pixels, the canvas behind it in device ones.
+    game->window = SDL_CreateWindow(kTitle, 0, 0, opts.windowWidthPx, opts.windowHeightPx,
+                                    SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     game->app = std::make_unique<AppRunner>(opts, !automation);
     if (!game->window || !game->app->launch(eng::Renderer::createForWindow(game->window), error)) {
         failed(game->window ? error : std::string(SDL_GetError()));
@@ -142,7 +163,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* vernolia_run(const char* text) {
     static std::string answer;  // read by the page before the next call
     if (!host::game) return R"({"outputs":[],"error":"the game is not running"})";
-    answer = host::pageRunJson(host::runPageLines(*host::game->app, text));
+    answer = host::pageRunJson(host::runPageLines(*host::game->app, host::game->input, text));
     return answer.c_str();
 }
 
@@ -173,6 +194,20 @@ EMSCRIPTEN_KEEPALIVE void vernolia_visible(int visible) {
     } else if (!app.hostActivity().holdsBackground()) {
         app.userForeground();
     }
+}
+
+// The browser refused to store the progress (1; the page tries again, later and later) or took it
+// again (0). The player is told once, as of the desktop's passing failures.
+EMSCRIPTEN_KEEPALIVE void vernolia_save_trouble(int failing) {
+    static bool told = false;
+    if (!failing) {
+        eng::log("host: the browser stores the progress again; what waited is saved");
+        return;
+    }
+    eng::logError("host: the browser did not store the progress; the page tries again");
+    if (told) return;
+    told = true;
+    eng::messageBox(host::kPageSaveTroubleText, host::kSaveTroubleTitle);
 }
 
 // navigator.onLine changed.

@@ -437,6 +437,21 @@ void drawOnwardButton(cairo_t* cr, int w, int h) {
     chevrons(0, pal::white);
 }
 
+// ---- The web page's icon (the installed game, the tab) ----
+
+void drawWebIcon(cairo_t* cr, int w, int h) {
+    roundedRectPath(cr, 0, 0, w, h, w * 0.18);
+    fillStroke(cr, pal::maroon, pal::goldLight, w * 0.03);
+    glyph(cr, Glyph::Heart, w * 0.5, h * 0.46, w * 0.62, pal::vermilion);
+    TextStyle t;
+    t.size = h * 0.3;
+    t.fillColor = pal::goldLight;
+    t.outline = pal::maroon;
+    t.outlineWidth = std::max(1.0, w * 0.012);
+    t.maxWidth = w * 0.5;
+    text(cr, "V", w * 0.5, h * 0.47, t);
+}
+
 constexpr PictureRow kPictures[] = {
     {"MS_background.png", 1024, 1024, drawMainBackground},
     // The title stands right of centre (x 514) and fits the portrait width beside it.
@@ -461,6 +476,8 @@ constexpr PictureRow kPictures[] = {
     {"LoadingScreen.png", 1024, 1024, drawLoadingBackground},
     {"LoadingText.png", 210, 64, drawLoadingText},
     {"LoadingTextDot.png", 12, 12, drawLoadingDot},
+    {"WebIcon-192.png", 192, 192, drawWebIcon},
+    {"WebIcon-512.png", 512, 512, drawWebIcon},
 };
 
 }  // namespace

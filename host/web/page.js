@@ -1,65 +1,196 @@
-// The page around the game: the 3:4 letterbox, the save folder on IndexedDB, the query string as
-// the program's flags, downloads for shared and saved pictures, and window.vernolia for
-// automation. Loaded before vernolia.js, which reads the Module set up here.
+// The page around the game: one game per browser (a lock the running tab holds), the letterboxed
+// canvas, the save folder on IndexedDB with its retries, the query string as the program's flags,
+// downloads for shared and saved pictures, and window.vernolia for automation. Loaded before
+// vernolia.js, which reads the Module set up here.
 'use strict';
 
 (function () {
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
   const SAVE_DIR = '/save';
+  // Held by the tab whose game runs; a second tab waits for it.
+  const LOCK_NAME = 'vernolia-game';
+  // The longest text window.vernolia.run takes (characters); longer is refused, never run.
+  const MAX_RUN_CHARS = 1 << 20;
+  // How long a failed save waits before it tries again, growing up to the last figure (ms).
+  const RETRY_MS = [500, 1000, 2000, 4000, 8000];
 
-  // The largest 3:4 portrait rectangle inside the page, in CSS pixels.
-  function letterbox() {
-    const w = 3 * Math.max(1, Math.floor(Math.min(innerWidth, innerHeight * 3 / 4) / 3));
-    return { w: w, h: w * 4 / 3 };
-  }
+  // Flags of the program that take a value, and those a page cannot use.
+  const VALUE_FLAGS = ['seed', 'window'];
+  const PAGE_REFUSES = { 'save-dir': 'a page keeps its progress in the browser\'s storage; ?save-dir is not for a page' };
 
-  function placeCanvas(size) {
-    canvas.style.width = size.w + 'px';
-    canvas.style.height = size.h + 'px';
-  }
+  // The shape the game sees, chosen once at launch: the whole page (a tall page gets the phone
+  // layout, a wide one the landscape design), or the shape ?window= asks for. Later the view keeps
+  // that shape, letterboxed into the page as it is resized or turned.
+  const launch = pageLaunch();
 
-  // ?seed=7&offline&window=600x800 → --seed 7 --offline --window 600x800; ?automation stays the
-  // page's own flag, as is ?record (the play is recorded; window.vernolia.report saves it).
-  function programArguments() {
+  // ?seed=7&offline → --seed 7 --offline; ?automation stays the page's own flag, as is ?record
+  // (the play is recorded; window.vernolia.report saves it).
+  function pageLaunch() {
     const params = new URLSearchParams(location.search);
     const args = [];
+    let shape = { w: Math.max(1, Math.floor(innerWidth)), h: Math.max(1, Math.floor(innerHeight)) };
     for (const [key, value] of params) {
+      if (PAGE_REFUSES[key]) return { error: PAGE_REFUSES[key] };
+      if (VALUE_FLAGS.includes(key) && value === '') return { error: '?' + key + '= needs a value' };
+      if (key === 'window') {
+        const m = value.match(/^(\d{1,4})x(\d{1,4})$/);
+        if (!m || +m[1] < 1 || +m[2] < 1) return { error: '?window=' + value + ' is not a size WxH' };
+        shape = { w: +m[1], h: +m[2] };
+        continue;  // the page passes the fitted size below
+      }
       args.push('--' + key);
       if (value !== '') args.push(value);
     }
     if (!params.has('offline') && !navigator.onLine) args.push('--offline');
-    if (!params.has('window')) {
-      const size = letterbox();
-      args.push('--window', size.w + 'x' + size.h);
-    }
-    return args;
+    const size = fitted(shape);
+    args.push('--window', size.w + 'x' + size.h);
+    return { args: args, shape: shape };
+  }
+
+  // The largest rectangle of the launch shape inside the page, in CSS pixels.
+  function fitted(shape) {
+    const scale = Math.min(innerWidth / shape.w, innerHeight / shape.h);
+    return { w: Math.max(1, Math.floor(shape.w * scale)), h: Math.max(1, Math.floor(shape.h * scale)) };
+  }
+
+  function letterbox() { return fitted(launch.shape); }
+
+  function placeCanvas(size) {
+    canvas.style.width = size.w + 'px';
+    canvas.style.height = size.h + 'px';
+    placeFullScreenButton(size);
+  }
+
+  // The full-screen button sits in the page's margin beside the game, never over it.
+  const fullScreen = document.getElementById('full-screen');
+  const BUTTON_ROOM_PX = 52;
+  function placeFullScreenButton(size) {
+    const room = Math.max(innerWidth - size.w, innerHeight - size.h) / 2;
+    const can = document.fullscreenEnabled && !document.fullscreenElement && room >= BUTTON_ROOM_PX;
+    fullScreen.style.display = can ? 'block' : 'none';
+  }
+  fullScreen.addEventListener('click', function () {
+    document.documentElement.requestFullscreen().catch(function (e) {
+      console.info('vernolia: full screen refused', e);
+    });
+    canvas.focus();
+  });
+  document.addEventListener('fullscreenchange', function () { placeCanvas(letterbox()); });
+
+  function say(text) {
+    status.textContent = text;
   }
 
   let started, failed;
   const ready = new Promise(function (resolve, reject) { started = resolve; failed = reject; });
 
-  // IndexedDB is written in the background; a flush that comes while a write is under way is
-  // written once that one ends, so the last flush always reaches it.
-  let syncing = false, again = false;
-  let waiting = [];
+  // ---- one game per browser
+
+  // Calls play() once this tab holds the lock. A second tab says where the game is and offers to
+  // take over only once the other tab has let go.
+  function holdTheGame(play) {
+    if (!navigator.locks) {
+      console.info('vernolia: this browser has no cross-tab lock; a second tab would share the save');
+      play();
+      return;
+    }
+    const forever = new Promise(function () {});
+    navigator.locks.request(LOCK_NAME, { ifAvailable: true }, function (lock) {
+      if (lock) {
+        play();
+        return forever;
+      }
+      say('Vernolia is already open in another tab. Close it there to play here.');
+      window.vernolia.elsewhere = true;
+      navigator.locks.request(LOCK_NAME, function () {
+        offerTakeOver(play);
+        return forever;
+      });
+      return undefined;
+    });
+  }
+
+  function offerTakeOver(play) {
+    say('The other tab has closed the game. ');
+    const button = document.createElement('button');
+    button.id = 'take-over';
+    button.textContent = 'Play here';
+    button.addEventListener('click', function () {
+      button.remove();
+      say('Loading Vernolia…');
+      window.vernolia.elsewhere = false;
+      play();
+    });
+    status.appendChild(button);
+  }
+
+  // ---- the save folder on IndexedDB
+
+  // A flush that comes while a write is under way is written once that one ends, so the last
+  // flush always reaches IndexedDB. A failed write reopens the database and tries again, later
+  // and later, until one works; the game tells the player meanwhile.
+  const save = { syncing: false, again: false, waiting: [], failures: 0, timer: 0, lastMs: 0 };
+
+  function idbfs() { return Module.FS.filesystems.IDBFS; }
+
   function sync() {
-    if (syncing) { again = true; return; }
-    syncing = true;
+    if (save.syncing) { save.again = true; return; }
+    if (save.timer) { clearTimeout(save.timer); save.timer = 0; }
+    save.syncing = true;
+    const began = performance.now();
     Module.FS.syncfs(false, function (err) {
-      if (err) console.error('vernolia: cannot write the progress to IndexedDB', err);
-      syncing = false;
-      if (again) { again = false; sync(); return; }
-      const done = waiting;
-      waiting = [];
+      save.syncing = false;
+      if (err) {
+        saveFailed(err);
+      } else {
+        save.lastMs = performance.now() - began;
+        if (save.failures && Module._vernolia_save_trouble) Module._vernolia_save_trouble(0);
+        save.failures = 0;
+      }
+      if (save.again) { save.again = false; sync(); return; }
+      if (err) return;
+      const done = save.waiting;
+      save.waiting = [];
       done.forEach(function (f) { f(); });
     });
   }
 
+  function saveFailed(err) {
+    console.error('vernolia: cannot write the progress to IndexedDB; trying again', err);
+    // A connection the browser closed (site data cleared) is never reused: the next try opens
+    // the database afresh, and the whole save folder is written into it.
+    delete idbfs().dbs[SAVE_DIR];
+    if (!save.failures && Module._vernolia_save_trouble) Module._vernolia_save_trouble(1);
+    const wait = RETRY_MS[Math.min(save.failures, RETRY_MS.length - 1)];
+    save.failures += 1;
+    save.timer = setTimeout(function () { save.timer = 0; sync(); }, wait);
+  }
+
+  // The page may be closed at any moment once hidden: what the game flushed is written then too.
+  function saveNow() {
+    if (Module.FS && Module.calledRun) sync();
+  }
+  addEventListener('pagehide', saveNow);
+
+  // The game's files kept for the next visit, which then starts at once and offline.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.info('vernolia: the game is not kept for offline play', e);
+    });
+  }
+
+  // ---- pictures
+
   const downloads = [];
-  function download(path, name, type) {
+  // Offers the file at `path` as a download named `name` (its own file name when none is given).
+  // A picture's copy is dropped once offered; `keep` leaves the file (a report's, kept with the save).
+  function download(path, name, type, keep) {
     name = name || path.split('/').pop();
     const blob = new Blob([Module.FS.readFile(path)], { type: type || 'image/png' });
+    if (!keep) {
+      try { Module.FS.unlink(path); } catch (e) { /* already gone */ }
+    }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = name;
@@ -86,21 +217,33 @@
       if (frames.on) frames.workMs.push(now - frames.startMs);
     },
     canvas: canvas,
-    arguments: programArguments(),
+    arguments: launch.args || [],
     // The engine decodes its own pictures and sounds: the browser need not decode every packed
     // one before the game starts.
     noImageDecoding: true,
     noAudioDecoding: true,
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    print: function (text) { console.info(text); },
+    printErr: function (text) { console.info(text); },
+    setStatus: function (text) {
+      if (!status.isConnected || window.vernolia.elsewhere || launch.failed) return;
+      const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/);
+      if (m && Number(m[2]) > 0) say('Loading Vernolia… ' + Math.floor(100 * Number(m[1]) / Number(m[2])) + ' %');
+    },
     preRun: [function () {
-      const fs = Module.FS;
-      fs.mkdir(SAVE_DIR);
-      fs.mount(fs.filesystems.IDBFS, {}, SAVE_DIR);
-      Module.addRunDependency('save');
-      fs.syncfs(true, function (err) {
-        if (err) console.error('vernolia: cannot read the progress from IndexedDB', err);
-        Module.removeRunDependency('save');
+      // The game waits for the lock, then for the progress it starts from.
+      Module.addRunDependency('lock');
+      if (launch.error) {
+        Module.vernoliaFailed(launch.error);
+        return;
+      }
+      holdTheGame(function () {
+        const fs = Module.FS;
+        fs.mkdir(SAVE_DIR);
+        fs.mount(fs.filesystems.IDBFS, {}, SAVE_DIR);
+        fs.syncfs(true, function (err) {
+          if (err) console.error('vernolia: cannot read the progress from IndexedDB', err);
+          Module.removeRunDependency('lock');
+        });
       });
     }],
     vernoliaSync: sync,
@@ -112,12 +255,15 @@
       started();
     },
     vernoliaFailed: function (why) {
-      status.textContent = 'Vernolia cannot start: ' + why;
+      launch.failed = true;
+      say('Vernolia cannot start: ' + why);
       failed(new Error(why));
     },
     vernoliaEnded: function () {
+      // Leaving a page's game goes back to its title, once what was flushed is written.
+      Module.vernoliaEndedAt = performance.now();
+      window.vernolia.synced().then(function () { location.reload(); });
       sync();
-      document.body.textContent = '';
     },
   };
 
@@ -127,18 +273,40 @@
     if (Module._vernolia_resize) Module._vernolia_resize(size.w, size.h);
   });
   document.addEventListener('visibilitychange', function () {
+    if (document.hidden) saveNow();
     if (Module._vernolia_visible) Module._vernolia_visible(document.hidden ? 0 : 1);
   });
   addEventListener('online', function () { if (Module._vernolia_online) Module._vernolia_online(1); });
   addEventListener('offline', function () { if (Module._vernolia_online) Module._vernolia_online(0); });
 
+  // Carries text into the program through its heap (never its small stack) and back.
+  function callWithText(fn, text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const ptr = Module._malloc(size);
+    if (!ptr) throw new Error('no memory for the lines');
+    try {
+      Module.stringToUTF8(text, ptr, size);
+      return Module.UTF8ToString(fn(ptr));
+    } finally {
+      Module._free(ptr);
+    }
+  }
+
   window.vernolia = {
     // Resolves once the game runs (rejects when it cannot start).
     ready: ready,
+    // True while another tab runs the game and this one waits.
+    elsewhere: false,
     // Carries out lines of the automation language; the outputs of echo, dump, settings, log and
-    // screenshot in order. A bad or failed line throws, naming the line.
+    // screenshot in order. A bad or failed line throws, naming the line; so does a text over
+    // MAX_RUN_CHARS characters, which runs no line at all.
     run: function (text) {
-      const answer = JSON.parse(Module.ccall('vernolia_run', 'string', ['string'], [String(text)]));
+      text = String(text);
+      if (text.length > MAX_RUN_CHARS) {
+        throw new Error('the lines are too long: ' + text.length + ' characters, at most ' + MAX_RUN_CHARS);
+      }
+      if (!Module._vernolia_run) throw new Error('the game is not running');
+      const answer = JSON.parse(callWithText(Module._vernolia_run, text));
       if (answer.error) throw new Error(answer.error);
       return answer.outputs;
     },
@@ -155,15 +323,19 @@
         let text = '';
         for (const byte of Module.FS.readFile(path)) text += String.fromCharCode(byte);
         files[name] = btoa(text);
-        download(path, stem + name, 'application/octet-stream');
+        download(path, stem + name, 'application/octet-stream', true);
       }
       sync();
       return { folder: answer.folder, files: files };
     },
     // Resolves once every flush so far is in IndexedDB.
     synced: function () {
-      return new Promise(function (resolve) { if (syncing) waiting.push(resolve); else resolve(); });
+      return new Promise(function (resolve) {
+        if (save.syncing || save.timer) save.waiting.push(resolve); else resolve();
+      });
     },
+    // How the saves go: failures in a row, and how long the last one took (ms).
+    saves: function () { return { failures: save.failures, lastMs: save.lastMs }; },
     // The names of the pictures offered as downloads so far.
     downloads: downloads,
     // When the first frame was drawn, page milliseconds (0 until then).

@@ -38,8 +38,8 @@ file(WRITE ${CMAKE_BINARY_DIR}/web-library.rsp
      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
 target_link_options(vernolia-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_vernolia_run,_vernolia_resize,_vernolia_visible,_vernolia_online,_vernolia_report
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,addRunDependency,removeRunDependency
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vernolia_run,_vernolia_resize,_vernolia_visible,_vernolia_online,_vernolia_save_trouble,_vernolia_report
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
   "SHELL:--preload-file ${VERNOLIA_WEB_PACK}/resources@/resources"
   "SHELL:--preload-file ${VERNOLIA_FALLBACK_FONT}@${VERNOLIA_FALLBACK_FONT}"
   "@${CMAKE_BINARY_DIR}/web-library.rsp")
@@ -49,7 +49,20 @@ add_dependencies(vernolia-web web-resources)
 # EM_ASM's JavaScript names its arguments $0, $1.
 target_compile_options(vernolia-web PRIVATE -Wno-dollar-in-identifier-extension)
 
-# The page beside the program.
-foreach(page index.html page.js)
+# The page beside the program, with what makes it an installable web game: its manifest, its icons
+# (drawn by the resource generator) and the service worker that keeps the game's files.
+foreach(page index.html page.js manifest.webmanifest)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/${page} ${CMAKE_BINARY_DIR}/${page} COPYONLY)
 endforeach()
+set(VERNOLIA_WEB_ICONS ${VERNOLIA_NATIVE_RESOURCES}/WebIcon-192.png ${VERNOLIA_NATIVE_RESOURCES}/WebIcon-512.png)
+set(VERNOLIA_WEB_FILES ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/page.js ${CMAKE_BINARY_DIR}/vernolia.js
+    ${CMAKE_BINARY_DIR}/vernolia.wasm ${CMAKE_BINARY_DIR}/vernolia.data)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${VERNOLIA_WEB_ICONS} ${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js.in -DOUT=${CMAKE_BINARY_DIR}/sw.js
+          "-DFILES=${VERNOLIA_WEB_FILES}" -P ${CMAKE_CURRENT_SOURCE_DIR}/web/build-id.cmake
+  DEPENDS vernolia-web ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js.in ${VERNOLIA_WEB_ICONS}
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js
+  COMMENT "The service worker of this build"
+  VERBATIM)
+add_custom_target(web-page ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)

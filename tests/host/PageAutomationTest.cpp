@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Director.h"
 #include "host/AppRunner.h"
 #include "host/PageAutomation.h"
 #include "tests/Harness.h"
@@ -38,9 +39,22 @@ protected:
         std::string error;
         ASSERT_TRUE(app->launch(nullptr, error)) << error;
     }
-    host::PageRun run(const std::string& text) { return host::runPageLines(*app, text); }
+    host::PageRun run(const std::string& text) { return host::runPageLines(*app, input, text); }
+    // The touch phases the page's next frames deliver, a string of D, M and U a frame ("" for none).
+    std::vector<std::string> deliveredFrames(int frames) {
+        std::vector<std::string> out;
+        for (int i = 0; i < frames; ++i) {
+            std::string phases;
+            input.deliverFrame([&phases](host::Op op, float, float) {
+                phases += op == host::Op::Down ? 'D' : op == host::Op::Move ? 'M' : 'U';
+            });
+            out.push_back(phases);
+        }
+        return out;
+    }
 
     std::unique_ptr<host::AppRunner> app;
+    host::PageInput input;
 };
 
 TEST_F(PageAutomationTest, OutputsComeBackAsTextInOrder) {
@@ -77,6 +91,27 @@ TEST_F(PageAutomationTest, RefusedAndBadLinesStopTheRunNamingTheLine) {
         EXPECT_EQ(r.outputs, std::vector<std::string>{"a"}) << "the lines before it ran, none after: " << c.text;
     }
     EXPECT_FALSE(json::parse(run("settings").outputs[0]).contains("stars")) << "nothing of a bad line is done";
+}
+
+// The page's clock runs by itself: touches wait for its frames instead of making frames pass, so no
+// line moves the game ahead of the page (a drag of an hour once did).
+TEST_F(PageAutomationTest, TouchesGoOutOverThePagesFramesAndNeverMoveTheClock) {
+    const float before = eng::Director::get().getTotalTime();
+    ASSERT_EQ(run("tap 100 100\ndrag 0 0 30 0 0.05\ndown 5 5\nup 5 5\ndrag 0 0 10 0 3600").error, "");
+    EXPECT_EQ(eng::Director::get().getTotalTime(), before);
+    // The tap's up one frame after its down, the drag's three moves a frame apart; the lines that
+    // let no frame pass (the drag's up, down, up, the next drag's down) share the frame they reach.
+    const std::vector<std::string> expected = {"D", "UD", "M", "M", "MUDUD", "M", "M"};
+    EXPECT_EQ(deliveredFrames(7), expected);
+    EXPECT_FALSE(input.empty()) << "the hour-long drag goes on over the page's frames";
+}
+
+TEST_F(PageAutomationTest, ATextOverTheBoundRunsNoLine) {
+    const std::string text = "set stars int 5\n" + std::string(host::kMaxPageTextBytes, 'x');
+    const host::PageRun r = run(text);
+    EXPECT_NE(r.error.find("too long"), std::string::npos) << r.error;
+    EXPECT_TRUE(r.outputs.empty());
+    EXPECT_FALSE(json::parse(run("settings").outputs[0]).contains("stars"));
 }
 
 TEST_F(PageAutomationTest, TheAnswerIsJsonForThePage) {

@@ -20,6 +20,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -49,6 +50,7 @@ class Page:
         self.ws = websocket.create_connection(ws_url, timeout=PAGE_TIMEOUT_SEC)
         self.next_id = 0
         self.console = []
+        self.warnings = []  # the texts of console warnings and errors
 
     def call(self, method, **params):
         self.next_id += 1
@@ -56,7 +58,10 @@ class Page:
         while True:
             msg = json.loads(self.ws.recv())
             if msg.get("method") == "Runtime.consoleAPICalled":
-                self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"]))
+                text = " ".join(str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"])
+                self.console.append(text)
+                if msg["params"].get("type") in ("warning", "error"):
+                    self.warnings.append(text)
             if msg.get("id") == self.next_id:
                 if "error" in msg:
                     raise Failure(f"{method}: {msg['error']}")
@@ -186,13 +191,22 @@ class Browser:
         with open(port_file) as f:
             self.port = int(f.readline())
 
-    def page(self):
+    def page(self, target_id=None):
         with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as r:
-            tabs = [t for t in json.load(r) if t["type"] == "page"]
+            tabs = [t for t in json.load(r) if t["type"] == "page" and target_id in (None, t["id"])]
         p = Page(tabs[0]["webSocketDebuggerUrl"])
+        p.target_id = tabs[0]["id"]
         p.call("Runtime.enable")
         p.call("Page.enable")
         return p
+
+    def new_tab(self, url):
+        """A second tab on the page's origin."""
+        target = self.session().call("Target.createTarget", url=url)["targetId"]
+        return self.page(target)
+
+    def close_tab(self, page):
+        self.session().call("Target.closeTarget", targetId=page.target_id)
 
     def session(self):
         """The browser's own session (downloads, windows)."""
@@ -358,18 +372,245 @@ TITLE_SHARE = (599, 369)
 
 
 def share_downloads(page, browser, folder):
-    """Sharing from the title offers the screen picture as a browser download under the
-    desktop's name for it."""
+    """Sharing from the title offers the screen picture as a browser download under a name of its
+    own; the notice names the download, and no copy stays in the page or its storage."""
     page.wait_running("MainScreen")
     browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
     time.sleep(2)  # the title's entrance
     page.tap(*TITLE_SHARE)
-    target = os.path.join(folder, "imageNameToSave.png")
-    page.wait_until("the shared picture's download", lambda: os.path.exists(target) and
-                    not any(n.endswith(".crdownload") for n in os.listdir(folder)))
-    with open(target, "rb") as f:
+    def finished():
+        names = os.listdir(folder)
+        return names and not any(n.endswith(".crdownload") for n in names)
+    page.wait_until("the shared picture's download", finished)
+    names = os.listdir(folder)
+    check(len(names) == 1 and re.fullmatch(r"Vernolia_\d{8}_\d{6}_shared\.png", names[0]),
+          f"one download under a name of its own: {names}")
+    with open(os.path.join(folder, names[0]), "rb") as f:
         check(f.read(8) == b"\x89PNG\r\n\x1a\n", "the download is a PNG")
-    check(os.listdir(folder) == ["imageNameToSave.png"], f"one download: {os.listdir(folder)}")
+    notices = [e["text"] for e in page.log_events("log") if "Shared picture" in e.get("text", "")]
+    check(notices and notices[-1].endswith("downloaded as " + names[0]), f"the notice names the download: {notices}")
+    saved, waiting = page.js("[Module.FS.readdir('/save'), Module.FS.readdir('/downloads/share')]")
+    check("share" not in saved and "gallery" not in saved, f"no copy goes to the browser's storage: {saved}")
+    check(not any(n.endswith(".png") for n in waiting), f"no copy stays in the page's memory: {waiting}")
+
+
+def two_tabs_one_game(pages, browser, url):
+    """One game per browser: a second tab on the same origin does not start a game of its own
+    beside the first (whose saves it would overwrite); once the first tab has gone it offers to
+    take over, and plays on from the first tab's progress."""
+    first = pages["page"]
+    first.wait_running("MainScreen")
+    first.run("set collectStar int 77")
+    first.js("window.vernolia.synced()", await_promise=True)
+    second = browser.new_tab(url)
+    second.wait_for("window.vernolia && window.vernolia.elsewhere === true", PAGE_TIMEOUT_SEC)
+    time.sleep(1)
+    check(second.js("Module.calledRun") is not True, "the second tab runs no game of its own")
+    check("another tab" in second.js("document.body.innerText"), "the second tab says where the game is")
+    check(second.js("!!document.getElementById('take-over')") is False, "no take-over while the first tab plays")
+    browser.close_tab(first)
+    second.wait_for("document.getElementById('take-over')", PAGE_TIMEOUT_SEC)
+    second.js("document.getElementById('take-over').click()")
+    second.wait_for("Module.calledRun === true", PAGE_TIMEOUT_SEC)
+    second.js("window.vernolia.ready", await_promise=True)
+    second.wait_running("MainScreen")
+    check(second.settings().get("collectStar") == 77, "the second tab plays on from the first tab's progress")
+    pages["page"] = second
+
+
+def idb_bytes(page):
+    """What the save folder holds in IndexedDB: bytes per file."""
+    return page.js("""new Promise((resolve, reject) => {
+        const open = indexedDB.open('/save');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+            const sizes = {};
+            const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+            cursor.onsuccess = () => {
+                const c = cursor.result;
+                if (!c) { open.result.close(); resolve(sizes); return; }
+                sizes[c.key] = c.value.contents ? c.value.contents.length : 0;
+                c.continue();
+            };
+        };
+    })""", await_promise=True)
+
+
+def saves_stay_small(page):
+    """Every save copies the save folder into IndexedDB: what it copies stays the size of the
+    progress, however many saves came before."""
+    page.wait_running("MainScreen")
+    for i in range(300):
+        page.run(f"set saveCount int {i}")
+        page.js("window.vernolia.synced()", await_promise=True)
+    sizes = idb_bytes(page)
+    total = sum(sizes.values())
+    check(sizes.get("/save/settings.sqlite-wal", 0) == 0, f"the log is empty in IndexedDB: {sizes}")
+    check(not any(k.endswith(".png") for k in sizes), f"no picture stays in IndexedDB: {sizes}")
+    check(total < 128 * 1024, f"300 saves leave {total} bytes in IndexedDB: {sizes}")
+
+
+def cleared_storage_keeps_saving(page, origin, url):
+    """Site data cleared in the middle of a game: the next save fails, the player is told once
+    that progress is not saved, the page reopens the database and tries again, and once it works
+    everything that waited is there after a reload."""
+    page.wait_running("MainScreen")
+    def boxes():
+        return [e for e in page.log_events("messagebox") if e.get("title") == "Progress not saved"]
+    told = len(boxes())
+    page.run("set collectStar int 55")
+    page.js("window.vernolia.synced()", await_promise=True)
+    page.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")
+    page.run("set collectStar int 56")
+    page.wait_until("the player to be told that progress is not saved", lambda: len(boxes()) == told + 1)
+    page.run("set reachLevel int 4")  # a save while the trouble lasts
+    page.wait_until("a save that works again", lambda: page.js("window.vernolia.saves().failures") == 0)
+    page.js("window.vernolia.synced()", await_promise=True)
+    check(len(boxes()) == told + 1, "the player is told once")
+    page.open(url)
+    page.wait_running("MainScreen")
+    s = page.settings()
+    check(s.get("collectStar") == 56 and s.get("reachLevel") == 4, f"everything that waited is kept: {s}")
+
+
+def long_text_is_refused(page):
+    """window.vernolia.run: a text over the bound is refused with a clear error and runs nothing;
+    one under it arrives whole (through the heap, not the program's stack); the game plays on."""
+    page.wait_running("MainScreen")
+    try:
+        page.run("echo " + "x" * 1_400_000)
+    except Failure as e:
+        check("too long" in str(e), f"the error says why: {str(e)[:200]}")
+    else:
+        raise Failure("a text of 1.4 million characters was run")
+    check(page.run("echo " + "y" * 500_000) == ["y" * 500_000], "a long line under the bound arrives whole")
+    check(page.run("echo still here") == ["still here"], "the game plays on")
+
+
+def leaving_returns_to_title(page, base):
+    """The exit dialog's Yes in a page goes back to the title (the page's own way of leaving), not
+    to a blank page."""
+    page.open(base + "?seed=7")
+    page.run("set isRateNever bool true\nset isTrakingPermissionShown bool true")
+    page.js("window.vernolia.synced()", await_promise=True)
+    page.open(base + "?seed=7")
+    page.wait_running("MainScreen")
+    time.sleep(2)  # the title's entrance
+    for kind in ("rawKeyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
+        time.sleep(0.1)
+    time.sleep(0.5)
+    # The dialog's Yes button, as the host lays it out over the canvas (pixels, y up).
+    b = page.js("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                " return [r.left, r.top, r.width, r.height]; })()")
+    w, h = b[2], b[3]
+    pw, ph = min(w * 0.84, 640), min(h * 0.5, 420)
+    bh = max(44, ph * 0.14)
+    x, y_up = w / 2 - pw / 4, (h - ph) / 2 + ph * 0.08 + bh / 2
+    px, py = b[0] + x, b[1] + h - y_up
+    page.call("Input.dispatchMouseEvent", type="mouseMoved", x=px, y=py)
+    time.sleep(0.05)
+    for kind in ("mousePressed", "mouseReleased"):
+        page.call("Input.dispatchMouseEvent", type=kind, x=px, y=py, button="left", clickCount=1)
+        time.sleep(0.1)
+    page.wait_for("performance.getEntriesByType('navigation')[0].type === 'reload' && window.Module &&"
+                  " Module.calledRun === true", PAGE_TIMEOUT_SEC)
+    page.js("window.vernolia.ready", await_promise=True)
+    page.wait_running("MainScreen")
+
+
+def drag_keeps_the_clock(page):
+    """A drag in the page moves its finger over the page's own frames: the game's clock is not
+    fast-forwarded by the drag's length. (Last: the finger stays down for the drag's minute.)"""
+    page.wait_running("MainScreen")
+    before = page.dump()["time"]
+    page.run("drag 700 40 700 40 60")
+    after = page.dump()["time"]
+    check(after - before < 2, f"a one-minute drag moved the game's clock {after - before:.1f} s at once")
+
+
+def shaped_tab(browser, url, width, height, scale, mobile):
+    """A tab of its own size and pixel density, opened on url."""
+    tab = browser.new_tab("about:blank")
+    tab.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+             mobile=mobile)
+    tab.open(url)
+    return tab
+
+
+def canvas_box(tab):
+    return tab.js("(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+                  " return {pxW: c.width, pxH: c.height, cssW: r.width, cssH: r.height,"
+                  " pageW: innerWidth, pageH: innerHeight}; })()")
+
+
+def screen_shapes(browser, folder):
+    """The shape comes from the page: a phone gets the phone layout drawn at its device pixels, a
+    wide screen the landscape design, both filling the page; ?window= keeps its shape on screen;
+    flags a page cannot use are refused by name. (On an origin of its own: one game per browser.)"""
+    server = Server(folder)
+    base = f"http://127.0.0.1:{server.port}/index.html"
+    try:
+        phone = shaped_tab(browser, base + "?automation&seed=7", 390, 844, 3, True)
+        d = phone.wait_running("MainScreen")
+        b = canvas_box(phone)
+        check(d["globals"]["isPhone"] is True, f"a phone page gets the phone layout: {b}")
+        check(abs(b["pxW"] - 3 * b["cssW"]) <= 3 and abs(b["pxH"] - 3 * b["cssH"]) <= 3,
+              f"a phone page is drawn at its device pixels: {b}")
+        check(b["cssH"] >= 0.98 * b["pageH"] and b["cssW"] >= 0.98 * b["pageW"], f"the game fills the phone: {b}")
+        browser.close_tab(phone)
+        wide = shaped_tab(browser, base + "?automation&seed=7", 1920, 1080, 1, False)
+        d = wide.wait_running("MainScreen")
+        b = canvas_box(wide)
+        check(d["root"]["w"] == 1024 and d["root"]["h"] == 768, f"a wide page gets the landscape design: {d['root']['w']}")
+        check(b["cssW"] >= 0.98 * b["pageW"] and b["cssH"] >= 0.98 * b["pageH"], f"the game fills the wide page: {b}")
+        wide.call("Emulation.setDeviceMetricsOverride", width=1000, height=1000, deviceScaleFactor=1, mobile=False)
+        wide.wait_until("the view to follow the resize", lambda: canvas_box(wide)["cssW"] <= 1000)
+        b = canvas_box(wide)
+        check(abs(b["cssW"] / b["cssH"] - 1920 / 1080) < 0.01, f"a resize keeps the launch shape, letterboxed: {b}")
+        for query, word in (("?seed=", "seed"), ("?save-dir=/x", "save-dir")):
+            wide.call("Page.navigate", url=base + query)
+            def refused():
+                text = wide.js("document.body && document.body.innerText") or ""
+                return "cannot start" in text and word in text
+            wide.wait_until(f"{query} refused by name", refused)
+        browser.close_tab(wide)
+        small = shaped_tab(browser, base + "?automation&window=1x1", 600, 800, 1, False)
+        b = canvas_box(small)
+        check(abs(b["cssW"] - b["cssH"]) <= 1 and b["cssW"] >= 590, f"?window=1x1 keeps its square shape on screen: {b}")
+        browser.close_tab(small)
+    finally:
+        server.close()
+
+
+def installable(page, base, url):
+    """An installable web game: a manifest with icons, a favicon, no zoom, pull-to-refresh or text
+    selection on the game, engine log lines as information, and a second visit that starts with
+    the network gone."""
+    page.wait_running("MainScreen")
+    with urllib.request.urlopen(base.replace("index.html", "manifest.webmanifest")) as r:
+        manifest = json.load(r)
+    sizes = sorted(i["sizes"] for i in manifest["icons"])
+    check(sizes == ["192x192", "512x512"] and manifest["display"] in ("fullscreen", "standalone"),
+          f"the manifest: {manifest}")
+    for icon in manifest["icons"] + [{"src": page.js("document.querySelector('link[rel=icon]').getAttribute('href')")}]:
+        with urllib.request.urlopen(base.replace("index.html", icon["src"])) as r:
+            check(r.read(8) == b"\x89PNG\r\n\x1a\n", f"{icon['src']} is a picture")
+    style = page.js("(() => { const s = getComputedStyle(document.body);"
+                    " return [s.userSelect, s.overscrollBehaviorY, document.querySelector('meta[name=viewport]').content]; })()")
+    check(style[0] == "none" and style[1] == "none" and "user-scalable=no" in style[2], f"no selection or zoom: {style}")
+    engine_warnings = [w for w in page.warnings if w.startswith(("engine:", "host:", "game:", "render:"))]
+    check(not engine_warnings, f"engine log lines are not warnings: {engine_warnings[:3]}")
+    page.js("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
+    page.call("Network.enable")
+    try:
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+        page.open(url)
+        page.wait_running("MainScreen")
+    finally:
+        page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
 
 
 def touch_is_the_finger(page):
@@ -563,19 +804,30 @@ def main():
             figures(page, base, args.seconds)
             return 0
         url = base + "?automation&seed=7"
-        for name, step in (("play-through", lambda: play_through(page, url)),
-                           ("automation-contract", lambda: automation_contract(page)),
-                           ("online-is-connectivity", lambda: online_is_connectivity(page)),
-                           ("hidden-is-background", lambda: hidden_is_background(page)),
-                           ("reload-keeps-progress", lambda: reload_keeps_progress(page, url)),
-                           ("share-downloads", lambda: share_downloads(page, browser.session(), downloads)),
-                           ("damaged-store-set-aside", lambda: damaged_store_set_aside(page, url)),
-                           ("touch-is-the-finger", lambda: touch_is_the_finger(page)),
-                           ("escape-is-back", lambda: escape_is_back(page)),
+        origin = f"http://127.0.0.1:{server.port}"
+        pages = {"page": page}
+        for name, step in (("play-through", lambda p: play_through(p, url)),
+                           ("automation-contract", automation_contract),
+                           ("online-is-connectivity", online_is_connectivity),
+                           ("hidden-is-background", hidden_is_background),
+                           ("reload-keeps-progress", lambda p: reload_keeps_progress(p, url)),
+                           ("share-downloads", lambda p: share_downloads(p, browser.session(), downloads)),
+                           ("damaged-store-set-aside", lambda p: damaged_store_set_aside(p, url)),
+                           ("touch-is-the-finger", touch_is_the_finger),
+                           ("escape-is-back", escape_is_back),
                            ("page-recording-replays-natively",
-                            lambda: page_recording_replays_natively(page, base, downloads))):
+                            lambda p: page_recording_replays_natively(p, base, downloads)),
+                           ("installable", lambda p: installable(p, base, url)),
+                           ("saves-stay-small", saves_stay_small),
+                           ("cleared-storage-keeps-saving",
+                            lambda p: cleared_storage_keeps_saving(p, origin, url)),
+                           ("long-text-is-refused", long_text_is_refused),
+                           ("two-tabs-one-game", lambda p: two_tabs_one_game(pages, browser, url)),
+                           ("leaving-returns-to-title", lambda p: leaving_returns_to_title(p, base)),
+                           ("drag-keeps-the-clock", drag_keeps_the_clock),
+                           ("screen-shapes", lambda p: screen_shapes(browser, args.dir))):
             try:
-                step()
+                step(pages["page"])
                 passed += 1
                 print(f"web: {name}: ok", flush=True)
             except Failure as e:

@@ -1,0 +1,10 @@
+# Writes sw.js with an id that changes whenever one of the game's files does (cmake -P).
+#   IN: sw.js.in   OUT: sw.js   FILES: the files the id is made of (a ;-list)
+set(all "")
+foreach(f ${FILES})
+  file(SHA256 "${f}" h)
+  string(APPEND all "${h}")
+endforeach()
+string(SHA256 id "${all}")
+string(SUBSTRING "${id}" 0 16 VERNOLIA_BUILD_ID)
+configure_file("${IN}" "${OUT}" @ONLY)
