@@ -519,9 +519,10 @@ def leaving_returns_to_title(page, base):
     page.wait_running("MainScreen")
 
 
-def drag_keeps_the_clock(page):
+def drag_keeps_the_clock(page, url):
     """A drag in the page moves its finger over the page's own frames: the game's clock is not
-    fast-forwarded by the drag's length. (Last: the finger stays down for the drag's minute.)"""
+    fast-forwarded by the drag's length. (Last on this page: the finger stays down for a minute.)"""
+    page.open(url)
     page.wait_running("MainScreen")
     before = page.dump()["time"]
     page.run("drag 700 40 700 40 60")
@@ -815,8 +816,6 @@ def main():
                            ("damaged-store-set-aside", lambda p: damaged_store_set_aside(p, url)),
                            ("touch-is-the-finger", touch_is_the_finger),
                            ("escape-is-back", escape_is_back),
-                           ("page-recording-replays-natively",
-                            lambda p: page_recording_replays_natively(p, base, downloads)),
                            ("installable", lambda p: installable(p, base, url)),
                            ("saves-stay-small", saves_stay_small),
                            ("cleared-storage-keeps-saving",
@@ -824,7 +823,9 @@ def main():
                            ("long-text-is-refused", long_text_is_refused),
                            ("two-tabs-one-game", lambda p: two_tabs_one_game(pages, browser, url)),
                            ("leaving-returns-to-title", lambda p: leaving_returns_to_title(p, base)),
-                           ("drag-keeps-the-clock", drag_keeps_the_clock),
+                           ("page-recording-replays-natively",
+                            lambda p: page_recording_replays_natively(p, base, downloads)),
+                           ("drag-keeps-the-clock", lambda p: drag_keeps_the_clock(p, url)),
                            ("screen-shapes", lambda p: screen_shapes(browser, args.dir))):
             try:
                 step(pages["page"])
