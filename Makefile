@@ -20,7 +20,7 @@ test: build
 	@$(MAKE) --no-print-directory test-web
 
 # Every tracked .h/.cpp as .clang-format lays it out; names the files that are not.
-format-check:
+format-check: setup
 	@scripts/format-check
 
 # The long random-input soak under the sanitizers: a million events on a new seed (SOAK_SEED=N
