@@ -28,6 +28,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.error
 import urllib.request
 
 import websocket
@@ -589,20 +590,27 @@ def installable(page, base, url):
     selection on the game, engine log lines as information, and a second visit that starts with
     the network gone."""
     page.wait_running("MainScreen")
-    with urllib.request.urlopen(base.replace("index.html", "manifest.webmanifest")) as r:
-        manifest = json.load(r)
+    def fetch(name):
+        try:
+            with urllib.request.urlopen(base.replace("index.html", name)) as r:
+                return r.read()
+        except urllib.error.URLError as e:
+            raise Failure(f"{name}: {e}")
+    manifest = json.loads(fetch("manifest.webmanifest"))
     sizes = sorted(i["sizes"] for i in manifest["icons"])
     check(sizes == ["192x192", "512x512"] and manifest["display"] in ("fullscreen", "standalone"),
           f"the manifest: {manifest}")
-    for icon in manifest["icons"] + [{"src": page.js("document.querySelector('link[rel=icon]').getAttribute('href')")}]:
-        with urllib.request.urlopen(base.replace("index.html", icon["src"])) as r:
-            check(r.read(8) == b"\x89PNG\r\n\x1a\n", f"{icon['src']} is a picture")
+    favicon = page.js("(document.querySelector('link[rel=icon]') || {}).href || 'favicon.ico'").split("/")[-1]
+    for name in [i["src"] for i in manifest["icons"]] + [favicon]:
+        check(fetch(name)[:8] == b"\x89PNG\r\n\x1a\n", f"{name} is a picture")
     style = page.js("(() => { const s = getComputedStyle(document.body);"
                     " return [s.userSelect, s.overscrollBehaviorY, document.querySelector('meta[name=viewport]').content]; })()")
     check(style[0] == "none" and style[1] == "none" and "user-scalable=no" in style[2], f"no selection or zoom: {style}")
     engine_warnings = [w for w in page.warnings if w.startswith(("engine:", "host:", "game:", "render:"))]
     check(not engine_warnings, f"engine log lines are not warnings: {engine_warnings[:3]}")
-    page.js("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
+    kept = page.js("Promise.race([navigator.serviceWorker.ready.then(() => true),"
+                   " new Promise(r => setTimeout(() => r(false), 20000))])", await_promise=True)
+    check(kept, "a service worker keeps the game's files")
     page.call("Network.enable")
     try:
         page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
