@@ -52,10 +52,11 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
     out->insert(out->end(), data, data + length);
 }
 
-// Writes rows of `rowBytes` each with the given PNG colour type and bit depth; the palette and its
+// Writes the rows with the given PNG colour type, bit depth and row filters; the palette and its
 // alphas when the type is a palette.
-std::vector<uint8_t> writePng(int w, int h, int colourType, int bitDepth, const std::vector<std::vector<uint8_t>>& rows,
-                              const std::vector<uint32_t>& palette, std::string& why) {
+std::vector<uint8_t> writePng(int w, int h, int colourType, int bitDepth, int filters,
+                              const std::vector<std::vector<uint8_t>>& rows, const std::vector<uint32_t>& palette,
+                              std::string& why) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -71,7 +72,7 @@ std::vector<uint8_t> writePng(int w, int h, int colourType, int bitDepth, const 
     }
     png_set_write_fn(png, &out, appendBytes, nullptr);
     png_set_compression_level(png, 9);
-    png_set_filter(png, 0, colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
+    png_set_filter(png, 0, filters);
     png_set_IHDR(png, info, w, h, bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (colourType == PNG_COLOR_TYPE_PALETTE) {
@@ -108,7 +109,11 @@ std::vector<uint8_t> palettePng(const Rgba& p, std::string& why) {
             rows[y][bit / 8] |= static_cast<uint8_t>(i << (8 - bits - bit % 8));
         }
     }
-    return writePng(p.w, p.h, PNG_COLOR_TYPE_PALETTE, bits, rows, palette, why);
+    // Unfiltered rows suit most palettes; pictures of smooth shading still gain from the filters.
+    std::vector<uint8_t> plain = writePng(p.w, p.h, PNG_COLOR_TYPE_PALETTE, bits, PNG_FILTER_NONE, rows, palette, why);
+    std::vector<uint8_t> filtered =
+        writePng(p.w, p.h, PNG_COLOR_TYPE_PALETTE, bits, PNG_ALL_FILTERS, rows, palette, why);
+    return filtered.empty() || (!plain.empty() && plain.size() <= filtered.size()) ? plain : filtered;
 }
 
 std::vector<uint8_t> truecolourPng(const Rgba& p, std::string& why) {
@@ -119,7 +124,7 @@ std::vector<uint8_t> truecolourPng(const Rgba& p, std::string& why) {
         for (int x = 0; x < p.w; ++x)
             std::memcpy(&rows[y][static_cast<size_t>(x) * channels], &p.data[(static_cast<size_t>(y) * p.w + x) * 4],
                         channels);
-    return writePng(p.w, p.h, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, 8, rows, {}, why);
+    return writePng(p.w, p.h, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, 8, PNG_ALL_FILTERS, rows, {}, why);
 }
 
 }  // namespace
@@ -162,10 +167,14 @@ struct Premul {
     float c[4];  // r*a, g*a, b*a, a (0-255)
 };
 
-Premul premul(uint32_t v) {
+// How much more a step of alpha counts than one of colour when colours are chosen: the eye finds
+// the rings of a soft shadow whose alpha has too few steps.
+constexpr float kAlphaWeight = 3.0f;
+
+Premul premul(uint32_t v, float alphaWeight = 1.0f) {
     const auto* c = reinterpret_cast<const uint8_t*>(&v);
     const float a = c[3] / 255.0f;
-    return {{c[0] * a, c[1] * a, c[2] * a, static_cast<float>(c[3])}};
+    return {{c[0] * a, c[1] * a, c[2] * a, c[3] * alphaWeight}};
 }
 
 float distance2(const Premul& a, const Premul& b) {
@@ -248,7 +257,7 @@ size_t nearest(const std::vector<Premul>& palette, const Premul& c) {
 
 uint32_t straight(const Premul& p) {
     uint8_t c[4];
-    const float a = std::clamp(p.c[3], 0.0f, 255.0f);
+    const float a = std::clamp(p.c[3] / kAlphaWeight, 0.0f, 255.0f);
     for (int k = 0; k < 3; ++k)
         c[k] = a < 0.5f ? 0 : static_cast<uint8_t>(std::clamp(p.c[k] * 255.0f / a + 0.5f, 0.0f, 255.0f));
     c[3] = static_cast<uint8_t>(a + 0.5f);
@@ -274,7 +283,7 @@ Rgba quantised(const Rgba& picture, size_t colours) {
     for (const auto& [v, c] : counts) {
         if (v == 0) continue;  // clear pixels have an entry of their own
         keys.push_back(v);
-        weighted.push_back({premul(v), c});
+        weighted.push_back({premul(v, kAlphaWeight), c});
     }
     const size_t entries = std::clamp<size_t>(colours, 2, kMaxPalette) - 1;
     std::vector<Premul> palette = weighted.empty() ? std::vector<Premul>{} : medianCut(weighted, entries);
@@ -315,6 +324,28 @@ Difference difference(const Rgba& a, const Rgba& b) {
     }
     const double mse = squares / std::max<size_t>(1, 4 * n);
     return {mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse), worst};
+}
+
+double newEdges(const Rgba& original, const Rgba& changed) {
+    constexpr float kSmoothStep = 2.0f, kVisibleStep = 6.0f;
+    auto step = [](const Rgba& p, size_t i, size_t j) {
+        const Premul a = premul(pixelAt(p, i)), b = premul(pixelAt(p, j));
+        float most = 0;
+        for (int k = 0; k < 4; ++k) most = std::max(most, std::abs(a.c[k] - b.c[k]));
+        return most;
+    };
+    size_t pairs = 0, edges = 0;
+    for (int y = 0; y < original.h; ++y) {
+        for (int x = 0; x < original.w; ++x) {
+            const size_t i = static_cast<size_t>(y) * original.w + x;
+            for (const size_t j : {x + 1 < original.w ? i + 1 : i, y + 1 < original.h ? i + original.w : i}) {
+                if (j == i) continue;
+                ++pairs;
+                if (step(original, i, j) <= kSmoothStep && step(changed, i, j) >= kVisibleStep) ++edges;
+            }
+        }
+    }
+    return pairs ? static_cast<double>(edges) / pairs : 0;
 }
 
 }  // namespace tools

@@ -31,5 +31,9 @@ struct Difference {
     int maxChannel = 0;  // 0-255
 };
 Difference difference(const Rgba& a, const Rgba& b);
+// The share of neighbouring pixel pairs (0-1) that are a smooth step in `original` (no channel
+// moves more than 2 of 255) and a visible edge in `changed` (one moves 6 or more): the bands a
+// palette draws across soft shading.
+double newEdges(const Rgba& original, const Rgba& changed);
 
 }  // namespace tools

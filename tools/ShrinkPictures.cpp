@@ -44,10 +44,16 @@ bool writeIfChanged(const fs::path& p, const std::vector<uint8_t>& bytes) {
 // A palette picture is shipped only this close to the original (alpha-weighted colours).
 constexpr double kMinPsnrDb = 42.0;
 constexpr int kMaxChannelStep = 64;  // of 255
+// The share of smooth neighbours a palette may turn into visible steps (the bands and rings it
+// would draw across soft shading).
+constexpr double kMostNewEdges = 0.0005;
 // The palette sizes tried, largest first: fewer colours take fewer bits a pixel.
 constexpr size_t kPaletteSizes[] = {256, 128, 64, 32, 16};
 
-bool closeEnough(const tools::Difference& d) { return d.psnrDb >= kMinPsnrDb && d.maxChannel <= kMaxChannelStep; }
+bool closeEnough(const tools::Rgba& before, const tools::Rgba& after) {
+    const tools::Difference d = tools::difference(before, after);
+    return d.psnrDb >= kMinPsnrDb && d.maxChannel <= kMaxChannelStep && tools::newEdges(before, after) <= kMostNewEdges;
+}
 
 // The smallest PNG of the pixels the page may show for `before`: its own pixels, or the smallest
 // palette of them within the bounds above.
@@ -55,7 +61,7 @@ std::vector<uint8_t> smallestShown(const tools::Rgba& before, std::string& why) 
     std::vector<uint8_t> best = tools::smallestPng(before, why);
     for (size_t colours : kPaletteSizes) {
         const tools::Rgba fewer = tools::quantised(before, colours);
-        if (!closeEnough(tools::difference(before, fewer))) break;
+        if (!closeEnough(before, fewer)) break;
         std::vector<uint8_t> palette = tools::smallestPng(fewer, why);
         if (!palette.empty() && palette.size() < best.size()) best = std::move(palette);
     }
@@ -73,7 +79,7 @@ std::vector<uint8_t> shipped(const fs::path& in, std::string& why) {
     if (small.empty()) return {};
     if (small.size() >= original.size()) return original;
     if (!tools::decodePng(small, after, why)) return {};
-    if (after.w != before.w || after.h != before.h || !closeEnough(tools::difference(before, after))) {
+    if (after.w != before.w || after.h != before.h || !closeEnough(before, after)) {
         why = "the shrunk picture is too far from the original";
         return {};
     }
