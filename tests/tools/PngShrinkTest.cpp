@@ -22,9 +22,13 @@ Rgba filled(int w, int h, uint32_t (*colourAt)(int x, int y)) {
     return p;
 }
 
-Rgba roundTrip(const Rgba& p) {
+constexpr int kPaletteType = 3, kRgbType = 2, kAnyType = 0;  // PNG colour types (any: whichever is smaller)
+constexpr size_t kColourTypeByte = 25;                       // in the header
+
+Rgba roundTrip(const Rgba& p, int& colourType) {
     std::string why;
     const std::vector<uint8_t> bytes = tools::smallestPng(p, why);
+    colourType = bytes.size() > kColourTypeByte ? bytes[kColourTypeByte] : -1;
     EXPECT_FALSE(bytes.empty()) << why;
     Rgba back;
     EXPECT_TRUE(tools::decodePng(bytes, back, why)) << why;
@@ -37,19 +41,27 @@ TEST(PngShrinkTest, SmallestPngKeepsEveryPixel) {
     struct Case {
         const char* what;
         uint32_t (*colourAt)(int, int);
+        int colourType;  // the smallest file's
     };
     const Case cases[] = {
-        {"one colour", [](int, int) { return 0x336699ffu; }},
-        {"two colours", [](int x, int) { return x % 2 ? 0xff0000ffu : 0x00000000u; }},
+        {"one colour", [](int, int) { return 0x336699ffu; }, kPaletteType},
+        {"two colours", [](int x, int) { return x % 2 ? 0xff0000ffu : 0x00000000u; }, kPaletteType},
         {"sixteen half-clear colours",
-         [](int x, int y) { return 0x10203000u | static_cast<uint32_t>((x + y) % 16 * 16); }},
-        {"a palette's worth", [](int x, int y) { return static_cast<uint32_t>((x * 7 + y) % 256) << 8 | 0xffu; }},
+         [](int x, int y) { return 0x10203000u | static_cast<uint32_t>((x + y) % 16 * 16); }, kPaletteType},
+        {"a palette's worth, scattered",
+         [](int x, int y) {
+             const uint32_t i = (static_cast<uint32_t>(x * 131 + y * 71) * 2654435761u) >> 24;
+             return i << 24 | (255 - i) << 16 | (i * 7 & 255) << 8 | 0xffu;
+         },
+         kAnyType},
         {"thousands of colours",
-         [](int x, int y) { return static_cast<uint32_t>(x << 24 | y << 16 | (x ^ y) << 8 | 0xff); }},
+         [](int x, int y) { return static_cast<uint32_t>(x << 24 | y << 16 | (x ^ y) << 8 | 0xff); }, kRgbType},
     };
     for (const Case& c : cases) {
-        const Rgba p = filled(61, 37, c.colourAt);
-        const Rgba back = roundTrip(p);
+        const Rgba p = filled(161, 97, c.colourAt);
+        int colourType = 0;
+        const Rgba back = roundTrip(p, colourType);
+        if (c.colourType != kAnyType) EXPECT_EQ(colourType, c.colourType) << c.what;
         EXPECT_EQ(back.w, p.w) << c.what;
         EXPECT_EQ(back.h, p.h) << c.what;
         EXPECT_EQ(back.data, p.data) << c.what;
