@@ -61,7 +61,9 @@ TEST(PngShrinkTest, SmallestPngKeepsEveryPixel) {
         const Rgba p = filled(161, 97, c.colourAt);
         int colourType = 0;
         const Rgba back = roundTrip(p, colourType);
-        if (c.colourType != kAnyType) EXPECT_EQ(colourType, c.colourType) << c.what;
+        if (c.colourType != kAnyType) {
+            EXPECT_EQ(colourType, c.colourType) << c.what;
+        }
         EXPECT_EQ(back.w, p.w) << c.what;
         EXPECT_EQ(back.h, p.h) << c.what;
         EXPECT_EQ(back.data, p.data) << c.what;
