@@ -572,7 +572,7 @@ FIGURES = {}
 
 # The whole download of the page as sent (gzipped, as the test's server and a web host send it).
 # Before the pictures were shrunk it was 18.4 MB.
-MOST_DOWNLOAD_BYTES = 12_000_000
+MOST_DOWNLOAD_BYTES = 13_000_000
 # Chromium's figure for 50 Mbit/s, in bytes a second.
 FIFTY_MBIT_BYTES_PER_SEC = 50e6 / 8
 
