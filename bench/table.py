@@ -163,6 +163,35 @@ def soak(tmp):
         "", growth < 1)
 
 
+# The page's rows: (figure in the --figures JSON, what the row says, unit divisor, unit, goal, anchor).
+PAGE_ROWS = (
+    ("download bytes, loopback", "page: the whole download as sent, gzipped", 1e6, "MB", 6.0,
+     "18.4 MB before the pictures were shrunk"),
+    ("first frame ms, loopback", "page: first frame on the loopback", 1000.0, "s", 0.5, "a page's first paint: 1 s"),
+    ("first frame ms, 50 Mbit/s", "page: first frame at 50 Mbit/s", 1000.0, "s", 1.5, "3.8 s before the pictures were shrunk"),
+    ("heap bytes after styling", "page: wasm heap after the six styling scenes", 2**20, "MB", 64.0,
+     "159 MB before (the same scenes)"),
+    ("p99 frame interval ms, title", "page: p99 frame interval, title", 1.0, "ms", 17.7, "60 Hz: 16.7 ms"),
+    ("p99 frame interval ms, makeup studio", "page: p99 frame interval, makeup studio", 1.0, "ms", 17.7,
+     "60 Hz: 16.7 ms"),
+    ("p99 frame interval ms, kitchen", "page: p99 frame interval, kitchen", 1.0, "ms", 17.7, "60 Hz: 16.7 ms"),
+)
+
+
+def page(tmp):
+    """The web build in headless Chromium (tests/web/browser_test.py --figures), when build-web/ is there."""
+    if not (ROOT / "build-web" / "vernolia.data").exists() or not shutil.which("chromium"):
+        print("bench: no build-web/ (make web) or no chromium; the page rows are skipped", file=sys.stderr)
+        return
+    out = tmp / "page.json"
+    subprocess.run(["/usr/bin/python3", str(ROOT / "tests" / "web" / "browser_test.py"), "--figures", "--seconds", "10",
+                    "--json", str(out)], check=True, stdout=subprocess.DEVNULL)
+    figures = json.loads(out.read_text())
+    for key, figure, divisor, unit, goal, anchor in PAGE_ROWS:
+        value = figures[key] / divisor
+        row(figure, "%.2f %s" % (value, unit), "≤ %g %s" % (goal, unit), anchor, value <= goal)
+
+
 def print_table():
     head = ("figure", "measured", "goal", "anchor", "met")
     widths = [max(len(r[i]) for r in rows + [head]) for i in range(5)]
@@ -197,6 +226,7 @@ def main():
         per_scene(window_prefix())
         playthrough(tmp)
         soak(tmp)
+        page(tmp)
     print_table()
 
 

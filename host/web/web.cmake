@@ -1,8 +1,9 @@
 # The web page's program: build-web/vernolia.js, .wasm and .data beside the page (index.html and
-# page.js). The resources the native build generated are packed into the .data file, with the
+# page.js). The resources the native build generated, their pictures shrunk for the download
+# (shrink-pictures, the native build's web-pictures), are packed into the .data file, with the
 # text fallback font at the path the engine looks for it.
-set(VERNOLIA_NATIVE_RESOURCES "${PROJECT_SOURCE_DIR}/build/resources" CACHE PATH
-    "The resources the native build generated")
+set(VERNOLIA_NATIVE_RESOURCES "${PROJECT_SOURCE_DIR}/build/web-resources" CACHE PATH
+    "The resources the native build generated and shrank for the page")
 set(VERNOLIA_FALLBACK_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
 # The generator's output, without the build files that share its folder, copied to one place for
@@ -11,7 +12,7 @@ file(GLOB VERNOLIA_WEB_RESOURCES CONFIGURE_DEPENDS
      ${VERNOLIA_NATIVE_RESOURCES}/*.png ${VERNOLIA_NATIVE_RESOURCES}/*.jpg ${VERNOLIA_NATIVE_RESOURCES}/*.mp3
      ${VERNOLIA_NATIVE_RESOURCES}/*.plist ${VERNOLIA_NATIVE_RESOURCES}/*.ttf)
 if(NOT VERNOLIA_WEB_RESOURCES)
-  message(FATAL_ERROR "no resources in ${VERNOLIA_NATIVE_RESOURCES}: generate them natively first (make web does)")
+  message(FATAL_ERROR "no resources in ${VERNOLIA_NATIVE_RESOURCES}: generate and shrink them natively first (make web does)")
 endif()
 set(VERNOLIA_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 add_custom_command(OUTPUT ${VERNOLIA_WEB_PACK}/.copied

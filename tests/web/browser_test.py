@@ -8,8 +8,12 @@ answer; the window minimised and restored sends the game to the background and b
 reload the stored progress is still there and the video locks are closed again; sharing from the
 title is a browser download under the desktop's file name; a damaged stored file is set aside; a
 touch-screen finger is the one finger; Escape is Back; a play recorded with ?record and saved by
-window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene. With --figures it prints the load time and
-the frame times of the title, the makeup studio and the kitchen instead.
+window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene; and
+the checks of the page as a web game (one game per browser, saves that never silently fail, the
+page's shape and pixels, an installable page, a small download). With --figures it prints the load
+time, the download and first frame on the loopback and at 50 Mbit/s, the heap after the styling
+scenes and the frame times of the title, the makeup studio and the kitchen instead (--json FILE
+keeps them).
 
 Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/setup-web).
 """
@@ -17,6 +21,7 @@ Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/s
 import argparse
 import base64
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -162,7 +167,28 @@ class Server:
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
+    """Serves files gzipped to a browser that takes it, as a web host would."""
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+    gzipped = {}  # path -> (modification time, gzipped bytes)
+    lock = threading.Lock()
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            return super().do_GET()
+        mtime = os.path.getmtime(path)
+        with self.lock:
+            cached = self.gzipped.get(path)
+            if not cached or cached[0] != mtime:
+                with open(path, "rb") as f:
+                    cached = self.gzipped[path] = (mtime, gzip.compress(f.read(), 6))
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(cached[1])))
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        self.wfile.write(cached[1])
 
     def log_message(self, *args):
         pass
@@ -643,6 +669,87 @@ def automation_contract(page):
     check(any(e["kind"] == "scene" for e in events), "the log holds the scene changes")
 
 
+# What --figures measured, by name, for --json (bench/table.py reads it).
+FIGURES = {}
+
+# The whole download of the page as sent (gzipped, as the test's server and a web host send it).
+# Before the pictures were shrunk it was 18.4 MB.
+MOST_DOWNLOAD_BYTES = 13_000_000
+# Chromium's figure for 50 Mbit/s, in bytes a second.
+FIFTY_MBIT_BYTES_PER_SEC = 50e6 / 8
+
+
+def downloaded_bytes(page):
+    """What the page's load took over the network, headers included (bytes)."""
+    return page.js("performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+                   ".reduce((sum, e) => sum + e.transferSize, 0)")
+
+
+def download_is_small(page, url):
+    page.call("Network.enable")
+    page.call("Network.setCacheDisabled", cacheDisabled=True)
+    try:
+        page.open(url)
+        page.wait_for("window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
+        sent = downloaded_bytes(page)
+    finally:
+        page.call("Network.setCacheDisabled", cacheDisabled=False)
+    check(0 < sent <= MOST_DOWNLOAD_BYTES, f"the page downloads {sent / 1e6:.1f} MB, at most {MOST_DOWNLOAD_BYTES / 1e6:g} MB")
+
+
+def load_figures(page, base):
+    """The download and the first frame, on the loopback and at 50 Mbit/s, nothing cached."""
+    page.call("Network.enable")
+    page.call("Network.setCacheDisabled", cacheDisabled=True)
+    for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
+        page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=throughput,
+                  uploadThroughput=throughput)
+        page.call("Page.navigate", url=base)
+        page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
+        first_ms = page.js("window.vernolia.firstFrameMs")
+        sent = downloaded_bytes(page)
+        FIGURES[f"download bytes, {name}"] = sent
+        FIGURES[f"first frame ms, {name}"] = first_ms
+        print(f"load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms after navigation began")
+    page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+              uploadThroughput=-1)
+    page.call("Network.setCacheDisabled", cacheDisabled=False)
+
+
+def play_lines(page, lines):
+    """Script lines on the page's own clock: each `wait S` waits S seconds of real time."""
+    pending = []
+    for line in lines:
+        line = line.strip()
+        if not line or line.startswith("#") or line.startswith("stats"):
+            continue
+        if line.startswith("wait "):
+            if pending:
+                page.run("\n".join(pending))
+                pending = []
+            time.sleep(float(line.split()[1]))
+        else:
+            pending.append(line)
+    if pending:
+        page.run("\n".join(pending))
+
+
+# The play-through's lines up to the end of the styling scenes (makeup, dress-up, garland,
+# ornaments, groom and photo shoot with its contest).
+STYLING_END = "# the stage's menu button"
+
+
+def heap_after_styling(page, url):
+    page.open(url)
+    page.wait_running("MainScreen")
+    with open(os.path.join(ROOT, "bench", "playthrough.txt")) as f:
+        lines = f.read().split(STYLING_END)[0].splitlines()
+    play_lines(page, lines)
+    FIGURES["heap bytes after styling"] = page.js("Module.HEAP8.length")
+    print(f"heap after the six styling scenes: {page.js('Module.HEAP8.length') / 2**20:.0f} MB"
+          f" (running {page.dump()['running']})")
+
+
 def figures(page, base, seconds):
     """Load time and frame times: the title as a player opens the page, then the makeup studio and
     the kitchen."""
@@ -656,6 +763,8 @@ def figures(page, base, seconds):
     print(f"load: program running {ready_ms:.0f} ms, first frame drawn {first_ms:.0f} ms,"
           f" title screen up {title_ms:.0f} ms after navigation began")
     report_frames(page, "title", seconds)
+    load_figures(page, base)
+    heap_after_styling(page, base + "?automation&seed=7")
     play_through(page, base + "?automation&seed=7")
     report_frames(page, "makeup studio", seconds)
     to_kitchen(page, base + "?automation&seed=7")
@@ -791,8 +900,10 @@ def report_frames(page, name, seconds):
     time.sleep(seconds)
     r = page.js("window.vernolia.recordFrames(false)")
     work, gaps = sorted(r["workMs"]), sorted(r["gapMs"])
+    FIGURES[f"p99 frame interval ms, {name}"] = gaps[int(0.99 * len(gaps))]
     print(f"{name}: {len(work)} frames in {seconds:g} s; work per frame median {statistics.median(work):.2f} ms,"
-          f" 95th percentile {work[int(0.95 * len(work))]:.2f} ms; frame interval median {statistics.median(gaps):.2f} ms")
+          f" 95th percentile {work[int(0.95 * len(work))]:.2f} ms; frame interval median {statistics.median(gaps):.2f} ms,"
+          f" 99th percentile {gaps[int(0.99 * len(gaps))]:.2f} ms")
 
 
 def main():
@@ -800,6 +911,7 @@ def main():
     ap.add_argument("--dir", default=os.path.join(ROOT, "build-web"))
     ap.add_argument("--figures", action="store_true", help="print load and frame figures")
     ap.add_argument("--seconds", type=float, default=10.0)
+    ap.add_argument("--json", help="with --figures: also write the figures to this file as JSON")
     args = ap.parse_args()
     check_build(args.dir)
     server = Server(args.dir)
@@ -811,11 +923,15 @@ def main():
         base = f"http://127.0.0.1:{server.port}/index.html"
         if args.figures:
             figures(page, base, args.seconds)
+            if args.json:
+                with open(args.json, "w") as f:
+                    json.dump(FIGURES, f)
             return 0
         url = base + "?automation&seed=7"
         origin = f"http://127.0.0.1:{server.port}"
         pages = {"page": page}
-        for name, step in (("play-through", lambda p: play_through(p, url)),
+        for name, step in (("download-is-small", lambda p: download_is_small(p, url)),
+                           ("play-through", lambda p: play_through(p, url)),
                            ("automation-contract", automation_contract),
                            ("online-is-connectivity", online_is_connectivity),
                            ("hidden-is-background", hidden_is_background),
