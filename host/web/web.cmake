@@ -2,17 +2,17 @@
 # page.js). The resources the native build generated, their pictures shrunk for the download
 # (shrink-pictures, the native build's web-pictures), are packed into the .data file, with the
 # text fallback font at the path the engine looks for it.
-set(VERNOLIA_NATIVE_RESOURCES "${PROJECT_SOURCE_DIR}/build/web-resources" CACHE PATH
+set(VERNOLIA_WEB_SOURCE_RESOURCES "${PROJECT_SOURCE_DIR}/build/web-resources" CACHE PATH
     "The resources the native build generated and shrank for the page")
 set(VERNOLIA_FALLBACK_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
 # The generator's output, without the build files that share its folder, copied to one place for
 # packing (the list is read again when the folder changes).
 file(GLOB VERNOLIA_WEB_RESOURCES CONFIGURE_DEPENDS
-     ${VERNOLIA_NATIVE_RESOURCES}/*.png ${VERNOLIA_NATIVE_RESOURCES}/*.jpg ${VERNOLIA_NATIVE_RESOURCES}/*.mp3
-     ${VERNOLIA_NATIVE_RESOURCES}/*.plist ${VERNOLIA_NATIVE_RESOURCES}/*.ttf)
+     ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.png ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.jpg ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.mp3
+     ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.plist ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.ttf)
 if(NOT VERNOLIA_WEB_RESOURCES)
-  message(FATAL_ERROR "no resources in ${VERNOLIA_NATIVE_RESOURCES}: generate and shrink them natively first (make web does)")
+  message(FATAL_ERROR "no resources in ${VERNOLIA_WEB_SOURCE_RESOURCES}: generate and shrink them natively first (make web does)")
 endif()
 set(VERNOLIA_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 add_custom_command(OUTPUT ${VERNOLIA_WEB_PACK}/.copied
@@ -55,7 +55,7 @@ target_compile_options(vernolia-web PRIVATE -Wno-dollar-in-identifier-extension)
 foreach(page index.html page.js manifest.webmanifest)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/${page} ${CMAKE_BINARY_DIR}/${page} COPYONLY)
 endforeach()
-set(VERNOLIA_WEB_ICONS ${VERNOLIA_NATIVE_RESOURCES}/WebIcon-192.png ${VERNOLIA_NATIVE_RESOURCES}/WebIcon-512.png)
+set(VERNOLIA_WEB_ICONS ${VERNOLIA_WEB_SOURCE_RESOURCES}/WebIcon-192.png ${VERNOLIA_WEB_SOURCE_RESOURCES}/WebIcon-512.png)
 set(VERNOLIA_WEB_FILES ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/page.js ${CMAKE_BINARY_DIR}/vernolia.js
     ${CMAKE_BINARY_DIR}/vernolia.wasm ${CMAKE_BINARY_DIR}/vernolia.data)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
