@@ -20,6 +20,7 @@ Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/s
 
 import argparse
 import base64
+import contextlib
 import functools
 import gzip
 import http.server
@@ -249,6 +250,23 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+def emulate_network(page, offline=False, bytes_per_sec=-1):
+    """The page's network as Chromium emulates it: offline, or throttled (-1: as it is)."""
+    page.call("Network.emulateNetworkConditions", offline=offline, latency=0, downloadThroughput=bytes_per_sec,
+              uploadThroughput=bytes_per_sec)
+
+
+@contextlib.contextmanager
+def network_offline(page):
+    """The network gone for the page while the block runs, back afterwards whatever happens."""
+    page.call("Network.enable")
+    emulate_network(page, offline=True)
+    try:
+        yield
+    finally:
+        emulate_network(page)
+
+
 def check(cond, message):
     if not cond:
         raise Failure(message)
@@ -261,6 +279,15 @@ MAP_MAKEUP = (100, 544)
 MAKEUP_LEVEL = (500, 590)
 PANEL_TOOL = (243, 214)
 PANEL_ITEM = (84, 400)
+
+
+def title_to_map(page):
+    """From the title, once its entrance is over, Play to the activity map, once its own is."""
+    page.wait_running("MainScreen")
+    time.sleep(2)  # the title's entrance
+    page.tap(*PLAY)
+    page.wait_running("LevelScreen")
+    time.sleep(3)  # the map's entrance
 
 
 def play_through(page, url):
@@ -347,19 +374,13 @@ def online_is_connectivity(page):
         return sum(1 for e in page.log_events("host") if e["method"] == "ShowRewardedVideo")
     page.wait_running("MakeupView")
     boxes_before, videos_before, pops = len(boxes()), videos(), count_scene(page, "LoadingVideo", "pop")
-    page.call("Network.enable")
-    try:
-        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
-                  uploadThroughput=-1)
+    with network_offline(page):
         check(page.js("navigator.onLine") is False, "the emulated network is offline")
         page.tap(*LOCKED_ITEM)
         page.wait_until("the offline message", lambda: len(boxes()) == boxes_before + 1)
         check("NO INTERNET" in boxes()[-1], f"offline, the lock says so: {boxes()[-1]!r}")
         page.wait_until("the video screen's return", lambda: count_scene(page, "LoadingVideo", "pop") == pops + 1)
         check(videos() == videos_before, "offline, no video plays")
-    finally:
-        page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
-                  uploadThroughput=-1)
     check(page.js("navigator.onLine") is True, "the emulated network is online again")
     page.wait_running("MakeupView")
     page.tap(*LOCKED_ITEM)
@@ -637,15 +658,9 @@ def installable(page, base, url):
     kept = page.js("Promise.race([navigator.serviceWorker.ready.then(() => true),"
                    " new Promise(r => setTimeout(() => r(false), 20000))])", await_promise=True)
     check(kept, "a service worker keeps the game's files")
-    page.call("Network.enable")
-    try:
-        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
-                  uploadThroughput=-1)
+    with network_offline(page):
         page.open(url)
         page.wait_running("MainScreen")
-    finally:
-        page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
-                  uploadThroughput=-1)
 
 
 def touch_is_the_finger(page):
@@ -702,8 +717,7 @@ def load_figures(page, base):
     page.call("Network.enable")
     page.call("Network.setCacheDisabled", cacheDisabled=True)
     for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
-        page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=throughput,
-                  uploadThroughput=throughput)
+        emulate_network(page, bytes_per_sec=throughput)
         page.call("Page.navigate", url=base)
         page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
         first_ms = page.js("window.vernolia.firstFrameMs")
@@ -711,8 +725,7 @@ def load_figures(page, base):
         FIGURES[f"download bytes, {name}"] = sent
         FIGURES[f"first frame ms, {name}"] = first_ms
         print(f"load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms after navigation began")
-    page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
-              uploadThroughput=-1)
+    emulate_network(page)
     page.call("Network.setCacheDisabled", cacheDisabled=False)
 
 
@@ -784,11 +797,7 @@ def to_kitchen(page, url):
     page.run("\n".join(["set isRateNever bool true"] + [f"set isDemoPlay_{n} bool true" for n in range(5)]))
     page.js("window.vernolia.synced()", await_promise=True)
     page.open(url)
-    page.wait_running("MainScreen")
-    time.sleep(2)  # the title's entrance
-    page.tap(*PLAY)
-    page.wait_running("LevelScreen")
-    time.sleep(3)  # the map's entrance
+    title_to_map(page)
     page.tap(*MAP_COOKING)
     time.sleep(1.2)
     page.tap(*COOKING_PLAY)
@@ -862,11 +871,7 @@ def page_recording_replays_natively(page, base, folder):
     page.run("set isRateNever bool true")  # the title of the next visit offers no rating
     page.js("window.vernolia.synced()", await_promise=True)
     page.open(base + "?automation&record")
-    page.wait_running("MainScreen")
-    time.sleep(2)  # the title's entrance
-    page.tap(*PLAY)
-    page.wait_running("LevelScreen")
-    time.sleep(3)  # the map's entrance
+    title_to_map(page)
     page.tap(*MAP_MAKEUP)
     time.sleep(1.5)
     page.tap(*MAKEUP_LEVEL)
