@@ -130,16 +130,58 @@
   // A flush that comes while a write is under way is written once that one ends, so the last
   // flush always reaches IndexedDB. A failed write reopens the database and tries again, later
   // and later, until one works; the game tells the player meanwhile.
-  const save = { syncing: false, again: false, waiting: [], failures: 0, timer: 0, lastMs: 0 };
+  // `written` holds the files' times as the last write left them in IndexedDB, so a save compares
+  // against it and writes what changed. Reading them back from the database instead walks an index
+  // whose every overwrite leaves a trace: that read grew from 0.5 ms to 19 ms over 3,000 saves.
+  // The first write of a session, and the first after a failure, compares with the database.
+  const save = { syncing: false, again: false, waiting: [], failures: 0, timer: 0, lastMs: 0, written: null };
 
   function idbfs() { return Module.FS.filesystems.IDBFS; }
+
+  // Writes the save folder's changes into IndexedDB; done(err) when it has them or has failed.
+  function writeChanges(done) {
+    const fsys = idbfs();
+    const mount = Module.FS.lookupPath(SAVE_DIR).node.mount;
+    const lookedMs = Date.now();
+    fsys.getLocalSet(mount, function (err, local) {
+      if (err) return done(err);
+      const written = function (err) {
+        // A file changed again within the millisecond it was looked at keeps its time: it is
+        // written once more next time.
+        save.written = null;
+        if (!err) {
+          save.written = {};
+          Object.keys(local.entries).forEach(function (path) {
+            const at = local.entries[path].timestamp;
+            save.written[path] = { timestamp: at.getTime() < lookedMs ? at : new Date(0) };
+          });
+        }
+        done(err);
+      };
+      const reconcile = function (err, remote) {
+        if (err) return written(err);
+        try {
+          fsys.reconcile(local, remote, written);
+        } catch (e) {
+          written(e);  // a connection the browser has closed
+        }
+      };
+      if (!save.written) {
+        fsys.getRemoteSet(mount, reconcile);
+      } else {
+        fsys.getDB(SAVE_DIR, function (err, db) {
+          reconcile(err, err ? null : { type: 'remote', db: db, entries: save.written });
+        });
+      }
+    });
+  }
 
   function sync() {
     if (save.syncing) { save.again = true; return; }
     if (save.timer) { clearTimeout(save.timer); save.timer = 0; }
     save.syncing = true;
     const began = performance.now();
-    Module.FS.syncfs(false, function (err) {
+    writeChanges(function (err) {
       save.syncing = false;
       if (err) {
         saveFailed(err);

@@ -496,6 +496,28 @@ def saves_stay_small(page):
     check(sizes.get("/save/settings.sqlite-wal", 0) == 0, f"the log is empty in IndexedDB: {sizes}")
     check(not any(k.endswith(".png") for k in sizes), f"no picture stays in IndexedDB: {sizes}")
     check(total < 128 * 1024, f"300 saves leave {total} bytes in IndexedDB: {sizes}")
+    # A save compares with what the page last wrote, not with a read of the database, whose index
+    # slows with every overwrite; and saves a fraction of a millisecond apart all arrive.
+    reads = page.js("""(async () => {
+        let reads = 0;
+        const open = IDBIndex.prototype.openKeyCursor;
+        IDBIndex.prototype.openKeyCursor = function () { reads += 1; return open.apply(this, arguments); };
+        try {
+            for (let i = 1000; i < 1200; i++) {
+                window.vernolia.run('set saveCount int ' + i);
+                if (i % 2) await window.vernolia.synced();
+            }
+            await window.vernolia.synced();
+        } finally {
+            IDBIndex.prototype.openKeyCursor = open;
+        }
+        return reads;
+    })()""", await_promise=True)
+    check(reads == 0, f"100 saves read the database's index {reads} times")
+    page.open(page.js("location.href"))
+    page.wait_running("MainScreen")
+    kept = page.settings().get("saveCount")
+    check(kept == 1199, f"the last of quick saves is kept: saveCount is {kept}, not 1199")
 
 
 def cleared_storage_keeps_saving(page, origin, url):
