@@ -23,6 +23,7 @@
   // layout, a wide one the landscape design), or the shape ?window= asks for. Later the view keeps
   // that shape, letterboxed into the page as it is resized or turned.
   const launch = pageLaunch();
+  const automation = new URLSearchParams(location.search).has('automation');
 
   // ?seed=7&offline → --seed 7 --offline; ?automation stays the page's own flag, as is ?record
   // (the play is recorded; window.vernolia.report saves it).
@@ -279,6 +280,32 @@
   addEventListener('online', function () { if (Module._vernolia_online) Module._vernolia_online(1); });
   addEventListener('offline', function () { if (Module._vernolia_online) Module._vernolia_online(0); });
 
+  // ---- what the game's mixer hands the browser (automation only)
+
+  // Runs SDL's own audio handler for `seconds` of sound at once, into buffers shaped as the audio
+  // node's, and returns their first channel as base64 of 32-bit floats: the very samples the node
+  // would play next, made faster than they play (the mixer only fills buffers, whenever asked).
+  function captureAudio(seconds) {
+    const audio = Module.SDL2 && Module.SDL2.audio;
+    const played = audio && audio.currentOutputBuffer;
+    if (!played) throw new Error('the game\'s audio has not played yet');
+    const size = played.length;
+    const channels = [];
+    for (let c = 0; c < played.numberOfChannels; ++c) channels.push(new Float32Array(size));
+    const into = { numberOfChannels: channels.length, length: size, getChannelData: function (c) { return channels[c]; } };
+    const blocks = Math.ceil(seconds * Module.SDL2.audioContext.sampleRate / size);
+    const first = new Float32Array(blocks * size);
+    for (let b = 0; b < blocks; ++b) {
+      audio.scriptProcessorNode.onaudioprocess({ outputBuffer: into });
+      first.set(channels[0], b * size);
+    }
+    audio.currentOutputBuffer = played;
+    const bytes = new Uint8Array(first.buffer);
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    return btoa(text);
+  }
+
   // Carries text into the program through its heap (never its small stack) and back.
   function callWithText(fn, text) {
     const size = Module.lengthBytesUTF8(text) + 1;
@@ -340,6 +367,11 @@
     downloads: downloads,
     // When the first frame was drawn, page milliseconds (0 until then).
     firstFrameMs: 0,
+    // With ?automation: the game's next `seconds` of sound as its mixer makes it, {rateHz, samples}
+    // (base64 of the first channel's 32-bit floats); see captureAudio.
+    audio: automation ? function (seconds) {
+      return { rateHz: Module.SDL2.audioContext.sampleRate, samples: captureAudio(seconds) };
+    } : undefined,
     // Starts recording frame figures; stopping returns them ({workMs: [...], gapMs: [...]}).
     recordFrames: function (on) {
       frames.on = on;

@@ -19,12 +19,15 @@ Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/s
 """
 
 import argparse
+import array
 import base64
+import cmath
 import contextlib
 import functools
 import gzip
 import http.server
 import json
+import math
 import os
 import re
 import shutil
@@ -684,6 +687,137 @@ def automation_contract(page):
     check(any(e["kind"] == "scene" for e in events), "the log holds the scene changes")
 
 
+# ---- the sounds as the page's mixer plays them
+
+MUSIC_LOOPS = ("MainScreen.mp3", "CompetitionBGMusic.mp3")
+MUSIC_LOOP_SEC = 24.0        # each music track's length: one pass of its loop
+EFFECT_SEC = 1.2             # how much of each effect is heard
+MOST_LEAD_MS = 5.0           # an effect sounds this soon after the call at the latest
+SOUNDING = 10 ** (-40 / 20)  # an effect sounds from this level on (-40 dBFS)
+NEAR_SILENCE = 10 ** (-60 / 20)  # music this quiet for MOST_QUIET_MS is a gap (-60 dBFS)
+MOST_QUIET_MS = 1.0
+JOIN_REACH_MS = 20.0         # how far around a join a click is looked for
+EFFECT_LOUDNESS_DB = -14.0   # the effects' mastered loudness, give or take EFFECT_LOUDNESS_REACH_DB
+EFFECT_LOUDNESS_REACH_DB = 3.0
+# The kitchen's cues, which must not sound alike.
+KITCHEN_CUES = (("cooked", "food red.mp3"), ("burning", "L18_food burn.mp3"), ("served", "Sparkle105.mp3"))
+MOST_CUE_LIKENESS = 0.5
+
+
+def heard(page, lines, seconds):
+    """The first channel of what the mixer hands the browser over the `seconds` after the lines run
+    (nothing else runs in between): (rate in Hz, samples)."""
+    r = page.js(f"(() => {{ window.vernolia.run({json.dumps(lines)});"
+                f" return window.vernolia.audio({seconds}); }})()")
+    samples = array.array("f")
+    samples.frombytes(base64.b64decode(r["samples"]))
+    return r["rateHz"], samples
+
+
+def leading_silence_ms(samples, rate):
+    at = next((i for i, v in enumerate(samples) if abs(v) >= SOUNDING), len(samples))
+    return 1000.0 * at / rate
+
+
+def momentary_loudness_db(samples, rate):
+    """The loudest 100 ms, as the effects are mastered: RMS in dBFS."""
+    window, hop = rate // 10, rate // 100
+    squares = [v * v for v in samples]
+    total = sum(squares[:window])
+    best = total
+    for at in range(hop, len(squares) - window + 1, hop):
+        total += sum(squares[at - hop + window:at + window]) - sum(squares[at - hop:at])
+        best = max(best, total)
+    return 10 * math.log10(max(best / window, 1e-18))
+
+
+def fft(x):
+    n = len(x)
+    if n == 1:
+        return x
+    even, odd = fft(x[0::2]), fft(x[1::2])
+    turn = [cmath.exp(-2j * math.pi * k / n) * odd[k] for k in range(n // 2)]
+    return [even[k] + turn[k] for k in range(n // 2)] + [even[k] - turn[k] for k in range(n // 2)]
+
+
+def band_shares(samples, rate):
+    """The share of the first second's energy in each half-octave band from 125 Hz up."""
+    frame, bands = 2048, [0.0] * 14
+    hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (frame - 1)) for i in range(frame)]
+    for at in range(0, min(len(samples), rate) - frame + 1, frame // 2):
+        spectrum = fft([samples[at + i] * hann[i] for i in range(frame)])
+        for k in range(1, frame // 2):
+            band = math.floor(2 * math.log2(k * rate / frame / 125.0))
+            if 0 <= band < len(bands):
+                bands[band] += abs(spectrum[k]) ** 2
+    total = max(sum(bands), 1e-12)
+    return [b / total for b in bands]
+
+
+def likeness(a, b):
+    return sum(x * y for x, y in zip(a, b)) / math.sqrt(max(sum(x * x for x in a) * sum(y * y for y in b), 1e-24))
+
+
+def longest_quiet_run(samples, start):
+    longest = run = 0
+    for v in samples[start:]:
+        run = run + 1 if abs(v) < NEAR_SILENCE else 0
+        longest = max(longest, run)
+    return longest
+
+
+def largest_step(samples, start, end):
+    return max(abs(samples[i] - samples[i - 1]) for i in range(max(start, 1), min(end, len(samples))))
+
+
+def effects_start_at_once(page, url):
+    """Every effect the page's mixer plays sounds from the first buffer after the call on, at one
+    loudness, and the kitchen's cooked, burning and served cues are told apart."""
+    page.open(url)
+    page.wait_running("MainScreen")
+    names = sorted(n for n in page.js("Module.FS.readdir('/resources')") if n.endswith(".mp3") and n not in MUSIC_LOOPS)
+    check(len(names) > 20, f"the page holds the effects: {names}")
+    late, loudness, shares = [], {}, {}
+    for name in names:
+        rate, samples = heard(page, f"sound stop\nsound effect {name}", EFFECT_SEC)
+        lead = leading_silence_ms(samples, rate)
+        loudness[name] = momentary_loudness_db(samples, rate)
+        if lead >= MOST_LEAD_MS:
+            late.append(f"{name} {lead:.1f} ms")
+        if name in dict((f, w) for w, f in KITCHEN_CUES):
+            shares[name] = band_shares(samples, rate)
+        print(f"web: {name:30} lead {lead:5.1f} ms, loudness {loudness[name]:6.1f} dBFS", flush=True)
+    page.run("sound stop")
+    spread = max(loudness.values()) - min(loudness.values())
+    print(f"web: effects' loudness spread {spread:.1f} dB", flush=True)
+    check(not late, f"effects start late in the page: {', '.join(late)}")
+    off = [f"{n} {db:.1f}" for n, db in loudness.items() if abs(db - EFFECT_LOUDNESS_DB) > EFFECT_LOUDNESS_REACH_DB]
+    check(not off, f"effects away from {EFFECT_LOUDNESS_DB} dBFS by more than {EFFECT_LOUDNESS_REACH_DB} dB: {off}")
+    for i, (what, name) in enumerate(KITCHEN_CUES):
+        for other, other_name in KITCHEN_CUES[i + 1:]:
+            alike = likeness(shares[name], shares[other_name])
+            print(f"web: {what} and {other}: likeness {alike:.3f}", flush=True)
+            check(alike < MOST_CUE_LIKENESS, f"the {what} cue sounds like the {other} cue ({alike:.3f})")
+
+
+def music_loops_seamlessly(page):
+    """Each music track, looped by the page's mixer through two joins, plays on with no run of
+    near-silence and, at each join, no step larger than the music's own largest."""
+    for name in MUSIC_LOOPS:
+        rate, samples = heard(page, f"sound stop\nsound music {name}", 2 * MUSIC_LOOP_SEC + 1.5)
+        page.run("sound stop")
+        onset = next((i for i, v in enumerate(samples) if abs(v) >= NEAR_SILENCE), len(samples))
+        quiet_ms = 1000.0 * longest_quiet_run(samples, onset) / rate
+        reach = int(JOIN_REACH_MS * rate / 1000)
+        joins = [onset + round(k * MUSIC_LOOP_SEC * rate) for k in (1, 2)]
+        at_joins = max(largest_step(samples, j - reach, j + reach) for j in joins)
+        elsewhere = max(largest_step(samples, onset, joins[0] - reach), largest_step(samples, joins[0] + reach, joins[1] - reach))
+        print(f"web: {name}: onset {1000.0 * onset / rate:.1f} ms, longest near-silence {quiet_ms:.1f} ms,"
+              f" largest step at the joins {at_joins:.4f}, elsewhere {elsewhere:.4f}", flush=True)
+        check(quiet_ms < MOST_QUIET_MS, f"{name} falls silent for {quiet_ms:.1f} ms in its loop")
+        check(at_joins <= elsewhere, f"{name} clicks at its join: a step of {at_joins:.4f}, the music's largest {elsewhere:.4f}")
+
+
 # What --figures measured, by name, for --json (bench/table.py reads it).
 FIGURES = {}
 
@@ -917,6 +1051,7 @@ def main():
     ap.add_argument("--figures", action="store_true", help="print load and frame figures")
     ap.add_argument("--seconds", type=float, default=10.0)
     ap.add_argument("--json", help="with --figures: also write the figures to this file as JSON")
+    ap.add_argument("--only", action="append", help="run only this check (again for more)")
     args = ap.parse_args()
     check_build(args.dir)
     server = Server(args.dir)
@@ -955,7 +1090,11 @@ def main():
                            ("page-recording-replays-natively",
                             lambda p: page_recording_replays_natively(p, base, downloads)),
                            ("drag-keeps-the-clock", lambda p: drag_keeps_the_clock(p, url)),
+                           ("effects-start-at-once", lambda p: effects_start_at_once(p, url)),
+                           ("music-loops-seamlessly", music_loops_seamlessly),
                            ("screen-shapes", lambda p: screen_shapes(browser, args.dir))):
+            if args.only and name not in args.only:
+                continue
             try:
                 step(pages["page"])
                 passed += 1
