@@ -23,7 +23,6 @@
   // layout, a wide one the landscape design), or the shape ?window= asks for. Later the view keeps
   // that shape, letterboxed into the page as it is resized or turned.
   const launch = pageLaunch();
-  const automation = new URLSearchParams(location.search).has('automation');
 
   // ?seed=7&offline → --seed 7 --offline; ?automation stays the page's own flag, as is ?record
   // (the play is recorded; window.vernolia.report saves it).
@@ -280,7 +279,7 @@
   addEventListener('online', function () { if (Module._vernolia_online) Module._vernolia_online(1); });
   addEventListener('offline', function () { if (Module._vernolia_online) Module._vernolia_online(0); });
 
-  // ---- what the game's mixer hands the browser (automation only)
+  // ---- what the game's mixer hands the browser
 
   // Runs SDL's own audio handler for `seconds` of sound at once, into buffers shaped as the audio
   // node's, and returns their first channel as base64 of 32-bit floats: the very samples the node
@@ -367,11 +366,12 @@
     downloads: downloads,
     // When the first frame was drawn, page milliseconds (0 until then).
     firstFrameMs: 0,
-    // With ?automation: the game's next `seconds` of sound as its mixer makes it, {rateHz, samples}
-    // (base64 of the first channel's 32-bit floats); see captureAudio.
-    audio: automation ? function (seconds) {
-      return { rateHz: Module.SDL2.audioContext.sampleRate, samples: captureAudio(seconds) };
-    } : undefined,
+    // The game's next `seconds` of sound as its mixer makes it, {rateHz, samples} (base64 of the
+    // first channel's 32-bit floats), for the browser test; see captureAudio. Not with ?automation,
+    // whose game plays no sound.
+    audio: function (seconds) {
+      return { samples: captureAudio(seconds), rateHz: Module.SDL2.audioContext.sampleRate };
+    },
     // Starts recording frame figures; stopping returns them ({workMs: [...], gapMs: [...]}).
     recordFrames: function (on) {
       frames.on = on;

@@ -65,4 +65,24 @@ TEST_F(EngineTest, MixerBackendPlaysFoundSoundsAndSkipsMissingOnes) {
     std::filesystem::remove_all(dir);
 }
 
+// A file is known by its bytes, not its name: the page ships its ".mp3" music in another format.
+TEST_F(EngineTest, MixerBackendPlaysMusicWhoseNameSaysAnotherFormat) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vernolia-mixer-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    writeWav((dir / "tune.mp3").string(), 22050);
+    auto saved = TextureCache::get().searchPaths();
+    TextureCache::get().setSearchPaths({dir.string()});
+
+    auto backend = createMixerSoundBackend();
+    ASSERT_TRUE(backend);
+    backend->playMusic("tune.mp3", true);
+    backend->stopMusic();
+    backend.reset();
+
+    for (const auto& e : EventLog::get().events())
+        EXPECT_EQ(e.value("text", "").find("cannot play music"), std::string::npos) << e.dump();
+    TextureCache::get().setSearchPaths(saved);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

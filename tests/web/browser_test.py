@@ -696,7 +696,10 @@ MOST_LEAD_MS = 5.0           # an effect sounds this soon after the call at the 
 SOUNDING = 10 ** (-40 / 20)  # an effect sounds from this level on (-40 dBFS)
 NEAR_SILENCE = 10 ** (-60 / 20)  # music this quiet for MOST_QUIET_MS is a gap (-60 dBFS)
 MOST_QUIET_MS = 1.0
-JOIN_REACH_MS = 20.0         # how far around a join a click is looked for
+JOIN_NEAR_MS = 2.0           # a click is a step this close to a join ...
+JOIN_REACH_MS = 20.0         # ... larger than MOST_JOIN_STEP times the music's largest from there to here
+MOST_JOIN_STEP = 2.0
+LEAST_PASS_LIKENESS = 0.99   # each pass starts as the first did, a whole loop later
 EFFECT_LOUDNESS_DB = -14.0   # the effects' mastered loudness, give or take EFFECT_LOUDNESS_REACH_DB
 EFFECT_LOUDNESS_REACH_DB = 3.0
 # The kitchen's cues, which must not sound alike.
@@ -712,6 +715,13 @@ def heard(page, lines, seconds):
     samples = array.array("f")
     samples.frombytes(base64.b64decode(r["samples"]))
     return r["rateHz"], samples
+
+
+def open_with_sound(page, url):
+    """The page as a player's (with ?automation the game plays no sound), once its audio runs."""
+    page.open(url)
+    page.wait_running("MainScreen")
+    page.wait_for("Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer", PAGE_TIMEOUT_SEC)
 
 
 def leading_silence_ms(samples, rate):
@@ -767,55 +777,68 @@ def longest_quiet_run(samples, start):
 
 
 def largest_step(samples, start, end):
-    return max(abs(samples[i] - samples[i - 1]) for i in range(max(start, 1), min(end, len(samples))))
+    return max((abs(samples[i] - samples[i - 1]) for i in range(max(start, 1), min(end, len(samples)))), default=0.0)
 
 
 def effects_start_at_once(page, url):
     """Every effect the page's mixer plays sounds from the first buffer after the call on, at one
     loudness, and the kitchen's cooked, burning and served cues are told apart."""
-    page.open(url)
-    page.wait_running("MainScreen")
+    open_with_sound(page, url)
     names = sorted(n for n in page.js("Module.FS.readdir('/resources')") if n.endswith(".mp3") and n not in MUSIC_LOOPS)
     check(len(names) > 20, f"the page holds the effects: {names}")
-    late, loudness, shares = [], {}, {}
+    cues = dict((name, what) for what, name in KITCHEN_CUES)
+    problems, loudness, shares = [], {}, {}
     for name in names:
         rate, samples = heard(page, f"sound stop\nsound effect {name}", EFFECT_SEC)
-        lead = leading_silence_ms(samples, rate)
-        loudness[name] = momentary_loudness_db(samples, rate)
-        if lead >= MOST_LEAD_MS:
-            late.append(f"{name} {lead:.1f} ms")
-        if name in dict((f, w) for w, f in KITCHEN_CUES):
-            shares[name] = band_shares(samples, rate)
+        lead, loudness[name] = leading_silence_ms(samples, rate), momentary_loudness_db(samples, rate)
         print(f"web: {name:30} lead {lead:5.1f} ms, loudness {loudness[name]:6.1f} dBFS", flush=True)
+        if lead >= MOST_LEAD_MS:
+            problems.append(f"{name} starts {lead:.1f} ms late")
+        if abs(loudness[name] - EFFECT_LOUDNESS_DB) > EFFECT_LOUDNESS_REACH_DB:
+            problems.append(f"{name} is at {loudness[name]:.1f} dBFS, not {EFFECT_LOUDNESS_DB:g} ± {EFFECT_LOUDNESS_REACH_DB:g}")
+        if name in cues:
+            shares[cues[name]] = band_shares(samples, rate)
     page.run("sound stop")
-    spread = max(loudness.values()) - min(loudness.values())
-    print(f"web: effects' loudness spread {spread:.1f} dB", flush=True)
-    check(not late, f"effects start late in the page: {', '.join(late)}")
-    off = [f"{n} {db:.1f}" for n, db in loudness.items() if abs(db - EFFECT_LOUDNESS_DB) > EFFECT_LOUDNESS_REACH_DB]
-    check(not off, f"effects away from {EFFECT_LOUDNESS_DB} dBFS by more than {EFFECT_LOUDNESS_REACH_DB} dB: {off}")
-    for i, (what, name) in enumerate(KITCHEN_CUES):
-        for other, other_name in KITCHEN_CUES[i + 1:]:
-            alike = likeness(shares[name], shares[other_name])
-            print(f"web: {what} and {other}: likeness {alike:.3f}", flush=True)
-            check(alike < MOST_CUE_LIKENESS, f"the {what} cue sounds like the {other} cue ({alike:.3f})")
+    print(f"web: effects' loudness spread {max(loudness.values()) - min(loudness.values()):.1f} dB", flush=True)
+    for i, (what, _) in enumerate(KITCHEN_CUES):
+        for other, _ in KITCHEN_CUES[i + 1:]:
+            alike = likeness(shares[what], shares[other])
+            print(f"web: the {what} and {other} cues: likeness {alike:.3f}", flush=True)
+            if alike >= MOST_CUE_LIKENESS:
+                problems.append(f"the {what} cue sounds like the {other} cue ({alike:.3f})")
+    check(not problems, "; ".join(problems))
 
 
-def music_loops_seamlessly(page):
-    """Each music track, looped by the page's mixer through two joins, plays on with no run of
-    near-silence and, at each join, no step larger than the music's own largest."""
+def music_loops_seamlessly(page, url):
+    """Each music track, looped by the page's mixer through two joins, starts at once and plays on
+    with no run of near-silence; each pass starts a whole loop after the one before, and at each
+    join no sample steps further than the music does around it."""
+    open_with_sound(page, url)
+    problems = []
     for name in MUSIC_LOOPS:
         rate, samples = heard(page, f"sound stop\nsound music {name}", 2 * MUSIC_LOOP_SEC + 1.5)
         page.run("sound stop")
         onset = next((i for i, v in enumerate(samples) if abs(v) >= NEAR_SILENCE), len(samples))
-        quiet_ms = 1000.0 * longest_quiet_run(samples, onset) / rate
-        reach = int(JOIN_REACH_MS * rate / 1000)
-        joins = [onset + round(k * MUSIC_LOOP_SEC * rate) for k in (1, 2)]
-        at_joins = max(largest_step(samples, j - reach, j + reach) for j in joins)
-        elsewhere = max(largest_step(samples, onset, joins[0] - reach), largest_step(samples, joins[0] + reach, joins[1] - reach))
-        print(f"web: {name}: onset {1000.0 * onset / rate:.1f} ms, longest near-silence {quiet_ms:.1f} ms,"
-              f" largest step at the joins {at_joins:.4f}, elsewhere {elsewhere:.4f}", flush=True)
-        check(quiet_ms < MOST_QUIET_MS, f"{name} falls silent for {quiet_ms:.1f} ms in its loop")
-        check(at_joins <= elsewhere, f"{name} clicks at its join: a step of {at_joins:.4f}, the music's largest {elsewhere:.4f}")
+        onset_ms, quiet_ms = 1000.0 * onset / rate, 1000.0 * longest_quiet_run(samples, onset) / rate
+        near, reach = int(JOIN_NEAR_MS * rate / 1000), int(JOIN_REACH_MS * rate / 1000)
+        clicks, matches = [], []
+        for k in (1, 2):
+            join = onset + round(k * MUSIC_LOOP_SEC * rate)
+            around = max(largest_step(samples, join - reach, join - near), largest_step(samples, join + near, join + reach))
+            clicks.append(largest_step(samples, join - near, join + near) / max(around, 1e-9))
+            matches.append(likeness(samples[join:join + rate // 10], samples[onset:onset + rate // 10]))
+        print(f"web: {name}: onset {onset_ms:.1f} ms, longest near-silence {quiet_ms:.1f} ms,"
+              f" the largest step at each join {', '.join(f'{c:.2f}' for c in clicks)} times the music's around it,"
+              f" each pass's first 100 ms like the first's {', '.join(f'{m:.4f}' for m in matches)}", flush=True)
+        if onset_ms >= MOST_LEAD_MS:
+            problems.append(f"{name} starts {onset_ms:.1f} ms late")
+        if quiet_ms >= MOST_QUIET_MS:
+            problems.append(f"{name} falls silent for {quiet_ms:.1f} ms in its loop")
+        if min(matches) < LEAST_PASS_LIKENESS:
+            problems.append(f"{name}'s later passes do not start a whole loop after the first ({min(matches):.4f})")
+        if max(clicks) > MOST_JOIN_STEP:
+            problems.append(f"{name} clicks at its join: a step {max(clicks):.2f} times the music's around it")
+    check(not problems, "; ".join(problems))
 
 
 # What --figures measured, by name, for --json (bench/table.py reads it).
@@ -1090,8 +1113,8 @@ def main():
                            ("page-recording-replays-natively",
                             lambda p: page_recording_replays_natively(p, base, downloads)),
                            ("drag-keeps-the-clock", lambda p: drag_keeps_the_clock(p, url)),
-                           ("effects-start-at-once", lambda p: effects_start_at_once(p, url)),
-                           ("music-loops-seamlessly", music_loops_seamlessly),
+                           ("effects-start-at-once", lambda p: effects_start_at_once(p, base + "?seed=7")),
+                           ("music-loops-seamlessly", lambda p: music_loops_seamlessly(p, base + "?seed=7")),
                            ("screen-shapes", lambda p: screen_shapes(browser, args.dir))):
             if args.only and name not in args.only:
                 continue
