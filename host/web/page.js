@@ -14,6 +14,8 @@
   const MAX_RUN_CHARS = 1 << 20;
   // How long a failed save waits before it tries again, growing up to the last figure (ms).
   const RETRY_MS = [500, 1000, 2000, 4000, 8000];
+  // The most sound window.vernolia.audio makes at once (seconds).
+  const MAX_AUDIO_SEC = 120;
 
   // Flags of the program that take a value, and those a page cannot use.
   const VALUE_FLAGS = ['seed', 'window'];
@@ -288,10 +290,15 @@
     const audio = Module.SDL2 && Module.SDL2.audio;
     const played = audio && audio.currentOutputBuffer;
     if (!played) throw new Error('the game\'s audio has not played yet');
+    if (!(seconds >= 0 && seconds <= MAX_AUDIO_SEC)) throw new Error('seconds of sound: 0 to ' + MAX_AUDIO_SEC);
     const size = played.length;
     const channels = [];
     for (let c = 0; c < played.numberOfChannels; ++c) channels.push(new Float32Array(size));
-    const into = { numberOfChannels: channels.length, length: size, getChannelData: function (c) { return channels[c]; } };
+    const into = {
+      numberOfChannels: channels.length,
+      length: size,
+      getChannelData: function (c) { return channels[c]; },
+    };
     const blocks = Math.ceil(seconds * Module.SDL2.audioContext.sampleRate / size);
     const first = new Float32Array(blocks * size);
     for (let b = 0; b < blocks; ++b) {
@@ -301,7 +308,9 @@
     audio.currentOutputBuffer = played;
     const bytes = new Uint8Array(first.buffer);
     let text = '';
-    for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
     return btoa(text);
   }
 

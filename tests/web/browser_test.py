@@ -807,6 +807,13 @@ def effects_start_at_once(page, url):
             if alike >= MOST_CUE_LIKENESS:
                 problems.append(f"the {what} cue sounds like the {other} cue ({alike:.3f})")
     check(not problems, "; ".join(problems))
+    for bad in ("-1", "1e9", "'a'"):
+        try:
+            page.js(f"window.vernolia.audio({bad})")
+        except Failure as e:
+            check("seconds of sound" in str(e), f"audio({bad}) is refused saying why: {e}")
+        else:
+            raise Failure(f"audio({bad}) was not refused")
 
 
 def music_loops_seamlessly(page, url):
