@@ -36,7 +36,9 @@ public:
         music_ = nullptr;
         const std::string path = resolve(file);
         if (path.empty()) return;
-        music_ = Mix_LoadMUS(path.c_str());
+        // Known by its first bytes rather than its name: the page's ".mp3" music is Ogg Vorbis.
+        SDL_RWops* bytes = SDL_RWFromFile(path.c_str(), "rb");
+        music_ = bytes ? Mix_LoadMUS_RW(bytes, 1) : nullptr;
         if (!music_) {
             logWarning("engine: cannot play music %s: %s", file.c_str(), Mix_GetError());
             return;

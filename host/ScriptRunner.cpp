@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
+#include "engine/Sound.h"
 #include "engine/Util.h"
 #include "host/AppRunner.h"
 #include "host/Options.h"
@@ -30,7 +31,7 @@ namespace host {
 namespace {
 
 // How a command's arguments look.
-enum class Args { None, Numbers, OnOff, Seed, Set, Text, File, Expect, Launch };
+enum class Args { None, Numbers, OnOff, Seed, Set, Text, File, Expect, Launch, Sound };
 
 struct CommandRow {
     const char* name;
@@ -68,6 +69,7 @@ constexpr CommandRow kCommands[] = {
     {"touch-cancel", Op::TouchCancel, Args::None, 0, "touch-cancel"},
     {"resize", Op::Resize, Args::Numbers, 2, "resize W H"},
     {"recording", Op::Recording, Args::Launch, 0, "recording VERSION window WxH design ORIENTATION seed N ..."},
+    {"sound", Op::Sound, Args::Sound, 0, "sound effect FILE | sound music FILE | sound stop"},
 };
 
 struct TypeRow {
@@ -220,6 +222,17 @@ bool parseSet(const std::string& rest, Command& cmd, std::string& error) {
     return parseValue(afterType, cmd, error);
 }
 
+// sound effect FILE, sound music FILE (looped) or sound stop: `key` says which, `text` the file.
+bool parseSound(const CommandRow& row, const std::string& rest, Command& cmd, std::string& error) {
+    std::string afterWhat;
+    cmd.key = firstWord(rest, afterWhat);
+    cmd.text = trimmed(afterWhat);
+    const bool playing = cmd.key == "effect" || cmd.key == "music";
+    if ((playing && !cmd.text.empty()) || (cmd.key == "stop" && cmd.text.empty())) return true;
+    error = std::string("usage: ") + row.usage;
+    return false;
+}
+
 bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std::string& error) {
     const std::vector<std::string> ws = words(rest);
     switch (row.args) {
@@ -251,6 +264,8 @@ bool parseArgs(const CommandRow& row, const std::string& rest, Command& cmd, std
             return parseExpect(rest, cmd, error);
         case Args::Launch:
             return parseRecordingLaunch(rest, cmd.launch, error);
+        case Args::Sound:
+            return parseSound(row, rest, cmd, error);
     }
     return false;
 }
@@ -420,6 +435,18 @@ void ScriptRunner::setValue(const Command& c) {
     s.flush();
 }
 
+void ScriptRunner::playSound(const Command& c) {
+    eng::SoundPlayer& sound = eng::SoundPlayer::get();
+    if (c.key == "effect") {
+        sound.playEffect(c.text);
+    } else if (c.key == "music") {
+        sound.playBackgroundMusic(c.text, true);
+    } else {
+        sound.stopBackgroundMusic();
+        sound.stopAllEffects();
+    }
+}
+
 bool ScriptRunner::screenshot(const std::string& path, std::string& error) {
     eng::Renderer* r = app_.renderer();
     std::vector<uint8_t> rgba;
@@ -513,6 +540,9 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
         }
         case Op::Expect:
             return checkExpect(c, error);
+        case Op::Sound:
+            playSound(c);
+            return true;
         case Op::Kill:
             out_ << std::flush;
             std::raise(SIGKILL);

@@ -43,6 +43,7 @@ enum class Op {
     TouchCancel,
     Resize,
     Recording,
+    Sound,
 };
 
 enum class ValueType { Bool, Int, Float, Double, String };
@@ -98,6 +99,8 @@ private:
     void touch(Op phase, float x, float y);
     void drag(const Command& cmd);
     void setValue(const Command& cmd);
+    // The sound line: an effect or looped music played as the game plays them, or everything stopped.
+    void playSound(const Command& cmd);
     bool screenshot(const std::string& path, std::string& error);
     // A recording's launch line holds when this run was launched the same way.
     bool sameLaunch(const RecordingLaunch& launch, std::string& error) const;

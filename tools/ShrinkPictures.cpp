@@ -17,29 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "tools/PackFiles.h"
 #include "tools/PngShrink.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> readFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-bool writeIfChanged(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    if (fs::exists(p) && readFile(p) == bytes) return true;
-    const fs::path part = p.string() + ".part";
-    {
-        std::ofstream f(part, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!f) return false;
-    }
-    std::error_code ec;
-    fs::rename(part, p, ec);
-    return !ec;
-}
 
 // A palette picture is shipped only this close to the original (alpha-weighted colours).
 constexpr double kMinPsnrDb = 42.0;
@@ -71,7 +54,7 @@ std::vector<uint8_t> smallestShown(const tools::Rgba& before, std::string& why) 
 // The bytes the page ships for one file: a PNG shrunk when its pixels stay within the bounds,
 // anything else as it is.
 std::vector<uint8_t> shipped(const fs::path& in, std::string& why) {
-    std::vector<uint8_t> original = readFile(in);
+    std::vector<uint8_t> original = tools::readFile(in);
     if (in.extension() != ".png") return original;
     tools::Rgba before, after;
     if (!tools::decodePng(original, before, why)) return {};
@@ -97,7 +80,7 @@ void shrinkFrom(const std::vector<fs::path>& files, std::atomic<size_t>& next, c
     for (size_t i = next++; i < files.size(); i = next++) {
         std::string why;
         const std::vector<uint8_t> bytes = shipped(files[i], why);
-        const bool ok = why.empty() && writeIfChanged(outDir / files[i].filename(), bytes);
+        const bool ok = why.empty() && tools::writeIfChanged(outDir / files[i].filename(), bytes);
         t.inBytes += fs::file_size(files[i]);
         t.outBytes += bytes.size();
         if (ok) continue;
@@ -121,7 +104,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(inDir, ec)) {
         const std::string ext = e.path().extension().string();
-        if (!e.is_regular_file() || e.path().filename().string().starts_with(".") || ext.empty()) continue;
+        // The sounds reach the page through web-sounds, as Ogg Vorbis.
+        if (!e.is_regular_file() || e.path().filename().string().starts_with(".") || ext.empty() || ext == ".mp3")
+            continue;
         files.push_back(e.path());
         names.insert(e.path().filename().string());
     }

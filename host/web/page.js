@@ -14,6 +14,8 @@
   const MAX_RUN_CHARS = 1 << 20;
   // How long a failed save waits before it tries again, growing up to the last figure (ms).
   const RETRY_MS = [500, 1000, 2000, 4000, 8000];
+  // The most sound window.vernolia.audio makes at once (seconds).
+  const MAX_AUDIO_SEC = 120;
 
   // Flags of the program that take a value, and those a page cannot use.
   const VALUE_FLAGS = ['seed', 'window'];
@@ -321,6 +323,39 @@
   addEventListener('online', function () { if (Module._vernolia_online) Module._vernolia_online(1); });
   addEventListener('offline', function () { if (Module._vernolia_online) Module._vernolia_online(0); });
 
+  // ---- what the game's mixer hands the browser
+
+  // Runs SDL's own audio handler for `seconds` of sound at once, into buffers shaped as the audio
+  // node's, and returns their first channel as base64 of 32-bit floats: the very samples the node
+  // would play next, made faster than they play (the mixer only fills buffers, whenever asked).
+  function captureAudio(seconds) {
+    const audio = Module.SDL2 && Module.SDL2.audio;
+    const played = audio && audio.currentOutputBuffer;
+    if (!played) throw new Error('the game\'s audio has not played yet');
+    if (!(seconds >= 0 && seconds <= MAX_AUDIO_SEC)) throw new Error('seconds of sound: 0 to ' + MAX_AUDIO_SEC);
+    const size = played.length;
+    const channels = [];
+    for (let c = 0; c < played.numberOfChannels; ++c) channels.push(new Float32Array(size));
+    const into = {
+      numberOfChannels: channels.length,
+      length: size,
+      getChannelData: function (c) { return channels[c]; },
+    };
+    const blocks = Math.ceil(seconds * Module.SDL2.audioContext.sampleRate / size);
+    const first = new Float32Array(blocks * size);
+    for (let b = 0; b < blocks; ++b) {
+      audio.scriptProcessorNode.onaudioprocess({ outputBuffer: into });
+      first.set(channels[0], b * size);
+    }
+    audio.currentOutputBuffer = played;
+    const bytes = new Uint8Array(first.buffer);
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  }
+
   // Carries text into the program through its heap (never its small stack) and back.
   function callWithText(fn, text) {
     const size = Module.lengthBytesUTF8(text) + 1;
@@ -382,6 +417,12 @@
     downloads: downloads,
     // When the first frame was drawn, page milliseconds (0 until then).
     firstFrameMs: 0,
+    // The game's next `seconds` of sound as its mixer makes it, {rateHz, samples} (base64 of the
+    // first channel's 32-bit floats), for the browser test; see captureAudio. Not with ?automation,
+    // whose game plays no sound.
+    audio: function (seconds) {
+      return { samples: captureAudio(seconds), rateHz: Module.SDL2.audioContext.sampleRate };
+    },
     // Starts recording frame figures; stopping returns them ({workMs: [...], gapMs: [...]}).
     recordFrames: function (on) {
       frames.on = on;

@@ -1,18 +1,24 @@
 # The web page's program: build-web/vernolia.js, .wasm and .data beside the page (index.html and
 # page.js). The resources the native build generated, their pictures shrunk for the download
-# (shrink-pictures, the native build's web-pictures), are packed into the .data file, with the
-# text fallback font at the path the engine looks for it.
+# (shrink-pictures, the native build's web-pictures) and their sounds as Ogg Vorbis
+# (encode-sounds, its web-sounds), are packed into the .data file, with the text fallback font at
+# the path the engine looks for it.
 set(VERNOLIA_WEB_SOURCE_RESOURCES "${PROJECT_SOURCE_DIR}/build/web-resources" CACHE PATH
     "The resources the native build generated and shrank for the page")
+set(VERNOLIA_WEB_SOURCE_SOUNDS "${PROJECT_SOURCE_DIR}/build/web-sounds" CACHE PATH
+    "The sounds the native build encoded for the page (encode-sounds, its web-sounds target)")
 set(VERNOLIA_FALLBACK_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
-# The generator's output, without the build files that share its folder, copied to one place for
-# packing (the list is read again when the folder changes).
+# The generator's output, without the build files that share its folder, and the page's sounds,
+# copied to one place for packing (the list is read again when a folder changes).
 file(GLOB VERNOLIA_WEB_RESOURCES CONFIGURE_DEPENDS
-     ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.png ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.jpg ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.mp3
+     ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.png ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.jpg ${VERNOLIA_WEB_SOURCE_SOUNDS}/*.mp3
      ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.plist ${VERNOLIA_WEB_SOURCE_RESOURCES}/*.ttf)
 if(NOT VERNOLIA_WEB_RESOURCES)
   message(FATAL_ERROR "no resources in ${VERNOLIA_WEB_SOURCE_RESOURCES}: generate and shrink them natively first (make web does)")
+endif()
+if(NOT VERNOLIA_WEB_RESOURCES MATCHES "\\.mp3")
+  message(FATAL_ERROR "no sounds in ${VERNOLIA_WEB_SOURCE_SOUNDS}: encode them natively first (make web does)")
 endif()
 set(VERNOLIA_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 add_custom_command(OUTPUT ${VERNOLIA_WEB_PACK}/.copied

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Sound.h"
 #include "engine/Texture.h"
@@ -35,14 +36,25 @@ void writeWav(const std::string& path, int frames) {
     f << std::string(bytes, '\0');
 }
 
+// A folder of sounds the engine looks in while it lives.
+struct SoundFolder {
+    SoundFolder() : saved(TextureCache::get().searchPaths()) {
+        std::filesystem::create_directories(dir);
+        TextureCache::get().setSearchPaths({dir.string()});
+    }
+    ~SoundFolder() {
+        TextureCache::get().setSearchPaths(saved);
+        std::filesystem::remove_all(dir);
+    }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vernolia-mixer-" + std::to_string(getpid()));
+    const std::vector<std::string> saved;  // the search paths before
+};
+
 // Runs with the dummy audio driver the tests get, so the mixer opens without a device.
 TEST_F(EngineTest, MixerBackendPlaysFoundSoundsAndSkipsMissingOnes) {
-    const auto dir = std::filesystem::temp_directory_path() / ("vernolia-mixer-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    writeWav((dir / "blip.wav").string(), 22050);
-    auto saved = TextureCache::get().searchPaths();
-    TextureCache::get().setSearchPaths({dir.string()});
-
+    SoundFolder folder;
+    writeWav((folder.dir / "blip.wav").string(), 22050);
     auto backend = createMixerSoundBackend();
     ASSERT_TRUE(backend);
     const unsigned id = backend->playEffect("blip.wav", true, 1.f, -0.5f, 0.8f);
@@ -61,8 +73,20 @@ TEST_F(EngineTest, MixerBackendPlaysFoundSoundsAndSkipsMissingOnes) {
     for (const auto& e : EventLog::get().events())
         if (e["kind"] == "log" && e["text"].get<std::string>().find("missing") != std::string::npos) ++missing;
     EXPECT_EQ(missing, 2);
-    TextureCache::get().setSearchPaths(saved);
-    std::filesystem::remove_all(dir);
+}
+
+// A file is known by its bytes, not its name: the page ships its ".mp3" music in another format.
+TEST_F(EngineTest, MixerBackendPlaysMusicWhoseNameSaysAnotherFormat) {
+    SoundFolder folder;
+    writeWav((folder.dir / "tune.mp3").string(), 22050);
+    auto backend = createMixerSoundBackend();
+    ASSERT_TRUE(backend);
+    backend->playMusic("tune.mp3", true);
+    backend->stopMusic();
+    backend.reset();
+
+    for (const auto& e : EventLog::get().events())
+        EXPECT_EQ(e.value("text", "").find("cannot play music"), std::string::npos) << e.dump();
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"touch-cancel", host::Op::TouchCancel, {}},
         {"resize 600 800", host::Op::Resize, {600.f, 800.f}},
         {"recording 1 window 600x800 design portrait seed 7 offline no-host", host::Op::Recording, {}},
+        {"sound effect common tap.mp3", host::Op::Sound, {}},
+        {"sound music MainScreen.mp3", host::Op::Sound, {}},
+        {"sound stop", host::Op::Sound, {}},
         {"", host::Op::None, {}},
         {"   ", host::Op::None, {}},
         {"# tap 1 2", host::Op::None, {}},
@@ -170,6 +173,9 @@ TEST(ScriptParse, KeepsTextAndTypedValues) {
     EXPECT_EQ(cmd.text, "Bride ");
     ASSERT_TRUE(host::parseCommand("echo ready\r", cmd, error));
     EXPECT_EQ(cmd.text, "ready");
+    ASSERT_TRUE(host::parseCommand("sound effect  L18_food burn.mp3 ", cmd, error));
+    EXPECT_EQ(cmd.key, "effect");
+    EXPECT_EQ(cmd.text, "L18_food burn.mp3");
 }
 
 TEST(ScriptParse, ExpectKeepsItsValueAsJson) {
@@ -244,6 +250,11 @@ TEST(ScriptParse, RefusesBadLinesWithAReason) {
         {"settings", "file name"},
         {"log", "file name"},
         {"stats", "file name"},
+        {"sound", "usage: sound"},
+        {"sound effect", "usage: sound"},
+        {"sound music  ", "usage: sound"},
+        {"sound stop now", "usage: sound"},
+        {"sound play a.mp3", "usage: sound"},
     };
     for (const auto& c : cases) {
         host::Command cmd;

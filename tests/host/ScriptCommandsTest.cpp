@@ -250,6 +250,23 @@ TEST_F(DemoSession, ExpectHoldsOrFailsItsLineWithWhatWasFound) {
     EXPECT_NE(session->run("expect node text Taps: 0"), "");
 }
 
+TEST_F(DemoSession, SoundPlaysAnEffectOrLoopedMusicAsTheGameDoesAndStopsBoth) {
+    const size_t before = session->events().size();
+    ok("sound music MainScreen.mp3\nsound effect common tap.mp3\nsound stop");
+    std::vector<std::string> heard;
+    const std::vector<nlohmann::json> events = session->events();
+    for (size_t i = before; i < events.size(); ++i) {
+        const nlohmann::json& e = events[i];
+        const std::string kind = e.value("kind", "");
+        if (kind != "music" && kind != "effect") continue;
+        heard.push_back(kind + " " + e.value("op", "") + " " + e.value("file", "") +
+                        (e.value("loop", false) ? " loop" : ""));
+    }
+    const std::vector<std::string> want = {"music play MainScreen.mp3 loop", "effect play common tap.mp3",
+                                           "music stop MainScreen.mp3", "effect stopAll "};
+    EXPECT_EQ(heard, want);
+}
+
 TEST_F(DemoSession, EchoPrintsItsTextAsGiven) {
     ok("echo ready\necho\necho  a  b");
     EXPECT_EQ(session->echoed(), "ready\n\n a  b\n");

@@ -19,12 +19,15 @@ Run by `make test-web`; needs Debian's chromium and python3-websocket (scripts/s
 """
 
 import argparse
+import array
 import base64
+import cmath
 import contextlib
 import functools
 import gzip
 import http.server
 import json
+import math
 import os
 import re
 import shutil
@@ -706,6 +709,167 @@ def automation_contract(page):
     check(any(e["kind"] == "scene" for e in events), "the log holds the scene changes")
 
 
+# ---- the sounds as the page's mixer plays them
+
+MUSIC_LOOPS = ("MainScreen.mp3", "CompetitionBGMusic.mp3")
+MUSIC_LOOP_SEC = 24.0        # each music track's length: one pass of its loop
+EFFECT_SEC = 1.2             # how much of each effect is heard
+MOST_LEAD_MS = 5.0           # an effect sounds this soon after the call at the latest
+SOUNDING = 10 ** (-40 / 20)  # an effect sounds from this level on (-40 dBFS)
+NEAR_SILENCE = 10 ** (-60 / 20)  # music this quiet for MOST_QUIET_MS is a gap (-60 dBFS)
+MOST_QUIET_MS = 1.0
+JOIN_NEAR_MS = 2.0           # a click is a step this close to a join ...
+JOIN_REACH_MS = 20.0         # ... larger than MOST_JOIN_STEP times the music's largest from there to here
+MOST_JOIN_STEP = 2.0
+LEAST_PASS_LIKENESS = 0.99   # each pass starts as the first did, a whole loop later
+EFFECT_LOUDNESS_DB = -14.0   # the effects' mastered loudness, give or take EFFECT_LOUDNESS_REACH_DB
+EFFECT_LOUDNESS_REACH_DB = 3.0
+# The kitchen's cues, which must not sound alike.
+KITCHEN_CUES = (("cooked", "food red.mp3"), ("burning", "L18_food burn.mp3"), ("served", "Sparkle105.mp3"))
+MOST_CUE_LIKENESS = 0.5
+
+
+def heard(page, lines, seconds):
+    """The first channel of what the mixer hands the browser over the `seconds` after the lines run
+    (nothing else runs in between): (rate in Hz, samples)."""
+    r = page.js(f"(() => {{ window.vernolia.run({json.dumps(lines)});"
+                f" return window.vernolia.audio({seconds}); }})()")
+    samples = array.array("f")
+    samples.frombytes(base64.b64decode(r["samples"]))
+    return r["rateHz"], samples
+
+
+def open_with_sound(page, url):
+    """The page as a player's (with ?automation the game plays no sound), once its audio runs."""
+    page.open(url)
+    page.wait_running("MainScreen")
+    page.wait_for("Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer", PAGE_TIMEOUT_SEC)
+
+
+def leading_silence_ms(samples, rate):
+    at = next((i for i, v in enumerate(samples) if abs(v) >= SOUNDING), len(samples))
+    return 1000.0 * at / rate
+
+
+def momentary_loudness_db(samples, rate):
+    """The loudest 100 ms, as the effects are mastered: RMS in dBFS."""
+    window, hop = rate // 10, rate // 100
+    squares = [v * v for v in samples]
+    total = sum(squares[:window])
+    best = total
+    for at in range(hop, len(squares) - window + 1, hop):
+        total += sum(squares[at - hop + window:at + window]) - sum(squares[at - hop:at])
+        best = max(best, total)
+    return 10 * math.log10(max(best / window, 1e-18))
+
+
+def fft(x):
+    n = len(x)
+    if n == 1:
+        return x
+    even, odd = fft(x[0::2]), fft(x[1::2])
+    turn = [cmath.exp(-2j * math.pi * k / n) * odd[k] for k in range(n // 2)]
+    return [even[k] + turn[k] for k in range(n // 2)] + [even[k] - turn[k] for k in range(n // 2)]
+
+
+def band_shares(samples, rate):
+    """The share of the first second's energy in each half-octave band from 125 Hz up."""
+    frame, bands = 2048, [0.0] * 14
+    hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (frame - 1)) for i in range(frame)]
+    for at in range(0, min(len(samples), rate) - frame + 1, frame // 2):
+        spectrum = fft([samples[at + i] * hann[i] for i in range(frame)])
+        for k in range(1, frame // 2):
+            band = math.floor(2 * math.log2(k * rate / frame / 125.0))
+            if 0 <= band < len(bands):
+                bands[band] += abs(spectrum[k]) ** 2
+    total = max(sum(bands), 1e-12)
+    return [b / total for b in bands]
+
+
+def likeness(a, b):
+    return sum(x * y for x, y in zip(a, b)) / math.sqrt(max(sum(x * x for x in a) * sum(y * y for y in b), 1e-24))
+
+
+def longest_quiet_run(samples, start):
+    longest = run = 0
+    for v in samples[start:]:
+        run = run + 1 if abs(v) < NEAR_SILENCE else 0
+        longest = max(longest, run)
+    return longest
+
+
+def largest_step(samples, start, end):
+    return max((abs(samples[i] - samples[i - 1]) for i in range(max(start, 1), min(end, len(samples)))), default=0.0)
+
+
+def effects_start_at_once(page, url):
+    """Every effect the page's mixer plays sounds from the first buffer after the call on, at one
+    loudness, and the kitchen's cooked, burning and served cues are told apart."""
+    open_with_sound(page, url)
+    names = sorted(n for n in page.js("Module.FS.readdir('/resources')") if n.endswith(".mp3") and n not in MUSIC_LOOPS)
+    check(len(names) > 20, f"the page holds the effects: {names}")
+    cues = dict((name, what) for what, name in KITCHEN_CUES)
+    problems, loudness, shares = [], {}, {}
+    for name in names:
+        rate, samples = heard(page, f"sound stop\nsound effect {name}", EFFECT_SEC)
+        lead, loudness[name] = leading_silence_ms(samples, rate), momentary_loudness_db(samples, rate)
+        print(f"web: {name:30} lead {lead:5.1f} ms, loudness {loudness[name]:6.1f} dBFS", flush=True)
+        if lead >= MOST_LEAD_MS:
+            problems.append(f"{name} starts {lead:.1f} ms late")
+        if abs(loudness[name] - EFFECT_LOUDNESS_DB) > EFFECT_LOUDNESS_REACH_DB:
+            problems.append(f"{name} is at {loudness[name]:.1f} dBFS, not {EFFECT_LOUDNESS_DB:g} ± {EFFECT_LOUDNESS_REACH_DB:g}")
+        if name in cues:
+            shares[cues[name]] = band_shares(samples, rate)
+    page.run("sound stop")
+    print(f"web: effects' loudness spread {max(loudness.values()) - min(loudness.values()):.1f} dB", flush=True)
+    for i, (what, _) in enumerate(KITCHEN_CUES):
+        for other, _ in KITCHEN_CUES[i + 1:]:
+            alike = likeness(shares[what], shares[other])
+            print(f"web: the {what} and {other} cues: likeness {alike:.3f}", flush=True)
+            if alike >= MOST_CUE_LIKENESS:
+                problems.append(f"the {what} cue sounds like the {other} cue ({alike:.3f})")
+    check(not problems, "; ".join(problems))
+    for bad in ("-1", "1e9", "'a'"):
+        try:
+            page.js(f"window.vernolia.audio({bad})")
+        except Failure as e:
+            check("seconds of sound" in str(e), f"audio({bad}) is refused saying why: {e}")
+        else:
+            raise Failure(f"audio({bad}) was not refused")
+
+
+def music_loops_seamlessly(page, url):
+    """Each music track, looped by the page's mixer through two joins, starts at once and plays on
+    with no run of near-silence; each pass starts a whole loop after the one before, and at each
+    join no sample steps further than the music does around it."""
+    open_with_sound(page, url)
+    problems = []
+    for name in MUSIC_LOOPS:
+        rate, samples = heard(page, f"sound stop\nsound music {name}", 2 * MUSIC_LOOP_SEC + 1.5)
+        page.run("sound stop")
+        onset = next((i for i, v in enumerate(samples) if abs(v) >= NEAR_SILENCE), len(samples))
+        onset_ms, quiet_ms = 1000.0 * onset / rate, 1000.0 * longest_quiet_run(samples, onset) / rate
+        near, reach = int(JOIN_NEAR_MS * rate / 1000), int(JOIN_REACH_MS * rate / 1000)
+        clicks, matches = [], []
+        for k in (1, 2):
+            join = onset + round(k * MUSIC_LOOP_SEC * rate)
+            around = max(largest_step(samples, join - reach, join - near), largest_step(samples, join + near, join + reach))
+            clicks.append(largest_step(samples, join - near, join + near) / max(around, 1e-9))
+            matches.append(likeness(samples[join:join + rate // 10], samples[onset:onset + rate // 10]))
+        print(f"web: {name}: onset {onset_ms:.1f} ms, longest near-silence {quiet_ms:.1f} ms,"
+              f" the largest step at each join {', '.join(f'{c:.2f}' for c in clicks)} times the music's around it,"
+              f" each pass's first 100 ms like the first's {', '.join(f'{m:.4f}' for m in matches)}", flush=True)
+        if onset_ms >= MOST_LEAD_MS:
+            problems.append(f"{name} starts {onset_ms:.1f} ms late")
+        if quiet_ms >= MOST_QUIET_MS:
+            problems.append(f"{name} falls silent for {quiet_ms:.1f} ms in its loop")
+        if min(matches) < LEAST_PASS_LIKENESS:
+            problems.append(f"{name}'s later passes do not start a whole loop after the first ({min(matches):.4f})")
+        if max(clicks) > MOST_JOIN_STEP:
+            problems.append(f"{name} clicks at its join: a step {max(clicks):.2f} times the music's around it")
+    check(not problems, "; ".join(problems))
+
+
 # What --figures measured, by name, for --json (bench/table.py reads it).
 FIGURES = {}
 
@@ -939,6 +1103,7 @@ def main():
     ap.add_argument("--figures", action="store_true", help="print load and frame figures")
     ap.add_argument("--seconds", type=float, default=10.0)
     ap.add_argument("--json", help="with --figures: also write the figures to this file as JSON")
+    ap.add_argument("--only", action="append", help="run only this check (again for more)")
     args = ap.parse_args()
     check_build(args.dir)
     server = Server(args.dir)
@@ -977,7 +1142,11 @@ def main():
                            ("page-recording-replays-natively",
                             lambda p: page_recording_replays_natively(p, base, downloads)),
                            ("drag-keeps-the-clock", lambda p: drag_keeps_the_clock(p, url)),
+                           ("effects-start-at-once", lambda p: effects_start_at_once(p, base + "?seed=7")),
+                           ("music-loops-seamlessly", lambda p: music_loops_seamlessly(p, base + "?seed=7")),
                            ("screen-shapes", lambda p: screen_shapes(browser, args.dir))):
+            if args.only and name not in args.only:
+                continue
             try:
                 step(pages["page"])
                 passed += 1
