@@ -15,6 +15,10 @@ constexpr float kTrailTension = 1.f;
 constexpr float kTrailScale = 0.3f;
 constexpr uint8_t kShown = 255;
 
+// The frame that marks the tool chosen and the item in use, a little larger than its icon.
+constexpr const char* kInUseMark = "ItemInUseMark.png";
+constexpr float kMarkMargin = 1.08f;
+
 bool within(int n, int last) { return n >= 1 && n <= last; }
 
 // What is wrong with one lock row, or "" when nothing is.
@@ -69,6 +73,23 @@ void StylingScene::createToolIcons(eng::Node* parent, int z) {
         icon->setScale(row.shownScale);
         toolIcons_.push_back(icon);
     }
+}
+
+eng::Sprite* StylingScene::createInUseMark(eng::Node* parent, int z) {
+    eng::Sprite* mark = createSprite(parent, kInUseMark, {0, 0}, static_cast<unsigned>(z));
+    mark->setVisible(false);
+    return mark;
+}
+
+void StylingScene::placeMark(eng::Sprite* mark, const eng::Sprite* icon) {
+    if (!mark) return;
+    const bool shown = icon && icon->isVisible() && icon->getScaleX() > 0.f;
+    mark->setVisible(shown);
+    if (!shown) return;
+    const eng::Size iconSize = icon->getContentSize(), markSize = mark->getContentSize();
+    mark->setPosition(icon->getPosition());
+    mark->setScaleX(icon->getScaleX() * iconSize.width * kMarkMargin / markSize.width);
+    mark->setScaleY(icon->getScaleY() * iconSize.height * kMarkMargin / markSize.height);
 }
 
 eng::Sprite* StylingScene::lockedIcon(const LockRow& row) const {
