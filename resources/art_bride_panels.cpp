@@ -114,7 +114,7 @@ constexpr int kItemH = 88, kLongItemH = 176;
 
 constexpr MakeupTool kMakeupTools[11] = {
     {{222, 636, 240, 190}, true, kItemH, necklaceItem}, {{196, 670, 300, 300}, true, kLongItemH, longItem},
-    {{462, 448, 64, 110}, true, kItemH, earringItem},   {{328, 446, 66, 66}, false, kItemH, noseItem},
+    {{462, 448, 64, 110}, true, kItemH, earringItem},   {{326, 448, 80, 86}, false, kItemH, noseItem},
     {{286, 262, 110, 96}, false, kItemH, bindiItem},    {{110, 30, 480, 640}, false, kItemH, hairItem},
     {{370, 350, 120, 100}, false, kItemH, eyeItem},     {{384, 350, 100, 80}, false, kItemH, lashItem},
     {{384, 330, 100, 90}, false, kItemH, shadowItem},   {{290, 500, 104, 70}, false, kItemH, lipItem},
