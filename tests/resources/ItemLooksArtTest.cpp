@@ -1,7 +1,8 @@
 // Every item of a styling category is told apart at a glance, in its panel icon and on the figure:
 // two items side by side, each cut to where either of them shows (what sets it off from the tile,
-// skin or clear ground the category's pictures share) and shrunk to 24 × 24 cells, differ in
-// colour by more than a least mean.
+// skin or clear ground the category's pictures share) and shrunk to a thumbnail of 8-point cells
+// (what a glance at a tablet resolves, so a small item is not blown up), differ in colour by more
+// than a least mean.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,16 +21,17 @@ namespace {
 
 using arttest::RenderedPicture;
 
+// The side of a thumbnail's cell in design points.
 constexpr int kCell = 8;
 // The ground the pictures are laid on: a mid grey, so that dark, light and clear parts all show.
 constexpr int kGround = 128;
 // An item shows where a channel stands this far from what its category's pictures share.
 constexpr int kShows = 24;
 // Two thumbnails of one category differ by at least this mean colour difference (0 to 255 a
-// channel). The old near copies come out under it: the lashes on the bride (one black line and
-// lashes each, 2.9), the nose ring icons that cut off the stones below the gold hoops (3.0), the
+// channel). The old near copies come out under it: the lashes on the bride (one dark line and
+// lashes each, 3.1), the nose ring icons that cut off the stones below the gold hoops (3.1), the
 // groom's two pearl strings (0.8), the mehndi designs that repeated a motif in the same paste
-// (0.4).
+// (0.4), the garland brooches in one gold (2.0).
 constexpr double kMinDifference = 3.5;
 
 // A picture over the ground: three channels a pixel, row by row.
