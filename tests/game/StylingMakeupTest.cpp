@@ -473,6 +473,12 @@ TEST_F(MakeupTest, TheChosenToolAndTheItemInUseAreFramedInEveryPanelScene) {
             waitSec(stylingtest::kSettleSec);
             EXPECT_EQ(marked(items, itemMark), m->itemIcon(c.tool, item)) << "item " << item;
         }
+        // The tick stays round however the frame stretches to its icon.
+        ASSERT_EQ(itemMark->getChildren().size(), 1u);
+        const auto* tick = dynamic_cast<const eng::Sprite*>(itemMark->getChildren().front());
+        ASSERT_NE(tick, nullptr);
+        EXPECT_EQ(tick->getFileName(), "ItemInUseTick.png");
+        EXPECT_NEAR(itemMark->getScaleX() * tick->getScaleX(), itemMark->getScaleY() * tick->getScaleY(), 1e-4);
         tapNode(m->itemPageButton(false));
         waitSec(stylingtest::kSettleSec);
         EXPECT_FALSE(itemMark->isVisible()) << "the worn item's page is not shown";
