@@ -11,9 +11,10 @@ using namespace draw;
 constexpr Rgb kBrow = hex(0x3A2216);
 constexpr Rgb kLiner = hex(0x24140E);
 
-// The eye colours a player can pick; item 0 is the bride's own dark brown.
-constexpr Rgb kIris[11] = {hex(0x5A351E), hex(0x8E6B2F), hex(0x3E9350), hex(0x3D7CC9), hex(0x7D8B99), hex(0xC58A1E),
-                           hex(0x7B4FB0), hex(0x168B8B), hex(0xB5651D), hex(0x2A1A12), hex(0x6FB7E0)};
+// The eye colours a player can pick, no two alike (hazel, green, blue, grey, amber, violet, teal,
+// garnet, black, sky); item 0 is the bride's own dark brown.
+constexpr Rgb kIris[11] = {hex(0x5A351E), hex(0x7E7A3A), hex(0x3E9350), hex(0x3D7CC9), hex(0x7D8B99), hex(0xC58A1E),
+                           hex(0x7B4FB0), hex(0x168B8B), hex(0x9A1E3A), hex(0x2A1A12), hex(0x6FB7E0)};
 
 struct LipStyle {
     uint32_t colour;  // lipstick shade
@@ -71,15 +72,26 @@ struct LashStyle {
     double wing;      // length of the liner's flick
     double liner;     // liner width
     uint32_t colour;  // liner colour
+    uint32_t lash;    // lash colour
     bool lower;       // lower lashes
     bool kajal;       // kohl along the lower lid
+    uint32_t gems;    // colour of the stones along the liner, 0 for none
 };
-constexpr LashStyle kLashes[11] = {{5, 9, 4, 3.5, 0x24140E, false, false},   {7, 14, 8, 4.5, 0x1A0E08, false, false},
-                                   {9, 18, 14, 5, 0x140A06, false, true},    {6, 12, 20, 6, 0x140A06, false, false},
-                                   {8, 16, 10, 4.5, 0x0B5E63, true, false},  {11, 22, 12, 5, 0x0A0604, true, true},
-                                   {7, 14, 26, 7, 0x140A06, false, true},    {8, 15, 12, 4.5, 0x5E2A84, false, false},
-                                   {10, 20, 16, 5.5, 0x1A0E08, true, false}, {7, 13, 10, 4, 0x7A1F2B, true, true},
-                                   {12, 24, 22, 6, 0x0A0604, true, true}};
+// Ten lashes told apart at a glance on the face: each liner its own colour, from natural brown to
+// gold with stones, with short or sweeping lashes, a small or a long flick.
+constexpr LashStyle kLashes[11] = {
+    {5, 9, 4, 3.5, 0x24140E, 0x140A06, false, false, 0},
+    {6, 10, 3, 4, 0x7A4422, 0x5A3018, false, false, 0},            // natural brown
+    {8, 16, 12, 5, 0x140A06, 0x140A06, false, false, 0},           // classic black
+    {8, 14, 12, 6, 0x1F3FB0, 0x140A06, false, true, 0},            // royal blue with kohl
+    {7, 13, 34, 9, 0x0A0604, 0x0A0604, false, false, 0},           // bold cat eye
+    {8, 15, 12, 6, 0x0B9A9F, 0x0B7A7F, true, false, 0},            // teal
+    {12, 26, 16, 6, 0x0A0604, 0x0A0604, true, true, 0},            // dramatic, top and bottom
+    {7, 13, 14, 6.5, 0xD4A020, 0x5A3018, false, false, 0xFFFFFF},  // gold with stones
+    {8, 15, 18, 6, 0x8A2FC8, 0x6A1FA0, false, false, 0},           // purple
+    {8, 14, 10, 6, 0x169A50, 0x140A06, true, false, 0xFFD45C},     // emerald with gold stones
+    {8, 14, 12, 6, 0xB0152E, 0x140A06, false, true, 0},            // maroon with kohl
+};
 
 void shadeFill(cairo_t* cr, const PathFn& path, double cx, double cy, double r) {
     path(cr);
@@ -274,7 +286,11 @@ void drawEyeLashes(cairo_t* cr, int n) {
             cairo_move_to(cr, lx, ly);
             cairo_curve_to(cr, lx + s * len * 0.2, ly - len * 0.6, lx + s * len * 0.6, ly - len * 0.9, lx + s * len,
                            ly - len * 0.9);
-            stroke(cr, hex(0x140A06), 2.2);
+            stroke(cr, hex(st.lash), 2.4);
+        }
+        for (int i = 0; st.gems && i < 4; ++i) {
+            const double t = 0.25 + 0.2 * i;
+            gem(cr, in + (out - in) * t, cy - 6 - std::sin(t * kPi) * (kEyeRY + 4) + (1 - t) * 4, 3.2, hex(st.gems));
         }
         if (st.kajal) {
             cairo_new_path(cr);
@@ -287,7 +303,7 @@ void drawEyeLashes(cairo_t* cr, int n) {
                 const double t = 0.45 + 0.12 * i;
                 const double lx = in + (out - in) * t, ly = cy + kEyeRY * std::sin(t * kPi) * 0.9;
                 cairo_new_path(cr);
-                strokeLine(cr, lx, ly, lx + s * 4, ly + st.length * 0.4, hex(0x140A06), 1.6);
+                strokeLine(cr, lx, ly, lx + s * 4, ly + st.length * 0.4, hex(st.lash), 1.8);
             }
         }
     }

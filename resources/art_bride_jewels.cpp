@@ -1,5 +1,6 @@
 // The bride's jewellery: bindis, earrings, necklaces, long necklaces and nose rings on the bust,
 // armlets and waist belts on the full figure. Each item differs in metal, stones and shape.
+#include <array>
 #include <cmath>
 
 #include "resources/art_bride.h"
@@ -160,13 +161,13 @@ void earJhumkaRuby(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.0, pal:
 // A crescent chandbali with rubies and pearls.
 void earChandbali(cairo_t* cr, double x, double y) { chandbali(cr, x, y, kRuby); }
 
-// An emerald drop on a beaded gold wire.
+// Emerald beads on a gold wire down to a large emerald drop.
 void earEmeraldDrop(cairo_t* cr, double x, double y) {
-    stone(cr, x, y + 5, 5, kEmerald);
+    stone(cr, x, y + 5, 6, kEmerald);
     cairo_new_path(cr);
     strokeLine(cr, x, y + 10, x, y + 70, pal::gold, 2);
-    for (int i = 0; i < 3; ++i) goldBead(cr, x, y + 26 + 18 * i, 3);
-    drop(cr, x, y + 66, 22, kEmerald);
+    for (int i = 0; i < 3; ++i) stone(cr, x, y + 26 + 16 * i, 5, kEmerald);
+    drop(cr, x, y + 70, 30, kEmerald);
 }
 
 // A gold hoop.
@@ -181,8 +182,8 @@ void earHoop(cairo_t* cr, double x, double y) {
 
 // A gold flower with a ruby drop and a pearl.
 void earFlowerDrop(cairo_t* cr, double x, double y) {
-    flower(cr, x, y + 6, 9, 6, pal::gold, pal::white);
-    drop(cr, x, y + 18, 30, kRuby);
+    flower(cr, x, y + 8, 15, 8, pal::gold, pal::white);
+    drop(cr, x, y + 22, 30, kRuby);
     pearl(cr, x, y + 54, 4);
 }
 
@@ -193,29 +194,31 @@ void earPearlCluster(cairo_t* cr, double x, double y) {
     drop(cr, x, y + 56, 16, kPearl);
 }
 
-// A larger jhumka with a teal stone and gold beads.
-void earJhumkaTeal(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.1, pal::gold, pal::teal, false); }
+// A larger jhumka of teal enamel with a gold stone and gold beads.
+void earJhumkaTeal(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.1, pal::teal, pal::goldLight, false); }
 
-// Threads in maroon and red from a gold bead.
+// Threads in marigold and vermilion from a gold bead.
 void earTassels(cairo_t* cr, double x, double y) {
-    stone(cr, x, y + 6, 6, pal::maroon);
+    stone(cr, x, y + 6, 6, pal::vermilion);
     for (int i = -2; i <= 2; ++i) {
         cairo_new_path(cr);
-        strokeLine(cr, x, y + 12, x + i * 5, y + 64, i % 2 ? pal::maroon : pal::vermilion, 3);
+        strokeLine(cr, x, y + 12, x + i * 6, y + 66, i % 2 ? pal::marigold : pal::vermilion, 4);
     }
     goldBead(cr, x, y + 14, 5);
 }
 
-// A diamond with a sapphire on a silver wire.
+// A diamond over a diamond-shaped cluster of sapphires and a sapphire drop, on silver.
 void earSapphireDrop(cairo_t* cr, double x, double y) {
     gem(cr, x, y + 4, 6, pal::white);
     cairo_new_path(cr);
-    strokeLine(cr, x, y + 10, x, y + 30, kSilver, 1.5);
-    gem(cr, x, y + 34, 5, kSapphire);
+    strokeLine(cr, x, y + 10, x, y + 24, kSilver, 2);
+    for (auto [dx, dy] : {std::array<double, 2>{0, 28}, {-14, 42}, {14, 42}, {0, 56}})
+        gem(cr, x + dx, y + dy, 8, kSapphire);
+    gem(cr, x, y + 42, 5, pal::white);
 }
 
-// The largest jhumka, magenta with pearls.
-void earJhumkaMagenta(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.25, pal::gold, pal::magenta, true); }
+// The largest jhumka, of magenta enamel with pearls.
+void earJhumkaMagenta(cairo_t* cr, double x, double y) { jhumka(cr, x, y, 1.25, pal::magenta, pal::white, true); }
 
 // Earrings hang from (x, y), the lobe.
 constexpr JewelAtFn kEarrings[10] = {earJhumkaRuby,   earChandbali,  earEmeraldDrop, earHoop,         earFlowerDrop,
@@ -259,7 +262,7 @@ constexpr NecklaceStyle kNecklace[11] = {{0, 0, 0, 0, false, 0},
                                          {3, 0x0E8A55, 0, 17, true, 126},
                                          {4, 0xE8B530, 0, 0, true, 118},
                                          {0, 0xD6246E, 0xD6246E, 9, false, 114},
-                                         {3, 0x138D90, 0xE8B530, 12, true, 122}};
+                                         {3, 0x7B3FA0, 0xE8B530, 12, true, 122}};
 
 void drawNecklaceStyle(cairo_t* cr, const NecklaceStyle& st) {
     const Curve c{kFaceX + 1, 648, 100, st.depth};
@@ -314,10 +317,10 @@ constexpr LongStyle kLong[11] = {{0, 0, 0, 0, 0},
                                  {3, 0, 0xE8B530, 2, 0xC8102E},
                                  {1, 1, 0xFFF8EC, 1, 0xC8102E},
                                  {2, 2, 0x0E8A55, 3, 0x0E8A55},
-                                 {1, 3, 0xE8B530, 1, 0xE8B530},
+                                 {2, 3, 0xE8B530, 3, 0xC8102E},
                                  {2, 1, 0xFFF8EC, 3, 0xD6246E},
-                                 {1, 2, 0xC8102E, 2, 0xC8102E},
-                                 {4, 0, 0xE8B530, 0, 0},
+                                 {2, 2, 0xFF7A1A, 2, 0x0E8A55},
+                                 {4, 2, 0x7B3FA0, 0, 0},
                                  {2, 2, 0x1F4FB5, 1, 0xFFFFFF},
                                  {1, 0, 0xE8B530, 3, 0x138D90},
                                  {3, 1, 0xFFF8EC, 2, 0x0E8A55}};
@@ -399,9 +402,9 @@ void nosePearlHoop(cairo_t* cr) {
         pearl(cr, kRingX + std::cos(-1.8 + i * 0.62) * kRingR, kRingY + std::sin(-1.8 + i * 0.62) * kRingR, 4.4);
 }
 
-// A hoop with a ruby and a pearl drop.
+// A red enamel hoop with a ruby and a pearl drop.
 void noseRubyHoop(cairo_t* cr) {
-    ring(cr, pal::gold, 3);
+    ring(cr, hex(0xB0152E), 4);
     stone(cr, kRingX, kRingY + kRingR, 8, kRuby);
     drop(cr, kRingX, kRingY + kRingR + 8, 16, kPearl);
 }
@@ -409,20 +412,20 @@ void noseRubyHoop(cairo_t* cr) {
 // A diamond stud in a ring of small diamonds.
 void noseDiamondStud(cairo_t* cr) {
     for (int i = 0; i < 6; ++i)
-        gem(cr, kStudX + std::cos(i * 1.047) * 8, kStudY + std::sin(i * 1.047) * 8, 2.6, pal::white);
-    gem(cr, kStudX, kStudY, 6, pal::white);
+        gem(cr, kStudX + std::cos(i * 1.047) * 10, kStudY + std::sin(i * 1.047) * 10, 3.4, pal::white);
+    gem(cr, kStudX, kStudY, 7.5, pal::white);
 }
 
-// A broad hoop of gold and ruby beads.
+// A broad rose-gold hoop strung with pink beads.
 void noseBeadedHoop(cairo_t* cr) {
-    ring(cr, pal::gold, 4);
-    for (int i = 0; i < 7; ++i)
-        goldBead(cr, kRingX + std::cos(0.1 + i * 0.4) * kRingR, kRingY + std::sin(0.1 + i * 0.4) * kRingR, 3.4,
-                 i % 2 ? kRuby : pal::gold);
+    ring(cr, hex(0xE8A090), 4);
+    for (int i = 0; i < 9; ++i)
+        goldBead(cr, kRingX + std::cos(-1.6 + i * 0.6) * kRingR, kRingY + std::sin(-1.6 + i * 0.6) * kRingR, 4,
+                 hex(0xE0457E));
 }
 
 // A ruby flower stud.
-void noseRubyStud(cairo_t* cr) { flower(cr, kStudX, kStudY, 11, 6, kRuby, pal::goldLight); }
+void noseRubyStud(cairo_t* cr) { flower(cr, kStudX, kStudY, 14, 6, kRuby, pal::goldLight); }
 
 // A silver hoop with a chain of pearls up to the hair.
 void noseChainHoop(cairo_t* cr) {
@@ -470,17 +473,18 @@ struct BandStyle {
     uint32_t dropC;   // their colour
     bool pearls;      // pearl rims
 };
+// Each band its own metal or enamel, so that no two armlets or belts look alike.
 constexpr BandStyle kBand[11] = {{0, 0, 0, 0, false},
-                                 {0xE8B530, 0xC8102E, 3, 0xE8B530, false},
-                                 {0xE8B530, 0x0E8A55, 0, 0, true},
-                                 {0xD9DDE3, 0x1F4FB5, 3, 0xD9DDE3, false},
-                                 {0xE8B530, 0xD6246E, 5, 0xFFF8EC, false},
-                                 {0xC98B2A, 0xC8102E, 0, 0, true},
-                                 {0xE8B530, 0x138D90, 3, 0x138D90, false},
-                                 {0xE8B530, 0xFFFFFF, 5, 0xE8B530, true},
-                                 {0x7A1F2B, 0xE8B530, 3, 0xE34234, false},
-                                 {0xE8B530, 0x7B3FA0, 0, 0, false},
-                                 {0xFFE58A, 0xC8102E, 5, 0xC8102E, true}};
+                                 {0xE8B530, 0xC8102E, 3, 0xE8B530, false},  // gold, rubies
+                                 {0x1E8F4E, 0xE8B530, 0, 0, true},          // green enamel, pearls
+                                 {0xD9DDE3, 0x1F4FB5, 3, 0xD9DDE3, false},  // silver, sapphires
+                                 {0xE8A090, 0xD6246E, 5, 0xFFF8EC, false},  // rose gold, pearl drops
+                                 {0x5C6168, 0xC8102E, 0, 0, true},          // oxidised silver
+                                 {0x138D90, 0xE8B530, 3, 0x138D90, false},  // teal enamel
+                                 {0xFFF3D6, 0xFFFFFF, 5, 0xE8B530, true},   // white kundan
+                                 {0x7A1F2B, 0xE8B530, 3, 0xE34234, false},  // maroon enamel
+                                 {0x7B3FA0, 0xFFD45C, 0, 0, false},         // purple enamel
+                                 {0x2452B8, 0xC8102E, 5, 0xC8102E, true}};  // blue enamel, ruby drops
 
 void band(cairo_t* cr, double x, double y, double halfW, double h, double bend, const BandStyle& st, double s) {
     const Rgb m = hex(st.metal);

@@ -114,7 +114,7 @@ constexpr int kItemH = 88, kLongItemH = 176;
 
 constexpr MakeupTool kMakeupTools[11] = {
     {{222, 636, 240, 190}, true, kItemH, necklaceItem}, {{196, 670, 300, 300}, true, kLongItemH, longItem},
-    {{462, 448, 64, 110}, true, kItemH, earringItem},   {{328, 446, 66, 66}, false, kItemH, noseItem},
+    {{462, 448, 64, 110}, true, kItemH, earringItem},   {{326, 448, 80, 86}, false, kItemH, noseItem},
     {{286, 262, 110, 96}, false, kItemH, bindiItem},    {{110, 30, 480, 640}, false, kItemH, hairItem},
     {{370, 350, 120, 100}, false, kItemH, eyeItem},     {{384, 350, 100, 80}, false, kItemH, lashItem},
     {{384, 330, 100, 90}, false, kItemH, shadowItem},   {{290, 500, 104, 70}, false, kItemH, lipItem},
@@ -241,18 +241,22 @@ void nextArrow(cairo_t* cr, int w, int h) {
     glyph(cr, Glyph::Next, w / 2.0 + 3, h / 2.0, w * 0.5, pal::white);
 }
 
-// The frame around the chosen tool and the item in use: a gold ring with a tick at its corner.
+// The frame around the chosen tool and the item in use: a gold ring.
 void inUseMark(cairo_t* cr, int w, int h) {
     roundedRectPath(cr, 5, 5, w - 10, h - 10, 26);
     stroke(cr, pal::goldDark, 10);
     roundedRectPath(cr, 5, 5, w - 10, h - 10, 26);
     stroke(cr, pal::goldLight, 5);
-    circlePath(cr, w - 24, 24, 18);
+}
+
+// The tick at the frame's corner, a picture of its own so that it stays round on a wide frame.
+void inUseTick(cairo_t* cr, int w, int h) {
+    circlePath(cr, w / 2.0, h / 2.0, w / 2.0 - 2);
     fillStroke(cr, pal::green, pal::white, 3);
     cairo_new_path(cr);
-    cairo_move_to(cr, w - 33, 24);
-    cairo_line_to(cr, w - 26, 31);
-    cairo_line_to(cr, w - 14, 17);
+    cairo_move_to(cr, w / 2.0 - 9, h / 2.0);
+    cairo_line_to(cr, w / 2.0 - 2, h / 2.0 + 7);
+    cairo_line_to(cr, w / 2.0 + 10, h / 2.0 - 7);
     stroke(cr, pal::white, 4);
 }
 
@@ -319,6 +323,7 @@ void registerPanels(Registry& r) {
               [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h, 30, hex(0xFCE4EC)); });
     r.picture("Panel_next.png", 96, 96, nextArrow);
     r.picture("ItemInUseMark.png", 160, 160, inUseMark);
+    r.picture("ItemInUseTick.png", 40, 40, inUseTick);
     // The badge is as large as the smallest icon it sits on (centred on it), and its lock sits in
     // the upper right corner so the item stays visible under it.
     r.picture("VideoLock.png", kItemW, kItemH, [](cairo_t* cr, int w, int) { lockBadge(cr, w - 30, 26, 44); });

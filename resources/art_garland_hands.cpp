@@ -36,18 +36,18 @@ struct GarlandStyle {
     uint32_t main;    // its colour
     uint32_t second;  // alternate flowers and buds
     uint32_t metal;   // gold or silver of the brooch and the tassel caps
-    uint32_t stone;   // the brooch's stone
+    uint32_t stone;   // the brooch's enamel and the tassel cap's stone, no two designs alike
 };
 constexpr GarlandStyle kGarland[11] = {{},
                                        {Bloom::Jasmine, 0xFFFFFF, 0xFFF6E0, 0xE8B530, 0xC8102E},
                                        {Bloom::Rose, 0xC8102E, 0xFFFFFF, 0xE8B530, 0x1E8449},
                                        {Bloom::Marigold, 0xFFA21F, 0xFFD23F, 0xE8B530, 0xD6246E},
                                        {Bloom::Orchid, 0x9B59B6, 0xF3E5F5, 0xC0C6CF, 0x6A2C91},
-                                       {Bloom::Mixed, 0xFFFFFF, 0xC8102E, 0xE8B530, 0xC8102E},
+                                       {Bloom::Mixed, 0xFFFFFF, 0xC8102E, 0xE8B530, 0xFF7A1A},
                                        {Bloom::Rose, 0xF48FB1, 0xFFF6E0, 0xE8A090, 0xF48FB1},
                                        {Bloom::Jasmine, 0xFFF6E0, 0xFFA21F, 0xE8B530, 0x138D90},
                                        {Bloom::Marigold, 0xFF7A00, 0xC8102E, 0xE8B530, 0x1F3F9F},
-                                       {Bloom::Mixed, 0xFFD23F, 0xD6246E, 0xC0C6CF, 0x138D90},
+                                       {Bloom::Mixed, 0xFFD23F, 0xD6246E, 0xC0C6CF, 0x26262B},
                                        {Bloom::Orchid, 0xD6246E, 0xFFFFFF, 0xE8B530, 0xFFFFFF}};
 
 // Jasmine flowers with closed buds between them.
@@ -108,7 +108,8 @@ void drawCrescent(cairo_t* cr, int n) {
     }
 }
 
-// Piece 2: a jewelled brooch pinned into the top of the bun.
+// Piece 2: a jewelled brooch pinned into the top of the bun, its petals enamelled in the design's
+// stone colour round a metal centre.
 void drawBrooch(cairo_t* cr, int n) {
     const GarlandStyle& st = kGarland[n];
     const double x = 488, y = 152;
@@ -116,7 +117,7 @@ void drawBrooch(cairo_t* cr, int n) {
     softShadow(
         cr, [&](cairo_t* c) { circlePath(c, x, y, 36); }, 2, 4, 5, 0.35);
     for (int i = 0; i < 12; ++i) petalPath(cr, x, y, 40, 16, i * 30.0 + n * 7);
-    fillStroke(cr, metal, darker(metal, 0.35), 1.5);
+    fillStroke(cr, lighter(hex(st.stone), 0.15), metal, 2.5);
     circlePath(cr, x, y, 26);
     fillStroke(cr, lighter(metal, 0.2), darker(metal, 0.35), 1.5);
     gem(cr, x, y, 15, hex(st.stone));

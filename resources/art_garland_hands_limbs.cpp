@@ -101,8 +101,10 @@ void onSkin(cairo_t* cr, const Limb& limb, const std::function<void()>& pattern)
 
 // ---- Mehndi ----
 
-constexpr uint32_t kHenna[11] = {0,        0x8B2E12, 0x6E2410, 0xA8341E, 0x5A1E0F, 0x93381A,
-                                 0x4A1A0C, 0x7A1F2B, 0x8B2E12, 0x5A1E0F, 0xA0401C};
+// The first five designs in henna's reds and browns; the later five repeat their motifs in other
+// pastes (black, white, gold), so that a motif's two designs are told apart at a glance.
+constexpr uint32_t kHenna[11] = {0,        0x8B2E12, 0xD0661E, 0x3E1006, 0xA8341E, 0xE8582A,
+                                 0x1C1410, 0xFFFFFF, 0xD4A020, 0xF4EEE6, 0x1C1410};
 
 void mandala(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     for (int ring = 1; ring <= 3; ++ring) {
@@ -144,8 +146,8 @@ void paisleyMehndi(cairo_t* cr, const Limb& limb, Rgb c) {
         paisleyPath(cr, px, py, 90, 30 + i * 20);
         stroke(cr, c, 3);
         paisleyPath(cr, px, py + 6, 56, 30 + i * 20);
-        stroke(cr, c, 1.6);
-        circlePath(cr, px, py + 12, 6);
+        fill(cr, withAlpha(c, 0.55));
+        circlePath(cr, px, py + 12, 8);
         fill(cr, c);
     }
 }
@@ -190,6 +192,10 @@ void floralMehndi(cairo_t* cr, const Limb& limb, Rgb c) {
         const double a = i * 0.9, d = (i == 0) ? 0 : limb.r * 0.75;
         const double fx = limb.cx + d * std::cos(a), fy = limb.cy + d * std::sin(a);
         for (int p = 0; p < 6; ++p) petalPath(cr, fx, fy, 30, 16, p * 60.0 + rnd.uniform(0, 30));
+        cairo_path_t* petals = cairo_copy_path(cr);
+        fill(cr, withAlpha(c, 0.45));
+        cairo_append_path(cr, petals);
+        cairo_path_destroy(petals);
         stroke(cr, c, 2);
         circlePath(cr, fx, fy, 6);
         fill(cr, c);
@@ -202,13 +208,17 @@ void mandalaMehndi(cairo_t* cr, const Limb& limb, Rgb c) { mandala(cr, limb.cx, 
 using MehndiFn = void (*)(cairo_t* cr, const Limb& limb, Rgb c);
 constexpr MehndiFn kMehndiMotifs[5] = {mandalaMehndi, paisleyMehndi, vineMehndi, latticeMehndi, floralMehndi};
 
+// The fingertip marks of each motif in either finish: four kinds, so the lattice, which covers the
+// fingers anyway, shares its kind with the floral motif.
+constexpr int kDigitMarks[2][5] = {{0, 1, 2, 3, 3}, {2, 3, 0, 1, 1}};
+
 // Mehndi design n (1 to 10): five motifs, each with two finishes of the fingers and wrist.
 void drawMehndi(cairo_t* cr, const Limb& limb, int n) {
     const Rgb c = hex(kHenna[n]);
     const int motif = (n - 1) % 5, finish = (n - 1) / 5;
     onSkin(cr, limb, [&] {
         kMehndiMotifs[motif](cr, limb, c);
-        digitMarks(cr, limb, finish == 0 ? motif % 4 : (motif + 2) % 4, c);
+        digitMarks(cr, limb, kDigitMarks[finish][motif], c);
         if (finish == 1) {  // a scalloped cuff across the wrist or ankle
             const double* p = limb.body.data();
             const double x0 = p[0], y0 = p[1], x1 = p[2], y1 = p[3];
@@ -230,17 +240,18 @@ struct Jewel {
     uint32_t stone;  // main stone
     uint32_t bead;   // pearls or the second colour
 };
+// Each design its own metal or enamel, so that thin chains and rings differ at a glance.
 constexpr Jewel kJewels[11] = {{},
-                               {0xE8B530, 0xC8102E, 0xFFF6E0},
-                               {0xC0C6CF, 0x1F3F9F, 0xFFFFFF},
-                               {0xE8B530, 0x1E8449, 0xD7262E},
-                               {0xE8A090, 0xF48FB1, 0xFFF6E0},
-                               {0xE8B530, 0xFFFFFF, 0xE34234},
-                               {0x9EA3A8, 0x138D90, 0xD6246E},
-                               {0xE8B530, 0x6A2C91, 0xFFD45C},
-                               {0xE8B530, 0xD6246E, 0x1E8449},
-                               {0xC0C6CF, 0xC8102E, 0xFFF6E0},
-                               {0xE8B530, 0x138D90, 0xFFA21F}};
+                               {0xE8B530, 0xC8102E, 0xFFF6E0},   // gold, rubies, pearls
+                               {0xC8CED6, 0x1F3F9F, 0xFFFFFF},   // silver, sapphires
+                               {0x1E8F4E, 0xD7262E, 0xE8B530},   // green enamel, gold beads
+                               {0xF27BA0, 0xFFFFFF, 0xE8B530},   // pink enamel, diamonds
+                               {0xFFF3D6, 0xC8102E, 0xE8B530},   // pearl strings with gold
+                               {0x5C6168, 0x138D90, 0xD6246E},   // oxidised silver
+                               {0x2452B8, 0xFFFFFF, 0xE8B530},   // blue enamel
+                               {0xF07A1A, 0x1E8449, 0xD6246E},   // orange enamel
+                               {0xC21E3A, 0xFFFFFF, 0xFFF6E0},   // red enamel, diamonds
+                               {0x30C8C8, 0xC8102E, 0xE8B530}};  // turquoise
 
 // A metal line along the current path: a dark rim under the metal (the path is consumed).
 void metalLine(cairo_t* cr, const Jewel& j, double width) {
@@ -277,10 +288,14 @@ void chain(cairo_t* cr, double x0, double y0, double x1, double y1, const Jewel&
     }
 }
 
+// Whether design n's medallion is a star (else a flower): the gold and the red enamel designs, and
+// the blue and the turquoise ones, differ in shape as well.
+constexpr bool kStarMedallion[11] = {false, true, false, true, false, true, false, true, false, false, false};
+
 void medallion(cairo_t* cr, double cx, double cy, double r, const Jewel& j, int n) {
     softShadow(
         cr, [&](cairo_t* c) { circlePath(c, cx, cy, r); }, 2, 3, 4, 0.3);
-    if (n % 2)
+    if (kStarMedallion[n])
         starPath(cr, cx, cy, r, r * 0.7, 8, 22.5);
     else
         flower(cr, cx, cy, r, 8, hex(j.metal), hex(j.metal));
@@ -374,7 +389,7 @@ void drawFootChain(cairo_t* cr, int n) {
     const Seg& toe = kToes[2];
     chain(cr, mx, my, toe.x0 + (toe.x1 - toe.x0) * 0.35, toe.y0 + (toe.y1 - toe.y0) * 0.35, j);
     chain(cr, mx, my, kToes[1].x0, kToes[1].y0, j);
-    medallion(cr, mx, my, 34, j, n);
+    medallion(cr, mx, my, 42, j, n);
     paisleyPath(cr, mx - 2, my + 44, 22, 200);
     fillStroke(cr, hex(j.stone), darker(hex(j.metal), 0.3), 1.5);
 }

@@ -23,7 +23,7 @@ constexpr NeckStyle kNeck[11] = {{},
                                  {Kind::Roses, 0xC8102E, 0xE34234, 0xFFD45C},
                                  {Kind::Stole, 0x7A1F2B, 0xE8B530, 0xFFE58A},
                                  {Kind::Jasmine, 0xFFFFFF, 0xC8102E, 0xFFD45C},
-                                 {Kind::Pearls, 0xFFF6E0, 0x1E8449, 0xE8B530},
+                                 {Kind::Pearls, 0x2E9B4A, 0xC8102E, 0xE8B530},  // emerald beads, ruby pendant
                                  {Kind::Marigolds, 0xFF7A00, 0xFFFFFF, 0xD6246E},
                                  {Kind::Stole, 0x138D90, 0xE8B530, 0xD6246E},
                                  {Kind::Roses, 0xF48FB1, 0xD6246E, 0xE8B530},

@@ -21,7 +21,13 @@ DesignCycleScene::DesignCycleScene(const StylingConfig& styling, const PieceConf
     assert(pieces.pieces.size() == pieces_.size() && styling.tools.size() == pieces_.size() && "a piece a tool");
 }
 
-void DesignCycleScene::createTools(eng::Node* parent, int z) { createToolIcons(parent, z); }
+void DesignCycleScene::createTools(eng::Node* parent, int z) {
+    createToolIcons(parent, z);
+    toolMark_ = createInUseMark(parent, z + 1);
+    // The frame follows its tool as the tap's bounce grows and shrinks it.
+    schedule([this](float) { placeMark(toolMark_, selectedPiece_ >= 1 ? toolIcon(selectedPiece_) : nullptr); }, 0.f,
+             "followMark");
+}
 
 void DesignCycleScene::createPieces(eng::Node* parent) {
     for (int k = 1; k <= static_cast<int>(pieces_.size()); ++k) {
@@ -41,6 +47,7 @@ bool DesignCycleScene::touchTools() {
         }
         TapItem();
         if (unlockByVideo(getToolNo(t, 0))) return false;
+        selectedPiece_ = t;
         TapEffect(icon);
         showNextDesign(t);
         markToolDone(t);

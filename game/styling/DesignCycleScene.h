@@ -33,6 +33,10 @@ public:
     int design(int k) const { return designs_[idx(k)]; }
     // The design after `shown`: 1 to 10, then 1 again (0, nothing shown yet, also leads to 1).
     static int nextDesign(int shown) { return shown % kDesigns + 1; }
+    // The tool tapped last (its piece the one changed last), 0 before the first tap.
+    int selectedPiece() const { return selectedPiece_; }
+    // The frame on the tool tapped last.
+    const eng::Sprite* toolMark() const { return toolMark_; }
 
     static constexpr int kDesigns = 10;  // designs of every piece
 
@@ -41,7 +45,7 @@ protected:
     // nullptr for counters of the scene's own that start over at every visit.
     DesignCycleScene(const StylingConfig& styling, const PieceConfig& pieces, int* designs, const char* className);
 
-    // The tool icons in parent at z.
+    // The tool icons in parent at z, and the frame that marks the one tapped last.
     void createTools(eng::Node* parent, int z);
     // The pieces in parent at their places.
     void createPieces(eng::Node* parent);
@@ -54,4 +58,6 @@ private:
     std::array<int, 5> ownDesigns_{};       // by piece number: the counters of a scene that starts over
     int* designs_;                          // by piece number: the counters in use
     std::array<eng::Sprite*, 4> pieces_{};  // by piece, through piece
+    int selectedPiece_ = 0;                 // the tool tapped last, 0 before the first tap
+    eng::Sprite* toolMark_ = nullptr;       // frames the tool tapped last
 };

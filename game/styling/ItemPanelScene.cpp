@@ -74,17 +74,10 @@ ItemPanelScene::ItemPanelScene(const StylingConfig& styling, const PanelConfig& 
     reportTableFaults(panelTableFaults(className, styling, panel));
 }
 
-namespace {
-// The frame that marks the tool chosen and the item in use, a little larger than its icon.
-constexpr const char* kInUseMark = "ItemInUseMark.png";
-constexpr float kMarkMargin = 1.08f;
-}  // namespace
-
 void ItemPanelScene::createToolPanel(eng::Node* parent, int z) {
     createToolIcons(parent, z);
     for (int t = cfg_.toolsPerPage + 1; t <= toolCount(); ++t) toolIcon(t)->setScale(0.f);
-    toolMark_ = createSprite(parent, kInUseMark, {0, 0}, static_cast<unsigned>(z + 1));
-    toolMark_->setVisible(false);
+    toolMark_ = createInUseMark(parent, z + 1);
 }
 
 void ItemPanelScene::createItemIcons(eng::Layer* panel) {
@@ -98,8 +91,7 @@ void ItemPanelScene::createItemIcons(eng::Layer* panel) {
         }
     }
     addLockBadges();
-    itemMark_ = createSprite(panel, kInUseMark, {0, 0}, 1);
-    itemMark_->setVisible(false);
+    itemMark_ = createInUseMark(panel, 1);
     // The marks follow their icons as they grow, shrink and slide with the panels.
     schedule([this](float) { followMarks(); }, 0.f, "followMarks");
 }
@@ -110,17 +102,6 @@ void ItemPanelScene::followMarks() {
     const eng::Sprite* tool = currentTool_ >= 1 ? toolIcon(currentTool_) : nullptr;
     placeMark(toolMark_, tool);
     placeMark(itemMark_, currentTool_ >= 1 ? itemIcon(currentTool_, itemInUse(currentTool_)) : nullptr);
-}
-
-void ItemPanelScene::placeMark(eng::Sprite* mark, const eng::Sprite* icon) {
-    if (!mark) return;
-    const bool shown = icon && icon->isVisible() && icon->getScaleX() > 0.f;
-    mark->setVisible(shown);
-    if (!shown) return;
-    const eng::Size iconSize = icon->getContentSize(), markSize = mark->getContentSize();
-    mark->setPosition(icon->getPosition());
-    mark->setScaleX(icon->getScaleX() * iconSize.width * kMarkMargin / markSize.width);
-    mark->setScaleY(icon->getScaleY() * iconSize.height * kMarkMargin / markSize.height);
 }
 
 eng::Sprite* ItemPanelScene::itemIcon(int tool, int item) const {

@@ -120,7 +120,6 @@ private:
     int lastToolPage() const;
     // Keeps the in-use marks on the chosen tool's icon and on the icon of its item in use.
     void followMarks();
-    static void placeMark(eng::Sprite* mark, const eng::Sprite* icon);
 
     PanelConfig cfg_;                                   // the scene's page tables
     std::vector<std::vector<eng::Sprite*>> itemIcons_;  // by tool, then by item, through itemIcon

@@ -1,6 +1,7 @@
 #include "game/styling/StylingScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Action.h"
 #include "engine/Particles.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr float kTrailTension = 1.f;
 constexpr float kTrailScale = 0.3f;
 constexpr uint8_t kShown = 255;
+
+// The frame that marks the tool chosen and the item in use, a little larger than its icon, and
+// the tick at its upper right corner, kept round however the frame stretches.
+constexpr const char* kInUseMark = "ItemInUseMark.png";
+constexpr const char* kInUseTick = "ItemInUseTick.png";
+constexpr float kMarkMargin = 1.08f;
+constexpr float kTickInset = 24.f;  // from the frame picture's corner to the tick's centre
 
 bool within(int n, int last) { return n >= 1 && n <= last; }
 
@@ -69,6 +77,30 @@ void StylingScene::createToolIcons(eng::Node* parent, int z) {
         icon->setScale(row.shownScale);
         toolIcons_.push_back(icon);
     }
+}
+
+eng::Sprite* StylingScene::createInUseMark(eng::Node* parent, int z) {
+    eng::Sprite* mark = createSprite(parent, kInUseMark, {0, 0}, static_cast<unsigned>(z));
+    const eng::Size size = mark->getContentSize();
+    createSprite(mark, kInUseTick, {size.width - kTickInset, size.height - kTickInset}, 1);
+    mark->setVisible(false);
+    return mark;
+}
+
+void StylingScene::placeMark(eng::Sprite* mark, const eng::Sprite* icon) {
+    if (!mark) return;
+    const bool shown = icon && icon->isVisible() && icon->getScaleX() > 0.f && icon->getScaleY() > 0.f;
+    mark->setVisible(shown);
+    if (!shown) return;
+    const eng::Size iconSize = icon->getContentSize(), markSize = mark->getContentSize();
+    mark->setPosition(icon->getPosition());
+    const float sx = icon->getScaleX() * iconSize.width * kMarkMargin / markSize.width;
+    const float sy = icon->getScaleY() * iconSize.height * kMarkMargin / markSize.height;
+    mark->setScale(sx, sy);
+    // The tick takes the mean of the frame's scales in both directions, round and about as large
+    // on a wide, short icon as on a square one.
+    const float tick = std::sqrt(sx * sy);
+    for (eng::Node* child : mark->getChildren()) child->setScale(tick / sx, tick / sy);
 }
 
 eng::Sprite* StylingScene::lockedIcon(const LockRow& row) const {

@@ -113,6 +113,12 @@ protected:
     void createBackground(const char* picture);
     // The tool icons in parent at z, each made at the design centre and then moved to its row.
     void createToolIcons(eng::Node* parent, int z);
+    // The frame that marks the chosen tool or the item in use, hidden until placeMark shows it;
+    // an ordinary sprite, so it takes no touches.
+    static eng::Sprite* createInUseMark(eng::Node* parent, int z);
+    // Frames icon with mark, following its place and scale; hides mark when the icon is hidden,
+    // shrunk to nothing or null.
+    static void placeMark(eng::Sprite* mark, const eng::Sprite* icon);
     // The badge of every lock row, on the icon it locks.
     void addLockBadges();
     // The buttons of the button rows, in table order.

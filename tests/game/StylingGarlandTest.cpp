@@ -119,6 +119,36 @@ TEST_F(GarlandTest, ALockedToolLeavesItsPieceUntilTheVideoIsWatched) {
     EXPECT_EQ(g->piece(4)->getFileName(), "G_Panel4_UI1.png");
 }
 
+// The tool tapped last is framed, in the garland and in both ornament variants: no frame before
+// the first tap, then the frame on each tapped tool in turn; a tap on the framed tool still
+// reaches the tool underneath.
+TEST_F(GarlandTest, TheToolTappedLastIsFramed) {
+    openLocks();
+    struct Case {
+        SceneId scene;
+        int level;
+    };
+    for (const Case& c : {Case{SCENE_GAJRA, SCENE_GAJRA}, Case{SCENE_HAND_ORNAMENT, SCENE_HAND_ORNAMENT},
+                          Case{SCENE_HAND_ORNAMENT_2, SCENE_HAND_ORNAMENT_2}}) {
+        SCOPED_TRACE(c.scene);
+        whichLevel = c.level;
+        enter(c.scene);
+        DesignCycleScene* s = cycling();
+        const eng::Sprite* mark = s->toolMark();
+        ASSERT_NE(mark, nullptr);
+        waitSec(kBounceSec);
+        EXPECT_FALSE(mark->isVisible()) << "nothing tapped yet";
+        for (int t : {1, 3, 3}) {
+            const int before = s->design(t);
+            useTool(t);
+            EXPECT_EQ(s->design(t), DesignCycleScene::nextDesign(before)) << "tool " << t << " answers";
+            EXPECT_TRUE(mark->isVisible());
+            EXPECT_EQ(mark->getParent(), s->toolIcon(t)->getParent());
+            EXPECT_EQ(mark->getPosition(), s->toolIcon(t)->getPosition()) << "tool " << t;
+        }
+    }
+}
+
 using OrnamentTest = OrnamentSession;
 
 TEST_F(OrnamentTest, WhichLevelSixBuildsTheLegAndAnyOtherTheHand) {

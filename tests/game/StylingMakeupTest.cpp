@@ -441,28 +441,62 @@ const eng::Sprite* markOf(const eng::Node* parent) {
 
 }  // namespace
 
-// The chosen tool and the item in use are framed, and the frame follows the look: a tool whose
-// item is already worn shows it framed at once, a tap on another item moves the frame there.
-TEST_F(MakeupTest, TheChosenToolAndTheItemInUseAreFramed) {
-    WhichEyeLashTouch = 3;
-    enterMakeup();
-    MakeupView* m = studio();
-    chooseTool(8);  // the eyelashes
-    const eng::Sprite* toolMark = markOf(m->toolIcon(8)->getParent());
-    const eng::Sprite* itemMark = markOf(m->itemIcon(8, 1)->getParent());
-    ASSERT_NE(toolMark, nullptr);
-    ASSERT_NE(itemMark, nullptr);
-    std::vector<const eng::Sprite*> tools, items;
-    for (int t = 1; t <= 11; ++t) tools.push_back(m->toolIcon(t));
-    for (int n = 1; n <= 10; ++n) items.push_back(m->itemIcon(8, n));
-    EXPECT_EQ(marked(tools, toolMark), m->toolIcon(8));
-    EXPECT_EQ(marked(items, itemMark), m->itemIcon(8, 3));
-    tapItem(1);
-    waitSec(stylingtest::kSettleSec);
-    EXPECT_EQ(marked(items, itemMark), m->itemIcon(8, 1));
-    // On another page the worn item is not shown, and neither is its frame.
-    tapNode(m->itemPageButton(true));
-    waitSec(stylingtest::kSettleSec);
-    EXPECT_EQ(marked(items, itemMark), nullptr);
-    EXPECT_FALSE(itemMark->isVisible());
+// The chosen tool and the item in use are framed in every scene with item panels, and the frame
+// follows the look: none while nothing of the tool is worn, then on each item tapped, gone while
+// another page shows, back with the item's page, and there again on the next visit, which reads
+// the worn item from the look.
+TEST_F(MakeupTest, TheChosenToolAndTheItemInUseAreFramedInEveryPanelScene) {
+    struct Case {
+        SceneId scene;
+        int tool;
+        int first, second;  // open items on the first and on a later item page
+    };
+    for (const Case& c :
+         {Case{SCENE_MAKEUP, 8, 1, 4}, Case{SCENE_DRESSUP, 4, 1, 4}, Case{SCENE_MEN_DRESSUP, 2, 1, 7}}) {
+        SCOPED_TRACE(c.scene);
+        enter(c.scene);
+        waitSec(1.05);
+        ItemPanelScene* m = panels();
+        chooseTool(c.tool);
+        const eng::Sprite* toolMark = markOf(m->toolIcon(c.tool)->getParent());
+        const eng::Sprite* itemMark = markOf(m->itemIcon(c.tool, 1)->getParent());
+        ASSERT_NE(toolMark, nullptr);
+        ASSERT_NE(itemMark, nullptr);
+        std::vector<const eng::Sprite*> tools, items;
+        for (int t = 1; t <= m->toolCount(); ++t) tools.push_back(m->toolIcon(t));
+        for (int n = 1; n <= m->itemsPerTool(); ++n) items.push_back(m->itemIcon(c.tool, n));
+        EXPECT_EQ(marked(tools, toolMark), m->toolIcon(c.tool));
+        EXPECT_EQ(marked(items, itemMark), nullptr) << "nothing of the tool is worn yet";
+        EXPECT_FALSE(itemMark->isVisible());
+        for (int item : {c.first, c.second}) {
+            tapItem(item);
+            waitSec(stylingtest::kSettleSec);
+            EXPECT_EQ(marked(items, itemMark), m->itemIcon(c.tool, item)) << "item " << item;
+        }
+        // The tick stays round however the frame stretches to its icon.
+        ASSERT_EQ(itemMark->getChildren().size(), 1u);
+        const auto* tick = dynamic_cast<const eng::Sprite*>(itemMark->getChildren().front());
+        ASSERT_NE(tick, nullptr);
+        EXPECT_EQ(tick->getFileName(), "ItemInUseTick.png");
+        EXPECT_NEAR(itemMark->getScaleX() * tick->getScaleX(), itemMark->getScaleY() * tick->getScaleY(), 1e-4);
+        tapNode(m->itemPageButton(false));
+        waitSec(stylingtest::kSettleSec);
+        EXPECT_FALSE(itemMark->isVisible()) << "the worn item's page is not shown";
+        tapNode(m->itemPageButton(true));
+        waitSec(stylingtest::kSettleSec);
+        EXPECT_EQ(marked(items, itemMark), m->itemIcon(c.tool, c.second)) << "back with its page";
+        // The next visit frames the item the look remembers, once its page shows.
+        enter(c.scene);
+        waitSec(1.05);
+        m = panels();
+        chooseTool(c.tool);
+        itemMark = markOf(m->itemIcon(c.tool, 1)->getParent());
+        items.clear();
+        for (int n = 1; n <= m->itemsPerTool(); ++n) items.push_back(m->itemIcon(c.tool, n));
+        while (m->lastItem() < c.second) {
+            tapNode(m->itemPageButton(true));
+            waitSec(stylingtest::kSettleSec);
+        }
+        EXPECT_EQ(marked(items, itemMark), m->itemIcon(c.tool, c.second)) << "on the next visit";
+    }
 }
