@@ -124,7 +124,10 @@ int Label::fontPt(float scale) const {
     return std::clamp(static_cast<int>(std::lround(sizePt_ * scale)), kMinFontPt, kMaxFontPt);
 }
 
-bool Label::boxed() const { return box_.width > 0.f && box_.height > 0.f; }
+bool Label::boxed() const { return box_.width > 0.f; }
+
+// A sharper picture of a wrapped text fills the box its lines took at one pixel a point.
+float Label::boxHeight() const { return box_.height > 0.f ? box_.height : getContentSize().height; }
 
 TextPicture Label::rasterize(float scale) const {
     return rasterizeText(font_, systemFont_, fontPt(scale), bold_, hAlign_, text_,
@@ -134,7 +137,7 @@ TextPicture Label::rasterize(float scale) const {
 void Label::relayout() {
     const TextPicture text = rasterize(1.f);
     const int w = boxed() ? static_cast<int>(std::lround(box_.width)) : text.w;
-    const int h = boxed() ? static_cast<int>(std::lround(box_.height)) : text.h;
+    const int h = boxed() && box_.height > 0.f ? static_cast<int>(std::lround(box_.height)) : text.h;
     Node::setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
     makePictures(text, 1.f);
 }
@@ -144,7 +147,7 @@ void Label::makePictures(const TextPicture& text, float scale) {
     shadowPicture_.reset();
     pictureScale_ = scale;
     const int w = boxed() ? static_cast<int>(std::lround(box_.width * scale)) : text.w;
-    const int h = boxed() ? static_cast<int>(std::lround(box_.height * scale)) : text.h;
+    const int h = boxed() ? static_cast<int>(std::lround(boxHeight() * scale)) : text.h;
     if (w <= 0 || h <= 0 || text.w == 0) return;
     const int x = alignOffset(w, text.w, static_cast<int>(hAlign_));
     const int y = alignOffset(h, text.h, static_cast<int>(vAlign_));

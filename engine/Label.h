@@ -33,7 +33,8 @@ public:
     void enableShadow(Color4B color, Vec2 offset, float blurPt = 0.f);
     void enableBold();
     void setAlignment(TextHAlign h, TextVAlign v = TextVAlign::Top);
-    // A box of the given size that the text is wrapped and aligned in (0, 0 = no box).
+    // A box of the given size that the text is wrapped and aligned in (0, 0 = no box); a height
+    // of 0 wraps the text at the width and takes the height its lines need.
     void setDimensions(float width, float height);
 
     void draw(Renderer& renderer, const Affine& world, uint8_t opacity) override;
@@ -49,6 +50,8 @@ private:
     int fontPt(float scale) const;
     // True when the text is wrapped and aligned in a box.
     bool boxed() const;
+    // The box's height in points, once laid out: as set, or what the wrapped lines took.
+    float boxHeight() const;
     // The text rasterised at `scale` pixels per point.
     TextPicture rasterize(float scale) const;
     // The text (and shadow) pictures from `text`, drawn at `scale` pixels per point.
@@ -68,7 +71,7 @@ private:
     bool bold_ = false;                       // synthetic bold
     TextHAlign hAlign_ = TextHAlign::Left;    // inside the box
     TextVAlign vAlign_ = TextVAlign::Top;     // inside the box
-    Size box_;                                // 0 × 0 = fit the text
+    Size box_;                                // 0 × 0 = fit the text; w × 0 = wrap at w
     std::unique_ptr<Texture> rendered_;       // text picture, rebuilt by every change of the text or layout
     std::unique_ptr<Texture> shadowPicture_;  // blurred shadow picture, when the blur is above 0
     float pictureScale_ = 1.f;                // pixels per point of both pictures

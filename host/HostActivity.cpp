@@ -13,6 +13,7 @@
 
 #include "engine/FileWrite.h"
 #include "engine/Util.h"
+#include "host/CardText.h"
 
 namespace fs = std::filesystem;
 
@@ -231,13 +232,39 @@ void HostActivity::closeTopCard() {
     pressed_ = -1;
 }
 
+namespace {
+
+// The card's size in a 768-point square, which larger windows scale up.
+constexpr float kCardWidthPx = 640.f, kCardHeightPx = 420.f, kButtonWidthPx = 220.f;
+constexpr float kDesignSidePx = 768.f;
+// Shares of the card's short height: from its top to the text's first line, from the text's
+// last line to its bottom (the buttons; a rewarded video's bar and countdown too), the text's size.
+constexpr float kTextFromTop = 0.285f, kTextToBottom = 0.28f, kTextToBottomVideo = 0.6f, kTextSize = 0.06f;
+// The text is made smaller only down to this share of its size.
+constexpr float kSmallestText = 0.6f;
+// The card grows up to this share of the window's height.
+constexpr float kTallestCard = 0.92f;
+
+}  // namespace
+
 CardLayout layoutCard(const Card& card, eng::Size windowPx) {
     const float w = windowPx.width, h = windowPx.height;
-    const float pw = std::min(w * 0.84f, 640.f), ph = std::min(h * 0.5f, 420.f);
+    const float scale = std::max(1.f, std::min(w, h) / kDesignSidePx);
+    const float pw = std::min(w * 0.84f, kCardWidthPx * scale), unit = std::min(h * 0.5f, kCardHeightPx * scale);
     CardLayout l;
+    l.unitPx = unit;
+    const float lead = unit * kTextFromTop;
+    const float tail = unit * (card.kind == CardKind::RewardedVideo ? kTextToBottomVideo : kTextToBottom);
+    const float room = pw - 2.f * std::max(24.f, pw * 0.05f);
+    const float tallest = std::max(unit, h * kTallestCard);
+    const FittedText body = fitText(card.text, unit * kTextSize, unit * kTextSize * kSmallestText, room,
+                                    std::max(0.f, tallest - lead - tail));
+    const float ph = std::clamp(lead + body.heightPx + tail, unit, tallest);
     l.panel = eng::Rect((w - pw) * 0.5f, (h - ph) * 0.5f, pw, ph);
-    const float bw = std::min(pw * 0.4f, 220.f), bh = std::max(44.f, ph * 0.14f);
-    const float by = l.panel.getMinY() + ph * 0.08f;
+    l.body = eng::Rect(l.panel.getMidX() - room * 0.5f, l.panel.getMaxY() - lead - body.heightPx, room, body.heightPx);
+    l.bodySizePx = body.sizePx;
+    const float bw = std::min(pw * 0.4f, kButtonWidthPx * scale), bh = std::max(44.f, unit * 0.14f);
+    const float by = l.panel.getMinY() + unit * 0.08f;
     auto centred = [&](float cx, CardButton id, std::string label, bool enabled) {
         l.buttons.push_back({id, eng::Rect(cx - bw * 0.5f, by, bw, bh), std::move(label), enabled});
     };

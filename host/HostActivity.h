@@ -75,9 +75,13 @@ struct Notice {
     float leftSec = kNoticeSec;  // until it goes
 };
 
-// Where a card and its buttons sit, in window pixels with y up (the overlay's space).
+// Where a card, its text and its buttons sit, in window pixels with y up (the overlay's space).
+// The card grows with a long text, up to most of the window's height.
 struct CardLayout {
     eng::Rect panel;
+    float unitPx = 0.f;  // the card's height for a short text: its title, bar and buttons follow it
+    eng::Rect body;      // the text's box: its lines wrapped inside, from the top
+    float bodySizePx = 0.f;
     struct Button {
         CardButton id;
         eng::Rect rect;

@@ -32,15 +32,22 @@ private:
     void drawCards(eng::Renderer& r, eng::Size px);
     void drawNotices(eng::Renderer& r, eng::Size px);
     void fillRect(eng::Renderer& r, const eng::Rect& rect, eng::Color4B color);
-    // Text centred at (cx, cy), shrunk to maxWidth when wider (0 = any width); labels are reused
-    // frame to frame in drawing order.
+    // The next label of the pool (labels are reused frame to frame in drawing order) with the
+    // text, size, colour and box (0 × 0: none; its lines centred in it from the top).
+    eng::Label* label(const std::string& s, float sizePx, eng::Size box, eng::Color4B color);
+    // One line centred at (cx, cy), shrunk to maxWidth when wider (0 = any width).
     void text(eng::Renderer& r, const std::string& s, float sizePt, float cx, float cy, eng::Color4B color,
               float maxWidth = 0.f);
+    // Lines wrapped in the box; what does not fit below it is cut.
+    void textBox(eng::Renderer& r, const std::string& s, float sizePx, const eng::Rect& box, eng::Color4B color);
+    // Draws the label with its lower left corner at (x, y), scaled.
+    void drawAt(eng::Renderer& r, eng::Label* l, float x, float y, float scale);
 
     const HostActivity& activity_;
     eng::Renderer* renderer_ = nullptr;  // attached to, not owned
     eng::Node* labelRoot_ = nullptr;     // owns the labels (kept out of the orphan pool)
     std::vector<eng::Label*> labels_;    // pool, children of labelRoot_
+    std::vector<eng::Size> boxes_;       // each pooled label's box, 0 × 0 for none
     size_t nextLabel_ = 0;               // labels used this frame
 };
 

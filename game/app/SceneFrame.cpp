@@ -25,6 +25,11 @@ void closeGateFor(eng::Node* gate, float seconds) {
     gate->runAction(eng::fadeIn(seconds));
 }
 
+void closeGateFor(eng::Node* gate, float seconds, std::function<void()> onOpen) {
+    closeGate(gate);
+    gate->runAction(eng::sequence(eng::fadeIn(seconds), eng::callFunc(std::move(onOpen))));
+}
+
 eng::Scene* wrapInScene(eng::Layer* layer) {
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(layer);

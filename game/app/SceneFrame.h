@@ -8,6 +8,7 @@
 //   C   RatePopup                        no off/on operations
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,8 @@ bool gateOpen(const eng::Node* gate);
 void closeGate(eng::Node* gate);
 // Marks the gate busy for exactly `seconds`: a fade-in from 254 reaches 255 only at its end.
 void closeGateFor(eng::Node* gate, float seconds);
+// The same, and `onOpen` runs in the frame the gate opens again.
+void closeGateFor(eng::Node* gate, float seconds, std::function<void()> onOpen);
 // A full-screen layer inside a new scene.
 eng::Scene* wrapInScene(eng::Layer* layer);
 // A new scene holding the layer, built by its init once it is in the scene.

@@ -1,6 +1,7 @@
 #include "game/menus/MainScreen.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/Action.h"
 #include "engine/Particles.h"
@@ -102,8 +103,12 @@ void MainScreen::addSmallButtons() {
 }
 
 bool MainScreen::onTouchesBegan(eng::Touch*) {
-    if (!gateOpen(playButton_)) return true;
-    const eng::Vec2 p = touchPoint();
+    tapAt(touchPoint());
+    return true;
+}
+
+void MainScreen::tapAt(eng::Vec2 p) {
+    if (!gateOpen(playButton_)) return holdTap(p);
     if (hits(playButton_, p)) {
         play();
     } else if (hits(moreButton_, p)) {
@@ -118,13 +123,25 @@ bool MainScreen::onTouchesBegan(eng::Touch*) {
     } else if (hits(title_, p) && gateOpen(title_)) {
         sparkleTitle();
     }
-    return true;
+}
+
+void MainScreen::holdTap(eng::Vec2 p) {
+    // Without a guard the gate is shut for good: Play was pressed and the screen is leaving.
+    if (!guarded_ || hits(guarded_, p)) return;
+    heldTap_ = p;
 }
 
 void MainScreen::pressButton(eng::Sprite* button, float gateSec) {
     TapButton();
-    closeGateFor(playButton_, gateSec);
+    guarded_ = button;
+    closeGateFor(playButton_, gateSec, [this] { endGuard(); });
     TapEffect(button);
+}
+
+void MainScreen::endGuard() {
+    guarded_ = nullptr;
+    const std::optional<eng::Vec2> held = std::exchange(heldTap_, std::nullopt);
+    if (held) tapAt(*held);
 }
 
 void MainScreen::play() {
@@ -159,7 +176,8 @@ void MainScreen::sparkleTitle() {
 }
 
 void MainScreen::onBackKey() {
-    if (!gateOpen(playButton_)) return;
-    closeGateFor(playButton_, 1.f);
+    if (!gateOpen(playButton_) && !guarded_) return;
+    // The player chose to leave the title: a tap held by a guard no longer stands.
+    heldTap_.reset();
     BridgeClass::exitGameAdPopup();
 }

@@ -187,3 +187,51 @@ TEST_F(CookingResultTest, TapsDuringThePopUpAndWithinFourSecondsOfAPressAreIgnor
 
 }  // namespace
 }  // namespace gametest
+namespace gametest {
+namespace {
+
+using KitchenResultTest = GameSession;
+
+// The mean brightness (0-255) of the frame's rows from `fromShare` to `toShare` of its height.
+double meanBrightness(const std::vector<uint8_t>& rgba, int w, int h, double fromShare, double toShare) {
+    double sum = 0;
+    size_t n = 0;
+    for (int y = static_cast<int>(h * fromShare); y < static_cast<int>(h * toShare); ++y) {
+        for (int x = 0; x < w; ++x) {
+            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+            sum += (rgba[i] + rgba[i + 1] + rgba[i + 2]) / 3.0;
+            ++n;
+        }
+    }
+    return n ? sum / static_cast<double>(n) : 0;
+}
+
+// Once the clock has run out, the kitchen shows darkened around the try-again board, in every
+// window shape: its top strip and its lowest rows, which the board leaves in view.
+TEST_F(KitchenResultTest, TheKitchenDarkensBehindTheBoard) {
+    for (const auto& [w, h] : {std::pair{768, 1024}, {1024, 768}, {1080, 1920}, {1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        host::Options opts;
+        opts.windowWidthPx = w;
+        opts.windowHeightPx = h;
+        launchFresh(opts);
+        ok("set isTrakingPermissionShown bool true");
+        skipCookingTutorials();
+        enter(SCENE_COOKING);
+        waitSec(1);
+        std::vector<uint8_t> before, after;
+        int fw = 0, fh = 0;
+        ASSERT_TRUE(session->frame(before, fw, fh));
+        for (int i = 0; i < 300 && find("class", "WellDonePopup").is_null(); ++i) waitSec(1);
+        ASSERT_FALSE(find("class", "WellDonePopup").is_null());
+        waitSec(1);  // the dimming has faded in
+        ASSERT_TRUE(session->frame(after, fw, fh));
+        for (const auto& [from, to] : {std::pair{0.0, 0.05}, {0.92, 1.0}}) {
+            EXPECT_LT(meanBrightness(after, fw, fh, from, to), 0.5 * meanBrightness(before, fw, fh, from, to))
+                << "rows " << from << " to " << to;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gametest

@@ -185,14 +185,45 @@ TEST_F(MenusTest, SmallButtonsShutTheGateForTheirTime) {
     }
 }
 
-TEST_F(MenusTest, BackOnTheTitleAsksTheHostOnceASecond) {
+// Headless the host's exit dialog is answered No at once: the tap after it is Play's.
+TEST_F(MenusTest, AfterTheExitDialogsNoPlayAnswersAtOnce) {
     launchAt(SCENE_MAIN);
+    ok("wait 1.1");  // the Play button has landed
     const double t0 = now();
-    ok("back\nwait 0.5\nback");
+    ok("back");
     EXPECT_EQ(hostCalls("exitGameAdPopup", t0).size(), 1u);
-    ok("wait 0.6\nback");
-    EXPECT_EQ(hostCalls("exitGameAdPopup", t0).size(), 2u);
-    EXPECT_EQ(running(), "MainScreen");
+    tapPicture("MS_play-button.png");
+    EXPECT_EQ(findEvery("file", "ToolCompleteParticle.plist").size(), 1u) << "Play's burst";
+    ok("wait 0.55");
+    EXPECT_EQ(events("scene", "replace", t0).size(), 1u);
+}
+
+// A tap on another element while a small button's guard shuts the gate waits for the guard's
+// end and is then carried out; Back in the meantime leaves the title, so the tap lapses.
+TEST_F(MenusTest, ATapThatMeetsAGuardIsCarriedOutWhenItEnds) {
+    struct Case {
+        const char* first;
+        double gateSec;
+        bool backBetween;
+        bool played;  // the tap on Play was carried out
+    };
+    for (const Case& c : {Case{"Sound-On.png", 0.5, false, true}, Case{"more apps.png", 1.0, false, true},
+                          Case{"share.png", 1.0, true, false}}) {
+        launchAt(SCENE_MAIN);
+        ok("wait 1.1");
+        const double t0 = now();
+        tapPicture(c.first);
+        ok("wait 0.2");
+        tapPicture("MS_play-button.png");
+        if (c.backBetween) ok("back");
+        EXPECT_EQ(hostCalls("exitGameAdPopup", t0).size(), c.backBetween ? 1u : 0u) << c.first;
+        ok("wait " + std::to_string(c.gateSec - 0.25));
+        EXPECT_TRUE(findEvery("file", "ToolCompleteParticle.plist").empty()) << c.first << ": the guard still holds";
+        ok("wait 0.1");
+        EXPECT_EQ(findEvery("file", "ToolCompleteParticle.plist").size(), c.played ? 1u : 0u) << c.first;
+        EXPECT_EQ(node("MS_play-button.png")["opacity"], c.played ? 254 : 255) << c.first;
+        Music = 1;
+    }
 }
 
 TEST_F(MenusTest, TitleSparklesAlongItsPathAndRestsThreeSeconds) {

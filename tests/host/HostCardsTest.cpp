@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/CardText.h"
 #include "host/HostActivity.h"
 #include "tests/host/HostFixture.h"
 
@@ -173,6 +174,41 @@ TEST_F(HostCards, CardsFitEveryWindowShape) {
                 EXPECT_TRUE(l.panel.containsPoint(b.origin) && l.panel.containsPoint({b.getMaxX(), b.getMaxY()}));
                 for (size_t j = i + 1; j < l.buttons.size(); ++j) EXPECT_FALSE(b.intersectsRect(l.buttons[j].rect));
             }
+        }
+    }
+}
+
+// The store's message when it can read nothing and write nothing: several lines at the card's
+// own size, inside the card, the buttons below it; a text no card can hold is made smaller and
+// cut, still inside.
+TEST_F(HostCards, ALongMessageWrapsInsideTheCardInEveryWindowShape) {
+    std::string message =
+        "The save folder cannot be written, so your progress cannot be saved just now. Your earlier progress could "
+        "not be read yet; it stays on the disk, and what you change now is saved over it. Play on: the game keeps "
+        "trying and saves as soon as it can.";
+    std::string endless;  // more than any card holds
+    for (int i = 0; i < 6; ++i) endless += message + " ";
+    for (const eng::Size w :
+         {eng::Size{768, 1024}, eng::Size{1024, 768}, eng::Size{1080, 1920}, eng::Size{1920, 1080}}) {
+        for (const std::string* text : {&message, &endless}) {
+            SCOPED_TRACE(std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ", " +
+                         std::to_string(text->size()) + " characters");
+            const host::CardLayout l = host::layoutCard({host::CardKind::MessageBox, "Progress not saved", *text}, w);
+            const float line = host::wrappedHeight("Progress", l.bodySizePx, l.body.size.width);
+            EXPECT_GT(l.body.size.height, 3.f * line) << "more than three lines";
+            if (text == &message) {
+                EXPECT_GE(l.bodySizePx, 20.f);
+                EXPECT_FLOAT_EQ(l.bodySizePx, l.unitPx * 0.06f) << "at the card's own size";
+                EXPECT_FLOAT_EQ(l.body.size.height, host::wrappedHeight(*text, l.bodySizePx, l.body.size.width))
+                    << "every line shows";
+            } else {
+                EXPECT_LT(l.bodySizePx, l.unitPx * 0.06f) << "made smaller as the last resort";
+            }
+            EXPECT_TRUE(l.panel.containsPoint(l.body.origin) &&
+                        l.panel.containsPoint({l.body.getMaxX(), l.body.getMaxY()}));
+            EXPECT_GE(l.panel.getMinY(), 0.f);
+            EXPECT_LE(l.panel.getMaxY(), w.height);
+            EXPECT_LT(l.buttons.at(0).rect.getMaxY(), l.body.getMinY());
         }
     }
 }

@@ -25,12 +25,14 @@ constexpr int kBackKey = 6;
 
 class PointerRouterTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(true); }
+    // The demo (or the game) in the window, drawn at twice its size.
+    void start(bool demo) {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
         window = SDL_CreateWindow("test", 0, 0, kWindowW, kWindowH, 0);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         host::Options opts;
-        opts.demo = true;
+        opts.demo = demo;
         opts.seed = 1;
         opts.windowWidthPx = 2 * kWindowW;
         opts.windowHeightPx = 2 * kWindowH;
@@ -40,7 +42,7 @@ protected:
         ASSERT_TRUE(app->launch(nullptr, error)) << error;
         app->frame(1.f / 60.f);
         router = std::make_unique<host::PointerRouter>(*app, window);
-        listen();
+        if (demo) listen();
     }
     void TearDown() override {
         router.reset();
@@ -98,12 +100,23 @@ protected:
         e.key.keysym.sym = sym;
         router->handle(e);
     }
-    // The centre of the top card's first button (a message box's OK), in window points.
-    SDL_Point firstButton() {
+    // The centre of the top card's button (by default its first, a message box's OK), in window points.
+    SDL_Point cardButton(size_t index = 0) {
         const eng::Size px = app->renderer()->targetSizePx();
         const host::CardLayout l = host::layoutCard(app->hostActivity().cards().back(), px);
-        const eng::Rect& r = l.buttons.at(0).rect;
+        const eng::Rect& r = l.buttons.at(index).rect;
         return {int(r.getMidX() / 2), int((px.height - r.getMidY()) / 2)};
+    }
+    void click(SDL_Point p) {
+        mouse(SDL_MOUSEBUTTONDOWN, p.x, p.y);
+        mouse(SDL_MOUSEBUTTONUP, p.x, p.y);
+    }
+    void escape() {
+        key(SDL_KEYDOWN, SDLK_ESCAPE);
+        key(SDL_KEYUP, SDLK_ESCAPE);
+    }
+    void advance(float sec) {
+        for (int i = 0; i < static_cast<int>(sec * 60.f + 0.5f); ++i) app->frame(1.f / 60.f);
     }
 
     SDL_Window* window = nullptr;
@@ -135,7 +148,7 @@ TEST_F(PointerRouterTest, ACardTakesItsTouchesAndTheBackKeyFirst) {
     key(SDL_KEYUP, SDLK_ESCAPE);
     EXPECT_TRUE(app->hostActivity().cards().empty()) << "Back closes the card";
     app->hostActivity().showMessageBox("A message", "Test");
-    const SDL_Point b = firstButton();
+    const SDL_Point b = cardButton();
     mouse(SDL_MOUSEBUTTONDOWN, b.x, b.y);
     mouse(SDL_MOUSEMOTION, b.x + 1, b.y);
     mouse(SDL_MOUSEBUTTONUP, b.x + 1, b.y);
@@ -186,6 +199,45 @@ TEST_F(PointerRouterTest, TheBannerHasAStripOfItsOwnThatTheGameNeverHears) {
         mouse(SDL_MOUSEBUTTONUP, p.x, p.y - 1);
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"began 20,40", "moved", "ended"})) << "the view's own points";
+}
+
+// The game in the window: the class name of the running scene's screen, "" while none shows.
+std::string runningScreen() {
+    const eng::Scene* scene = eng::Director::get().getRunningScene();
+    if (!scene || eng::Director::get().getOutgoingScene()) return "";
+    for (const eng::Node* child : scene->getChildren()) {
+        if (!child->getClassName().empty()) return child->getClassName();
+    }
+    return "";
+}
+
+class GameRouterTest : public PointerRouterTest {
+protected:
+    void SetUp() override {
+        start(false);
+        app->placeGameView({kWindowW, kWindowH});  // the game's points are the window's
+    }
+};
+
+// Escape on the title shows the exit dialog, which takes every touch while it shows; right after
+// its No the title's Play answers the next click.
+TEST_F(GameRouterTest, TheTitleAnswersTheClickAfterTheExitDialogsNo) {
+    for (int i = 0; i < 6 * 60 && runningScreen() != "MainScreen"; ++i) app->frame(1.f / 60.f);
+    ASSERT_EQ(runningScreen(), "MainScreen");
+    advance(1.1f);  // the Play button has landed at (613, 533) of the 768 × 1024 design
+    const SDL_Point play{int(613.f * kWindowW / 768.f), int((1024.f - 533.f) * kWindowH / 1024.f)};
+    escape();
+    ASSERT_EQ(app->hostActivity().cards().size(), 1u);
+    ASSERT_EQ(app->hostActivity().cards().back().kind, host::CardKind::ExitDialog);
+    advance(0.3f);
+    click(play);  // the dialog's: the title hears nothing
+    ASSERT_EQ(app->hostActivity().cards().size(), 1u);
+    click(cardButton(1));  // No
+    ASSERT_TRUE(app->hostActivity().cards().empty());
+    click(play);
+    advance(2.f);
+    EXPECT_EQ(runningScreen(), "LoadingScreen") << "Play leads on to the activity map";
+    EXPECT_FALSE(app->hasEnded());
 }
 
 TEST(GameViewTest, TheViewFitsAboveTheBannerInTheGamesShape) {

@@ -42,6 +42,12 @@ TEST_F(RenderTest, ALabelIsSizedByItsTextOrItsBoxAndDrawsItsColour) {
     EXPECT_GT(l->getContentSize().width, fit.width);
     l->setDimensions(300, 120);
     EXPECT_EQ(l->getContentSize(), eng::Size(300, 120));
+    // A width alone wraps the text at it, and the lines take the height they need.
+    l->setString("Wedding day, from the makeup to the photo of the couple");
+    l->setDimensions(300, 0);
+    EXPECT_EQ(l->getContentSize().width, 300.f);
+    EXPECT_GT(l->getContentSize().height, 2.5f * fit.height);
+    l->setDimensions(300, 120);
     l->setString("");
     EXPECT_EQ(l->getContentSize(), eng::Size(300, 120));
 

@@ -27,8 +27,8 @@ namespace soak {
 namespace {
 
 // Each share's seed; the first also serves a run that SOAK_SEED or SOAK_EVENTS chooses.
-// The competition is rare in a share's events: seed 32 is one whose random walk reaches it.
-constexpr uint64_t kShareSeeds[] = {20, 21, 22, 32};
+// The competition is rare in a share's events: seed 40 is one whose random walk reaches it.
+constexpr uint64_t kShareSeeds[] = {20, 21, 22, 40};
 // The events of the whole soak, shared out evenly over the seeds.
 constexpr long kTotalEvents = 50000;
 constexpr long kShareEvents = kTotalEvents / static_cast<long>(std::size(kShareSeeds));
