@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "engine/Util.h"
@@ -100,7 +101,26 @@ void StylingScene::placeMark(eng::Sprite* mark, const eng::Sprite* icon) {
     // The tick takes the mean of the frame's scales in both directions, round and about as large
     // on a wide, short icon as on a square one.
     const float tick = std::sqrt(sx * sy);
-    for (eng::Node* child : mark->getChildren()) child->setScale(tick / sx, tick / sy);
+    for (eng::Node* child : mark->getChildren()) {
+        child->setScale(tick / sx, tick / sy);
+        keepTickOnScreen(mark, child);
+    }
+}
+
+void StylingScene::keepTickOnScreen(const eng::Sprite* mark, eng::Node* tick) {
+    const eng::Size frame = mark->getContentSize();
+    tick->setPosition({frame.width - kTickInset, frame.height - kTickInset});
+    // Beside a window's edge (a phone's panel at the right) the tick moves in along the frame by
+    // what would be cut, up to its own width, so a frame sliding in carries it with it.
+    const eng::Rect box = tick->getBoundingBox();
+    const eng::Vec2 low = mark->convertToWorldSpace({box.getMinX(), box.getMinY()});
+    const eng::Vec2 high = mark->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    const eng::Size win = eng::Director::get().getWinSize();
+    const float perX = (high.x - low.x) / box.size.width, perY = (high.y - low.y) / box.size.height;
+    if (perX <= 0.f || perY <= 0.f) return;
+    const float cutX = std::clamp(high.x - win.width, 0.f, high.x - low.x);
+    const float cutY = std::clamp(high.y - win.height, 0.f, high.y - low.y);
+    tick->setPosition({frame.width - kTickInset - cutX / perX, frame.height - kTickInset - cutY / perY});
 }
 
 eng::Sprite* StylingScene::lockedIcon(const LockRow& row) const {

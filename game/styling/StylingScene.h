@@ -119,6 +119,8 @@ protected:
     // Frames icon with mark, following its place and scale; hides mark when the icon is hidden,
     // shrunk to nothing or null.
     static void placeMark(eng::Sprite* mark, const eng::Sprite* icon);
+    // Puts the mark's tick at the frame's upper right corner, moved in where the window would cut it.
+    static void keepTickOnScreen(const eng::Sprite* mark, eng::Node* tick);
     // The badge of every lock row, on the icon it locks.
     void addLockBadges();
     // The buttons of the button rows, in table order.

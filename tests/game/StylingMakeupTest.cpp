@@ -2,6 +2,7 @@
 // locked items and their video, the sparkle trail's cool-down, the celebration and the ways out.
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "game/app/Globals.h"
@@ -500,3 +501,36 @@ TEST_F(MakeupTest, TheChosenToolAndTheItemInUseAreFramedInEveryPanelScene) {
         EXPECT_EQ(marked(items, itemMark), m->itemIcon(c.tool, c.second)) << "on the next visit";
     }
 }
+
+// The worn item's tick stays on the screen in every window, also on the last slot of the panel
+// that a phone's window puts against its right edge.
+class MarkShapeTest : public stylingtest::StylingSession, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MarkShapeTest, TheTickOfTheItemInUseLiesInsideTheWindow) {
+    host::Options opts;
+    ASSERT_TRUE(host::parseWindowSize(GetParam(), opts.windowWidthPx, opts.windowHeightPx));
+    launch(opts);
+    const eng::Size win = eng::Director::get().getWinSize();
+    for (SceneId scene : {SCENE_MAKEUP, SCENE_DRESSUP, SCENE_MEN_DRESSUP}) {
+        SCOPED_TRACE(scene);
+        enter(scene);
+        waitSec(1.05);
+        ItemPanelScene* m = panels();
+        chooseTool(2);
+        tapItem(m->lastItem());
+        waitSec(stylingtest::kSettleSec);
+        const eng::Sprite* itemMark = markOf(m->itemIcon(2, 1)->getParent());
+        ASSERT_NE(itemMark, nullptr);
+        ASSERT_TRUE(itemMark->isVisible());
+        const eng::Node* tick = itemMark->getChildren().front();
+        const eng::Rect box = tick->getBoundingBox();
+        const eng::Vec2 low = itemMark->convertToWorldSpace({box.getMinX(), box.getMinY()});
+        const eng::Vec2 high = itemMark->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+        EXPECT_GE(low.x, -0.5f);
+        EXPECT_GE(low.y, -0.5f);
+        EXPECT_LE(high.x, win.width + 0.5f);
+        EXPECT_LE(high.y, win.height + 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MarkShapeTest, testing::Values("768x1024", "1024x768", "1080x1920", "1920x1080"));
