@@ -677,6 +677,14 @@ void scoped(cairo_t* cr, const std::function<void()>& fn) {
     cairo_restore(cr);
 }
 
+void mirroredAcross(cairo_t* cr, double y, const std::function<void()>& fn) {
+    scoped(cr, [&] {
+        cairo_translate(cr, 0, 2 * y);
+        cairo_scale(cr, 1, -1);
+        fn();
+    });
+}
+
 uint32_t Prng::next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

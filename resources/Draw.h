@@ -219,6 +219,19 @@ double textWidth(cairo_t* cr, const std::string& s, const TextStyle& style);
 // ---- Utilities ----
 // Runs fn between cairo_save and cairo_restore.
 void scoped(cairo_t* cr, const std::function<void()>& fn);
+// Runs fn mirrored across the horizontal line at y: scenery that lies past a picture's edge, drawn
+// so into the picture a band shows turned over, appears there the right way round.
+void mirroredAcross(cairo_t* cr, double y, const std::function<void()>& fn);
+
+// What a full-screen background draws. A window of another shape than the design shows bands at
+// the ends of its long axis, filled with turned-over copies of the background; those copies are
+// pictures of their own, the same scenery without what stands in the scene's middle (a figure, an
+// arch, pillars), so the band reads as the room going on rather than as its double.
+enum class BandView {
+    Scene,  // the background itself
+    Tall,   // the copy turned over above and below it in a tall window
+    Wide,   // the copy turned over beside it in a wide window
+};
 // A small fixed-seed generator for deterministic texture.
 class Prng {
 public:

@@ -37,10 +37,8 @@ void marigoldStrings(cairo_t* cr, int w, int count, double length) {
 // The hall floor's top edge, as a share of the picture's height.
 constexpr double kFloorTop = 0.8;
 
-void drawMainBackground(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0xFFD27A), hex(0xF08A3C));
-    sunburst(cr, w / 2.0, h * 0.55, w, 28, {1, 1, 1, 0.10}, {1, 1, 1, 0});
-    // A mandap arch framing the centre.
+// The mandap arch framing the centre, on its two pillars.
+void mandapArch(cairo_t* cr, int w, int h) {
     scoped(cr, [&] {
         double x0 = w * 0.14, x1 = w * 0.86, top = h * 0.18, base = kFloorTop * h;
         cairo_move_to(cr, x0, base);
@@ -55,8 +53,16 @@ void drawMainBackground(cairo_t* cr, int w, int h) {
             for (double y = top + h * 0.24; y < base; y += 60) gem(cr, x, y, 9, pal::teal);
         }
     });
+}
+
+void drawMainBackground(cairo_t* cr, int w, int h, BandView view) {
+    verticalBackdrop(cr, w, h, hex(0xFFD27A), hex(0xF08A3C));
+    sunburst(cr, w / 2.0, h * 0.55, w, 28, {1, 1, 1, 0.10}, {1, 1, 1, 0});
+    // The bands show the hall going on: no second arch or pillars beside or above it.
+    if (view == BandView::Scene) mandapArch(cr, w, h);
     marigoldStrings(cr, w, 9, h * 0.16);
-    festoon(cr, 0, w, 0, 40, 8, pal::magenta);
+    // The festoon hangs from the top edge; turned over above it, it would close into a chain.
+    if (view != BandView::Tall) festoon(cr, 0, w, 0, 40, 8, pal::magenta);
     // The floor of the hall, deep enough that a tall phone's band, which mirrors the picture's
     // foot, shows only more of its plain lower part (its paisley row stays above that).
     const double floorTop = kFloorTop * h;
@@ -453,7 +459,9 @@ void drawWebIcon(cairo_t* cr, int w, int h) {
 }
 
 constexpr PictureRow kPictures[] = {
-    {"MS_background.png", 1024, 1024, drawMainBackground},
+    {"MS_background.png", 1024, 1024, drawWith<drawMainBackground, BandView::Scene>},
+    {"MS_background_TallBand.png", 1024, 1024, drawWith<drawMainBackground, BandView::Tall>},
+    {"MS_background_WideBand.png", 1024, 1024, drawWith<drawMainBackground, BandView::Wide>},
     // The title stands right of centre (x 514) and fits the portrait width beside it.
     {"MS_Title.png", kTitleW, kTitleH, scaledFrom<drawTitle, kTitleArtW, kTitleArtH>},
     {"MS_play-button.png", 230, 230, drawPlay},

@@ -1,6 +1,8 @@
 #include "game/app/SharedFunctions.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/Action.h"
 #include "engine/Node.h"
@@ -46,9 +48,27 @@ constexpr double kLargestRandom = 4294967295.0;
 
 unsigned playOnce(const std::string& file) { return eng::SoundPlayer::get().playEffect(file, false, 1.f, 0.f, 1.f); }
 
+// The backgrounds whose bands show pictures of their own: the same scenery without what stands in
+// the scene's middle (a figure, an arch, pillars), named after the background with the ending
+// below, so that a band reads as the room going on rather than as a second scene.
+constexpr std::array<std::string_view, 4> kOwnBandPictures = {"MS_background.png", "Makeup Bg.png", "DV_Bg.png",
+                                                              "G_bg.png"};
+constexpr std::string_view kPictureEnding = ".png";
+constexpr const char* kTallBandEnding = "_TallBand.png";
+constexpr const char* kWideBandEnding = "_WideBand.png";
+
+// The picture the background's band copies show in this window's shape.
+std::string bandPicture(const std::string& fileName) {
+    if (std::find(kOwnBandPictures.begin(), kOwnBandPictures.end(), fileName) == kOwnBandPictures.end()) {
+        return fileName;
+    }
+    const std::string stem = fileName.substr(0, fileName.size() - kPictureEnding.size());
+    return stem + (isLandscapeWindow() ? kWideBandEnding : kTallBandEnding);
+}
+
 // A mirrored copy of the background's picture, moved into one of the bands.
 void addBandCopy(eng::Sprite* main, const std::string& fileName, eng::Vec2 at, bool mirrorX) {
-    eng::Sprite* copy = createSprite(main, fileName, designCentre(), 0, 1.f, 1.f);
+    eng::Sprite* copy = createSprite(main, bandPicture(fileName), designCentre(), 0, 1.f, 1.f);
     copy->setPosition(at);
     if (mirrorX) {
         copy->setFlippedX(true);
@@ -88,7 +108,7 @@ void setSpriteBGPicture(eng::Sprite* background, const std::string& fileName) {
     background->setTexture(fileName);
     // The band copies are the background's only children.
     for (eng::Node* child : background->getChildren()) {
-        if (auto* copy = dynamic_cast<eng::Sprite*>(child)) copy->setTexture(fileName);
+        if (auto* copy = dynamic_cast<eng::Sprite*>(child)) copy->setTexture(bandPicture(fileName));
     }
 }
 
