@@ -179,16 +179,17 @@ void drapes(cairo_t* cr, int w, int h, Rgb c) {
 }
 
 // A floor or a table front from y to the foot of a w × h picture, its gradient ending at the foot.
-// In a tall window's band below the scene it goes on in the foot's colour, its pattern left out.
+// In a tall window's band below the scene it goes on in the foot's colour, its pattern left out;
+// no band reaches deeper than half the picture, whose upper half serves the band above.
 void frontToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView view) {
-    const auto front = [&](double bottom) {
-        cairo_rectangle(cr, 0, y, w, bottom - y);
+    const auto front = [&](double from, double to) {
+        cairo_rectangle(cr, 0, from, w, to - from);
         fillLinear(cr, 0, y, top, 0, h, foot);
     };
     if (view == BandView::Tall) {
-        mirroredAcross(cr, h, [&] { front(2.0 * h); });
+        mirroredAcross(cr, h, [&] { front(h, 1.5 * h); });
     } else {
-        front(h);
+        front(y, h);
     }
 }
 

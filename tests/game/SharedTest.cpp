@@ -57,6 +57,33 @@ TEST_F(SharedTest, BackgroundCopiesFillTheBandsMirrored) {
     }
 }
 
+TEST_F(SharedTest, BackgroundsWithBandPicturesShowThemInTheBandsOfTheirShape) {
+    // Their copies show the scenery without the figure or arch, one picture for each shape.
+    struct Case {
+        bool landscape;
+        const char* background;
+        const char* band;
+    };
+    const Case cases[] = {{false, "G_bg.png", "G_bg_TallBand.png"},
+                          {true, "G_bg.png", "G_bg_WideBand.png"},
+                          {false, "MS_background.png", "MS_background_TallBand.png"},
+                          {true, "Makeup Bg.png", "Makeup Bg_WideBand.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        eng::Sprite* bg = createSpriteBG(stage(c.landscape), "Levelbg.png", {300, 200}, 0);
+        // A background that changes its picture takes the new picture's band copies too.
+        setSpriteBGPicture(bg, c.background);
+        EXPECT_EQ(bg->getFileName(), c.background);
+        ASSERT_EQ(bg->getChildren().size(), 2u);
+        for (eng::Node* child : bg->getChildren()) {
+            auto* copy = dynamic_cast<eng::Sprite*>(child);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->getFileName(), c.band);
+            EXPECT_EQ(copy->getContentSize(), bg->getContentSize());
+        }
+    }
+}
+
 TEST_F(SharedTest, SpriteWithoutAPictureIsEmpty) {
     eng::Node* parent = stage(true);
     eng::Sprite* s = createSprite(parent, "", {10, 20}, 3, 0.5f, 2.f);

@@ -1,0 +1,100 @@
+// The pictures a window's bands show beside or above and below a background: what stands in the
+// scene's middle (the garland bride's hair, the title's gem-studded pillars and its festoon, the
+// studio's mirror arch, the dress-up's teal arch) never appears in the part of them a band shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "resources/Draw.h"
+#include "resources/Registry.h"
+#include "tests/resources/ArtFixture.h"
+
+namespace {
+
+using arttest::RenderedPicture;
+
+class BandArt : public arttest::ArtTest<res::registerMenus, res::registerBride, res::registerGarlandHands> {
+protected:
+    // Pixels of the rectangle [x0, x1) × [y0, y1) that are opaque and within `tolerance` of c.
+    int pixelsLike(const RenderedPicture& p, int x0, int y0, int x1, int y1, res::draw::Rgb c, int tolerance) {
+        const int want[3] = {int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5)};
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (p.alpha(x, y) < 250) continue;
+                int diff = 0;
+                for (int ch = 0; ch < 3; ++ch) diff = std::max(diff, std::abs(p.channel(x, y, ch) - want[ch]));
+                if (diff <= tolerance) ++count;
+            }
+        }
+        return count;
+    }
+};
+
+// The parts of a 1024 × 1024 background a band shows, in picture pixels: above and below the
+// portrait scene (whose width shows columns 128 to 896) as deep as on a 9 × 19.5 phone, and beside
+// the wide window's portrait stage as far as on a 16 × 9 screen.
+struct Region {
+    int x0, y0, x1, y1;
+};
+constexpr Region kTallTop{128, 0, 896, 320};
+constexpr Region kTallFoot{128, 704, 896, 1024};
+constexpr Region kWideLeft{0, 0, 400, 1024};
+constexpr Region kWideRight{624, 0, 1024, 1024};
+
+TEST_F(BandArt, BandsShowNoneOfWhatStandsInTheSceneMiddle) {
+    struct Case {
+        const char* scene;
+        const char* band;
+        Region region;
+        res::draw::Rgb mark;  // the colour only the scene's middle piece has
+        int tolerance;
+    };
+    constexpr res::draw::Rgb kHair = res::draw::hex(0x24140E);
+    constexpr res::draw::Rgb kSkirt = res::draw::hex(0xC8102E);
+    const res::draw::Rgb mirrorArch = res::draw::darker(res::draw::pal::gold, 0.1);
+    const Case cases[] = {
+        // Past the cap of her head, which reaches 25 pixels into the band above.
+        {"G_bg.png", "G_bg_TallBand.png", {128, 30, 896, 320}, kHair, 24},
+        {"G_bg.png", "G_bg_WideBand.png", kWideLeft, kSkirt, 24},
+        {"G_bg.png", "G_bg_WideBand.png", kWideRight, kHair, 24},
+        // The festoon, turned over, would close into a chain above the title.
+        {"MS_background.png", "MS_background_TallBand.png", {128, 0, 896, 60}, res::draw::pal::magenta, 24},
+        {"MS_background.png", "MS_background_WideBand.png", kWideLeft, res::draw::pal::teal, 24},
+        {"MS_background.png", "MS_background_WideBand.png", kWideRight, res::draw::pal::teal, 24},
+        {"Makeup Bg.png", "Makeup Bg_TallBand.png", kTallTop, mirrorArch, 6},
+        {"Makeup Bg.png", "Makeup Bg_WideBand.png", kWideRight, mirrorArch, 6},
+        {"DV_Bg.png", "DV_Bg_TallBand.png", kTallTop, res::draw::pal::teal, 30},
+        {"DV_Bg.png", "DV_Bg_TallBand.png", kTallFoot, res::draw::pal::teal, 30},
+        {"DV_Bg.png", "DV_Bg_WideBand.png", kWideLeft, res::draw::pal::teal, 30},
+        {"DV_Bg.png", "DV_Bg_WideBand.png", kWideRight, res::draw::pal::teal, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.band) + " at " + std::to_string(c.region.x0) + "," + std::to_string(c.region.y0));
+        const Region& r = c.region;
+        // The scene itself shows the piece there: a band copying it would show it twice.
+        EXPECT_GT(pixelsLike(pic(c.scene), r.x0, r.y0, r.x1, r.y1, c.mark, c.tolerance), 100);
+        EXPECT_EQ(pixelsLike(pic(c.band), r.x0, r.y0, r.x1, r.y1, c.mark, c.tolerance), 0);
+        EXPECT_EQ(pic(c.band).w, pic(c.scene).w);
+        EXPECT_EQ(pic(c.band).h, pic(c.scene).h);
+    }
+}
+
+// The tall band's foot holds the garland bride's skirt going on, and its top the cap of her head.
+TEST_F(BandArt, TheGarlandBrideGoesOnPastTheTallSceneEdges) {
+    const RenderedPicture& band = pic("G_bg_TallBand.png");
+    const RenderedPicture& scene = pic("G_bg.png");
+    for (int x : {480, 628, 760}) {
+        SCOPED_TRACE(x);
+        // The row by the foot continues the scene's last row (the skirt), the head's cap the first.
+        for (int ch = 0; ch < 3; ++ch) {
+            EXPECT_NEAR(band.channel(x, 1023, ch), scene.channel(x, 1023, ch), 12);
+            EXPECT_NEAR(band.channel(x, 800, ch), scene.channel(x, 1023, ch), 12);
+        }
+    }
+    for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(band.channel(628, 0, ch), scene.channel(628, 0, ch), 24);
+}
+
+}  // namespace
