@@ -408,7 +408,7 @@ constexpr Piece kLegPieces[4] = {{376, 586, 460, 540, legMehndi, 460},
                                  {357, 556, 360, 440, drawFootChain, 400},
                                  {265, 408, 180, 150, drawToeRings, 170}};
 
-void limbBackground(cairo_t* cr, int w, int h) {
+void limbBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFFE3C2), hex(0xF7B58A));
     // A large faint mandala behind the limb and rows of marigold strings at the sides.
     for (int ring = 1; ring <= 6; ++ring) {
@@ -423,7 +423,8 @@ void limbBackground(cairo_t* cr, int w, int h) {
     for (double x : {150.0, 874.0}) {
         for (int k = 0; k < 13; ++k) marigold(cr, x, 20 + k * 52, 22, k % 2 ? pal::marigold : pal::vermilion);
     }
-    festoon(cr, 0, w, 0, 50, 8, pal::magenta);
+    // The festoon hangs from the top edge; turned over above it, it would close into a chain.
+    if (view != BandView::Tall) festoon(cr, 0, w, 0, 50, 8, pal::magenta);
 }
 
 void limbPanel(cairo_t* cr, int w, int h) {
@@ -472,7 +473,8 @@ void registerVariant(Registry& r, const char* prefix, const Limb& limb, const Pi
 }  // namespace
 
 void registerLimbs(Registry& r) {
-    r.picture("HO_bg.png", 1024, 1024, limbBackground);
+    r.picture("HO_bg.png", 1024, 1024, drawWith<limbBackground, BandView::Scene>);
+    r.picture("HO_bg_TallBand.png", 1024, 1024, drawWith<limbBackground, BandView::Tall>);
     r.picture("HO_panel.png", 1024, 420, limbPanel);
     bride::addPart(r, "HO_hand.png", 768, 980, 384, 612, [](cairo_t* cr) { drawLimb(cr, kHand); });
     bride::addPart(r, "LO_leg.png", 600, 760, 387, 718, [](cairo_t* cr) { drawLimb(cr, kLeg); });

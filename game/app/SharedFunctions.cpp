@@ -49,21 +49,28 @@ constexpr double kLargestRandom = 4294967295.0;
 unsigned playOnce(const std::string& file) { return eng::SoundPlayer::get().playEffect(file, false, 1.f, 0.f, 1.f); }
 
 // The backgrounds whose bands show pictures of their own: the same scenery without what stands in
-// the scene's middle (a figure, an arch, pillars), named after the background with the ending
-// below, so that a band reads as the room going on rather than as a second scene.
-constexpr std::array<std::string_view, 4> kOwnBandPictures = {"MS_background.png", "Makeup Bg.png", "DV_Bg.png",
-                                                              "G_bg.png"};
-constexpr std::string_view kPictureEnding = ".png";
-constexpr const char* kTallBandEnding = "_TallBand.png";
-constexpr const char* kWideBandEnding = "_WideBand.png";
+// the scene's middle (a figure, an arch, pillars), so that a band reads as the room going on
+// rather than as a second scene. Where a shape has none, its bands copy the background itself.
+struct OwnBands {
+    std::string_view background;  // the background's picture
+    std::string_view tall;        // the picture of a tall window's bands above and below it, or ""
+    std::string_view wide;        // the picture of a wide window's bands beside it, or ""
+};
+constexpr std::array<OwnBands, 5> kOwnBandPictures = {{
+    {"MS_background.png", "MS_background_TallBand.png", "MS_background_WideBand.png"},
+    {"Makeup Bg.png", "Makeup Bg_TallBand.png", "Makeup Bg_WideBand.png"},
+    {"DV_Bg.png", "DV_Bg_TallBand.png", "DV_Bg_WideBand.png"},
+    {"G_bg.png", "G_bg_TallBand.png", "G_bg_WideBand.png"},
+    {"HO_bg.png", "HO_bg_TallBand.png", ""},
+}};
 
 // The picture the background's band copies show in this window's shape.
 std::string bandPicture(const std::string& fileName) {
-    if (std::find(kOwnBandPictures.begin(), kOwnBandPictures.end(), fileName) == kOwnBandPictures.end()) {
-        return fileName;
+    for (const OwnBands& own : kOwnBandPictures) {
+        const std::string_view band = isLandscapeWindow() ? own.wide : own.tall;
+        if (own.background == fileName && !band.empty()) return std::string(band);
     }
-    const std::string stem = fileName.substr(0, fileName.size() - kPictureEnding.size());
-    return stem + (isLandscapeWindow() ? kWideBandEnding : kTallBandEnding);
+    return fileName;
 }
 
 // A mirrored copy of the background's picture, moved into one of the bands.

@@ -67,7 +67,10 @@ TEST_F(SharedTest, BackgroundsWithBandPicturesShowThemInTheBandsOfTheirShape) {
     const Case cases[] = {{false, "G_bg.png", "G_bg_TallBand.png"},
                           {true, "G_bg.png", "G_bg_WideBand.png"},
                           {false, "MS_background.png", "MS_background_TallBand.png"},
-                          {true, "Makeup Bg.png", "Makeup Bg_WideBand.png"}};
+                          {true, "Makeup Bg.png", "Makeup Bg_WideBand.png"},
+                          {false, "HO_bg.png", "HO_bg_TallBand.png"},
+                          // Beside a wide window its scenery goes on as it is.
+                          {true, "HO_bg.png", "HO_bg.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band);
         eng::Sprite* bg = createSpriteBG(stage(c.landscape), "Levelbg.png", {300, 200}, 0);

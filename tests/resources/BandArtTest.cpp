@@ -1,5 +1,5 @@
 // The pictures a window's bands show beside or above and below a background: what stands in the
-// scene's middle (the garland bride's hair, the title's gem-studded pillars and its festoon, the
+// scene's middle (the garland bride's hair, the title's gem-studded pillars, the festoons, the
 // studio's mirror arch, the dress-up's teal arch) never appears in the part of them a band shows.
 #include <gtest/gtest.h>
 
@@ -64,6 +64,7 @@ TEST_F(BandArt, BandsShowNoneOfWhatStandsInTheSceneMiddle) {
         {"MS_background.png", "MS_background_TallBand.png", {128, 0, 896, 60}, res::draw::pal::magenta, 24},
         {"MS_background.png", "MS_background_WideBand.png", kWideLeft, res::draw::pal::teal, 24},
         {"MS_background.png", "MS_background_WideBand.png", kWideRight, res::draw::pal::teal, 24},
+        {"HO_bg.png", "HO_bg_TallBand.png", {128, 0, 896, 60}, res::draw::pal::magenta, 24},
         {"Makeup Bg.png", "Makeup Bg_TallBand.png", kTallTop, mirrorArch, 6},
         {"Makeup Bg.png", "Makeup Bg_WideBand.png", kWideRight, mirrorArch, 6},
         {"DV_Bg.png", "DV_Bg_TallBand.png", kTallTop, res::draw::pal::teal, 30},
