@@ -429,20 +429,21 @@ void limbBackground(cairo_t* cr, int w, int h, BandView view) {
 
 void limbPanel(cairo_t* cr, int w, int h) {
     // The top edge faces the limb; the rest is hidden below the screen or mirrored.
-    auto body = [w, h](cairo_t* c) {
+    auto edges = [w, h](cairo_t* c) {
         cairo_new_sub_path(c);
-        cairo_move_to(c, 0, 34);
+        cairo_move_to(c, 0, h);
+        cairo_line_to(c, 0, 34);
         for (int k = 0; k < 16; ++k) {
             const double x0 = k * w / 16.0, x1 = (k + 1) * w / 16.0;
             cairo_curve_to(c, x0 + 8, 4, x1 - 8, 4, x1, 34);
         }
         cairo_line_to(c, w, h);
-        cairo_line_to(c, 0, h);
-        cairo_close_path(c);
     };
-    body(cr);
+    edges(cr);
+    cairo_close_path(cr);
     fillLinear(cr, 0, 0, hex(0xA3195B), 0, h, hex(0x5C0E33));
-    body(cr);
+    // No rim along the foot, where the panel's mirror joins it below a tall window's scene.
+    edges(cr);
     stroke(cr, pal::gold, 8);
     strokeLine(cr, 0, 56, w, 56, pal::goldLight, 3);
     for (int k = 0; k < 16; ++k) {

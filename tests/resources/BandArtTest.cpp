@@ -98,4 +98,14 @@ TEST_F(BandArt, TheGarlandBrideGoesOnPastTheTallSceneEdges) {
     for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(band.channel(628, 0, ch), scene.channel(628, 0, ch), 24);
 }
 
+// The hand and leg panel's foot meets its mirror below a tall window's scene: no rim runs along
+// it, which the mirror would double into a gold seam.
+TEST_F(BandArt, TheLimbPanelsFootHasNoRimToDouble) {
+    const RenderedPicture& panel = pic("HO_panel.png");
+    const int foot = panel.h - 1;
+    EXPECT_EQ(pixelsLike(panel, 8, foot - 3, panel.w - 8, panel.h, res::draw::pal::gold, 40), 0);
+    // Its sides keep their rim down to the foot.
+    EXPECT_GT(pixelsLike(panel, 0, foot - 3, 4, panel.h, res::draw::pal::gold, 40), 0);
+}
+
 }  // namespace
