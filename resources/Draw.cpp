@@ -685,6 +685,18 @@ void mirroredAcross(cairo_t* cr, double y, const std::function<void()>& fn) {
     });
 }
 
+void fillToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView view) {
+    const auto front = [&](double from, double to) {
+        cairo_rectangle(cr, 0, from, w, to - from);
+        fillLinear(cr, 0, y, top, 0, h, foot);
+    };
+    if (view == BandView::Tall) {
+        mirroredAcross(cr, h, [&] { front(h, 1.5 * h); });
+    } else {
+        front(y, h);
+    }
+}
+
 uint32_t Prng::next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

@@ -232,6 +232,11 @@ enum class BandView {
     Tall,   // the copy turned over above and below it in a tall window
     Wide,   // the copy turned over beside it in a wide window
 };
+// Fills the picture from y to its foot with a gradient from `top` at y to `foot` at the foot (a floor,
+// a table front, a shade). In a tall window's band picture it fills instead the band below the
+// scene, in the foot's colour, where the floor goes on; no band reaches deeper than half the
+// picture, whose upper half serves the band above.
+void fillToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView view);
 // A small fixed-seed generator for deterministic texture.
 class Prng {
 public:

@@ -178,21 +178,6 @@ void drapes(cairo_t* cr, int w, int h, Rgb c) {
     }
 }
 
-// A floor or a table front from y to the foot of a w × h picture, its gradient ending at the foot.
-// In a tall window's band below the scene it goes on in the foot's colour, its pattern left out;
-// no band reaches deeper than half the picture, whose upper half serves the band above.
-void frontToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView view) {
-    const auto front = [&](double from, double to) {
-        cairo_rectangle(cr, 0, from, w, to - from);
-        fillLinear(cr, 0, y, top, 0, h, foot);
-    };
-    if (view == BandView::Tall) {
-        mirroredAcross(cr, h, [&] { front(h, 1.5 * h); });
-    } else {
-        front(y, h);
-    }
-}
-
 void makeupBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xF9C6D3), hex(0xE46A8E));
     Prng rng(11);
@@ -211,7 +196,7 @@ void makeupBackground(cairo_t* cr, int w, int h, BandView view) {
         dotRing(cr, 562, 420, 0.01, 1, 1, pal::gold);
     }
     // Dressing table along the bottom.
-    frontToFoot(cr, w, h, 760, hex(0xB5653A), hex(0x6B3E26), view);
+    fillToFoot(cr, w, h, 760, hex(0xB5653A), hex(0x6B3E26), view);
     if (view != BandView::Tall) fillRect(cr, 0, 752, w, 14, pal::gold);
     // The drapes frame the scene; beside a wide window's scene the room goes on behind them.
     if (view != BandView::Wide) drapes(cr, w, h, pal::vermilion);
@@ -251,7 +236,7 @@ void dressupBackground(cairo_t* cr, int w, int h, BandView view) {
         stroke(cr, pal::gold, 8);
     }
     // A carpet with a row of flowers.
-    frontToFoot(cr, w, h, 880, hex(0xB3202E), hex(0x6E1420), view);
+    fillToFoot(cr, w, h, 880, hex(0xB3202E), hex(0x6E1420), view);
     if (view != BandView::Tall) {
         for (double x = 20; x < w; x += 60) flower(cr, x, 950, 14, 8, withAlpha(pal::gold, 0.7), pal::marigold);
     }

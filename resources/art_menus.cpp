@@ -71,20 +71,26 @@ void drawMainBackground(cairo_t* cr, int w, int h, BandView view) {
     for (int i = 0; i < 12; ++i) paisley(cr, (i + 0.5) * w / 12.0, floorTop + 22, 30, pal::gold, pal::vermilion, 20);
 }
 
-void drawLevelBackground(cairo_t* cr, int w, int h) {
+void drawLevelBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFDE7C2), hex(0xF5B971));
-    // A soft rangoli in the middle, behind the preview card.
-    double cx = w / 2.0, cy = h * 0.48;
-    for (int ring = 5; ring >= 1; --ring) {
-        Rgb c = ring % 2 ? withAlpha(pal::magenta, 0.18) : withAlpha(pal::teal, 0.16);
-        for (int i = 0; i < 12; ++i) petalPath(cr, cx, cy, ring * 70.0, ring * 30.0, i * 30 + ring * 15);
-        fill(cr, c);
+    // A soft rangoli in the middle, behind the preview card (once: the bands show the wall).
+    if (view == BandView::Scene) {
+        double cx = w / 2.0, cy = h * 0.48;
+        for (int ring = 5; ring >= 1; --ring) {
+            Rgb c = ring % 2 ? withAlpha(pal::magenta, 0.18) : withAlpha(pal::teal, 0.16);
+            for (int i = 0; i < 12; ++i) petalPath(cr, cx, cy, ring * 70.0, ring * 30.0, i * 30 + ring * 15);
+            fill(cr, c);
+        }
+        dotRing(cr, cx, cy, 380, 60, 5, withAlpha(pal::gold, 0.6));
     }
-    dotRing(cr, cx, cy, 380, 60, 5, withAlpha(pal::gold, 0.6));
-    festoon(cr, 0, w, 0, 36, 10, pal::vermilion);
-    for (int i = 0; i < 10; ++i) marigold(cr, (i + 0.5) * w / 10.0, 44, 14);
-    cairo_rectangle(cr, 0, h - 60, w, 60);
-    fillLinear(cr, 0, h - 60, withAlpha(pal::maroon, 0.0), 0, h, withAlpha(pal::maroon, 0.35));
+    // The festoon and its marigolds hang from the top edge; turned over above it, they would
+    // close into a chain.
+    if (view != BandView::Tall) {
+        festoon(cr, 0, w, 0, 36, 10, pal::vermilion);
+        for (int i = 0; i < 10; ++i) marigold(cr, (i + 0.5) * w / 10.0, 44, 14);
+    }
+    // A shade along the foot.
+    fillToFoot(cr, w, h, h - 60, withAlpha(pal::maroon, 0.0), withAlpha(pal::maroon, 0.35), view);
 }
 
 void drawLoadingBackground(cairo_t* cr, int w, int h) {
@@ -477,7 +483,9 @@ constexpr PictureRow kPictures[] = {
     {"setting_next.png", 100, 100, drawOnwardButton},
     {"settingBackBtn.png", 100, 100, iconPicture<Glyph::Back, pal::magenta>},
     {"ReplayBtn.png", 100, 100, iconPicture<Glyph::Replay, pal::magenta>},
-    {"Levelbg.png", 1024, 1024, drawLevelBackground},
+    {"Levelbg.png", 1024, 1024, drawWith<drawLevelBackground, BandView::Scene>},
+    {"Levelbg_TallBand.png", 1024, 1024, drawWith<drawLevelBackground, BandView::Tall>},
+    {"Levelbg_WideBand.png", 1024, 1024, drawWith<drawLevelBackground, BandView::Wide>},
     {"RateusPopup.png", 590, 460, drawRatePopup},
     {"RateusStar.png", 80, 80, drawRateStar},
     {"Pop_RateusBtn.png", 240, 90, drawRateButton},
