@@ -182,16 +182,18 @@ void backdropButton(cairo_t* cr, int w, int h) {
 
 // ---- Competition stage ----
 
-void stageBackground(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0x2A0E2E), hex(0x5C1A4A));
-    for (int i = 0; i < 5; ++i) {  // spotlight beams from above
-        const double x = 112 + i * 200;
-        trapezoidPath(cr, x, 0, 20, 820, 150);
-        fillLinear(cr, 0, 0, withAlpha(pal::goldLight, 0.35), 0, 820, withAlpha(pal::goldLight, 0.02));
+// The stage floor's planks, fanning out from the back towards the audience, drawn from the back
+// edge at y0 down to y1 (past the foot for the band below a tall window's scene).
+void stagePlanks(cairo_t* cr, int h, double y0, double y1) {
+    for (int k = 0; k < 9; ++k) {
+        const double slope = (k - 4) * 60 / (h - 760.0);
+        strokeLine(cr, k * 128.0 + slope * (y0 - 760), y0, k * 128.0 + slope * (y1 - 760), y1,
+                   withAlpha(pal::black, 0.2), 3);
     }
-    festoon(cr, 0, w, 60, 70, 8, pal::marigold);
-    festoon(cr, 0, w, 30, 50, 12, pal::magenta);
-    // Side drapes fixed to the stage frame.
+}
+
+// The stage's side drapes, fixed to its frame.
+void sideDrapes(cairo_t* cr, int w) {
     for (int s : {0, 1}) {
         scoped(cr, [&] {
             if (s) {
@@ -206,19 +208,35 @@ void stageBackground(cairo_t* cr, int w, int h) {
             fillLinear(cr, 0, 0, hex(0xA3161E), 200, 0, hex(0x5C0A10));
         });
     }
-    // The stage floor with a gold edge and a red carpet towards the audience.
-    cairo_move_to(cr, 0, 760);
-    cairo_line_to(cr, w, 760);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    fillLinear(cr, 0, 760, hex(0x8A4B22), 0, h, hex(0x4A2410));
-    for (int k = 0; k < 9; ++k) {
-        strokeLine(cr, k * 128.0, 760, k * 128.0 + (k - 4) * 60, h, withAlpha(pal::black, 0.2), 3);
+}
+
+void stageBackground(cairo_t* cr, int w, int h, BandView view) {
+    verticalBackdrop(cr, w, h, hex(0x2A0E2E), hex(0x5C1A4A));
+    for (int i = 0; i < 5; ++i) {  // spotlight beams from above
+        const double x = 112 + i * 200;
+        trapezoidPath(cr, x, 0, 20, 820, 150);
+        fillLinear(cr, 0, 0, withAlpha(pal::goldLight, 0.35), 0, 820, withAlpha(pal::goldLight, 0.02));
     }
+    // The festoons hang from near the top edge; turned over above it, they would close into chains.
+    if (view != BandView::Tall) {
+        festoon(cr, 0, w, 60, 70, 8, pal::marigold);
+        festoon(cr, 0, w, 30, 50, 12, pal::magenta);
+    }
+    // Side drapes fixed to the stage frame; beside a wide window's scene the stage goes on.
+    if (view != BandView::Wide) sideDrapes(cr, w);
+    // The stage floor with a gold edge and a pool of light where the contestants stand; below a
+    // tall window's scene its planks go on towards the audience.
+    fillToFoot(cr, w, h, 760, hex(0x8A4B22), hex(0x4A2410), view);
+    if (view == BandView::Tall) {
+        mirroredAcross(cr, h, [&] { stagePlanks(cr, h, h, 1.5 * h); });
+        return;
+    }
+    stagePlanks(cr, h, 760, h);
     fillRect(cr, 0, 752, w, 14, pal::gold);
-    ellipsePath(cr, 512, 880, 420, 90);
-    fill(cr, withAlpha(pal::goldLight, 0.18));
+    if (view == BandView::Scene) {
+        ellipsePath(cr, 512, 880, 420, 90);
+        fill(cr, withAlpha(pal::goldLight, 0.18));
+    }
 }
 
 // One curtain half; side 0 covers the left half of the screen, side 1 the right.
@@ -451,7 +469,9 @@ void registerStage(Registry& r) {
     // 108 points across, so that at its place halfway up the right edge it ends inside the screen.
     r.picture("Photoshoot Next.png", 108, 108, backdropButton);
     r.picture("Setting_Camera.png", 96, 96, iconPicture<Glyph::Camera, pal::magenta>);
-    r.picture("Compitition_BG.png", 1024, 1024, stageBackground);
+    r.picture("Compitition_BG.png", 1024, 1024, drawWith<stageBackground, BandView::Scene>);
+    r.picture("Compitition_BG_TallBand.png", 1024, 1024, drawWith<stageBackground, BandView::Tall>);
+    r.picture("Compitition_BG_WideBand.png", 1024, 1024, drawWith<stageBackground, BandView::Wide>);
     for (int side = 0; side < 2; ++side) {
         r.picture(bride::numbered("Compete_Screen_", side), 1024, 1024,
                   [side](cairo_t* cr, int w, int h) { curtainHalf(cr, w, h, side); });
