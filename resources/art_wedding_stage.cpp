@@ -222,8 +222,8 @@ void stageBackground(cairo_t* cr, int w, int h, BandView view) {
         festoon(cr, 0, w, 60, 70, 8, pal::marigold);
         festoon(cr, 0, w, 30, 50, 12, pal::magenta);
     }
-    // Side drapes fixed to the stage frame; beside a wide window's scene the stage goes on.
-    if (view != BandView::Wide) sideDrapes(cr, w);
+    // Side drapes fixed to the stage frame (a band shows them wider: cut off, they would end in a seam).
+    sideDrapes(cr, w);
     // The stage floor with a gold edge and a pool of light where the contestants stand; below a
     // tall window's scene its planks go on towards the audience.
     fillToFoot(cr, w, h, 760, hex(0x8A4B22), hex(0x4A2410), view);

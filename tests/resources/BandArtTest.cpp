@@ -77,9 +77,8 @@ TEST_F(BandArt, BandsShowNoneOfWhatStandsInTheSceneMiddle) {
         // The groom's arch tips above him, and his runner beside him.
         {"MD_Bg.jpg", "MD_Bg_TallBand.jpg", kTallTop, res::draw::hex(0x138D90), 12},
         {"MD_Bg.jpg", "MD_Bg_WideBand.jpg", {0, 800, 400, 1024}, res::draw::hex(0xC8102E), 12},
-        // The competition stage's festoons above it and its side drapes beside it.
+        // The competition stage's festoons above it.
         {"Compitition_BG.png", "Compitition_BG_TallBand.png", kTallTop, res::draw::pal::magenta, 24},
-        {"Compitition_BG.png", "Compitition_BG_WideBand.png", kWideLeft, res::draw::hex(0xA3161E), 12},
         // The photo shoot's mandap canopy, heart frame and moon.
         {"PhotoShoot_Bkg1.png", "PhotoShoot_Bkg1_TallBand.png", kTallTop, res::draw::pal::magenta, 6},
         {"PhotoShoot_Bkg1.png", "PhotoShoot_Bkg1_WideBand.png", kWideLeft, res::draw::pal::magenta, 6},
