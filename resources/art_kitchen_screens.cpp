@@ -253,14 +253,19 @@ void rangoli(cairo_t* cr, double cx, double cy, double r, double opacity) {
     flower(cr, cx, cy, r * 0.18, 8, withAlpha(pal::goldLight, opacity * 1.5), withAlpha(pal::vermilion, opacity * 1.5));
 }
 
-void drawLevelMapBg(cairo_t* cr, int w, int h) {
+void drawLevelMapBg(cairo_t* cr, int w, int h, BandView view) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillRadial(cr, w / 2.0, h / 2.0, w * 0.75, hex(0xFFD27A), hex(0xE8642C));
-    rangoli(cr, w / 2.0, h / 2.0, w * 0.42, 0.16);
+    // One rangoli behind the level buttons: the bands show the wall going on.
+    if (view == BandView::Scene) rangoli(cr, w / 2.0, h / 2.0, w * 0.42, 0.16);
     Prng rng(301);
     for (int i = 0; i < 40; ++i) {
         twinkle(cr, rng.uniform(0, w), rng.uniform(0, h), rng.uniform(4, 9), withAlpha(white, 0.5));
     }
+    // The trims along the top and the foot, and the festoon under the top one, run across the
+    // wall: beside a wide window's scene they go on, above and below a tall one the wall does (a
+    // trim turned over there would show twice as deep).
+    if (view == BandView::Tall) return;
     for (double y : {0.0, static_cast<double>(h) - 30}) {
         fillRect(cr, 0, y, w, 30, pal::maroon);
         for (double x = 12; x < w; x += 40) paisley(cr, x, y + 15, 18, pal::gold, pal::vermilion, 90);
@@ -479,7 +484,9 @@ constexpr PictureRow kScreens[] = {
     {"ThinkOrderBoard.png", 122, 290, drawOrderBoard},
     {"ThinkOrderProgress_0.png", 104, 28, drawPatienceFrame},
     {"ThinkOrderProgress_1.png", 90, 16, drawPatienceBar},
-    {"CookingLS_BG.png", 1024, 1024, drawLevelMapBg},
+    {"CookingLS_BG.png", 1024, 1024, drawWith<drawLevelMapBg, BandView::Scene>},
+    {"CookingLS_BG_TallBand.png", 1024, 1024, drawWith<drawLevelMapBg, BandView::Tall>},
+    {"CookingLS_BG_WideBand.png", 1024, 1024, drawWith<drawLevelMapBg, BandView::Wide>},
     {"CookingLS_Text.png", 520, 110, drawLevelMapTitle},
     {"CookingLS_LvlBtn.png", 134, 150, drawLevelButton},
     {"CookingLS_LvlBtnLock.png", 40, 46, drawLevelLock},
