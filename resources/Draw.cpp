@@ -677,7 +677,7 @@ void scoped(cairo_t* cr, const std::function<void()>& fn) {
     cairo_restore(cr);
 }
 
-void mirroredAcross(cairo_t* cr, double y, const std::function<void()>& fn) {
+void mirroredAcrossRow(cairo_t* cr, double y, const std::function<void()>& fn) {
     scoped(cr, [&] {
         cairo_translate(cr, 0, 2 * y);
         cairo_scale(cr, 1, -1);
@@ -691,10 +691,18 @@ void fillToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView
         fillLinear(cr, 0, y, top, 0, h, foot);
     };
     if (view == BandView::Tall) {
-        mirroredAcross(cr, h, [&] { front(h, 1.5 * h); });
+        mirroredAcrossRow(cr, h, [&] { front(h, 1.5 * h); });
     } else {
         front(y, h);
     }
+}
+
+void mirroredAcrossColumn(cairo_t* cr, double x, const std::function<void()>& fn) {
+    scoped(cr, [&] {
+        cairo_translate(cr, 2 * x, 0);
+        cairo_scale(cr, -1, 1);
+        fn();
+    });
 }
 
 uint32_t Prng::next() {

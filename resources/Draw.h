@@ -221,7 +221,9 @@ double textWidth(cairo_t* cr, const std::string& s, const TextStyle& style);
 void scoped(cairo_t* cr, const std::function<void()>& fn);
 // Runs fn mirrored across the horizontal line at y: scenery that lies past a picture's edge, drawn
 // so into the picture a band shows turned over, appears there the right way round.
-void mirroredAcross(cairo_t* cr, double y, const std::function<void()>& fn);
+void mirroredAcrossRow(cairo_t* cr, double y, const std::function<void()>& fn);
+// ... and mirrored across the vertical line at x, for a band beside the picture.
+void mirroredAcrossColumn(cairo_t* cr, double x, const std::function<void()>& fn);
 
 // What a full-screen background draws. A window of another shape than the design shows bands at
 // the ends of its long axis, filled with turned-over copies of the background; those copies are

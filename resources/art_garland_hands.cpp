@@ -235,8 +235,8 @@ void garlandBackground(cairo_t* cr, int w, int h, BandView view) {
     if (view == BandView::Scene) scoped(cr, bride);
     // Above and below a tall window's scene the bride goes on: the top of her head, her skirt.
     if (view == BandView::Tall) {
-        mirroredAcross(cr, 0, bride);
-        mirroredAcross(cr, h, bride);
+        mirroredAcrossRow(cr, 0, bride);
+        mirroredAcrossRow(cr, h, bride);
     }
 }
 

@@ -63,21 +63,59 @@ void archWindow(cairo_t* cr, double cx, double top, double w, double bottom) {
     stroke(cr, pal::goldDark, 3);
 }
 
-void drawKitchenWall(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0xFFE9C7), hex(0xF9C98A));
-    // Tiled lower wall in teal and ivory.
-    const double tileTop = 330;
-    fillRect(cr, 0, tileTop, w, h - tileTop, hex(0x1C9C9E));
-    for (double y = tileTop + 8; y < h; y += 48) {
-        for (double x = 4 + (static_cast<int>(y) / 48 % 2) * 24; x < w; x += 48) {
+// The tiled lower wall's top edge.
+constexpr double kTileTop = 330;
+// The distance from one tile to the next, across and down.
+constexpr double kTilePitch = 48;
+
+// The tiles whose top left corner lies in [x0, x1) × [y0, y1), on the one grid the whole wall
+// shares, every second row shifted by half a tile.
+void kitchenTiles(cairo_t* cr, double x0, double x1, double y0, double y1) {
+    const double firstRow = kTileTop + 8;
+    for (double y = firstRow + std::ceil((y0 - firstRow) / kTilePitch) * kTilePitch; y < y1; y += kTilePitch) {
+        const double shift = 4 + (static_cast<int>(y) / 48 % 2) * 24;
+        for (double x = shift + std::ceil((x0 - shift) / kTilePitch) * kTilePitch; x < x1; x += kTilePitch) {
             roundedRectPath(cr, x, y, 40, 40, 5);
             fill(cr, hex(0xE9F6F0));
             flower(cr, x + 20, y + 20, 12, 4, hex(0x2BB3B1), pal::marigold, 45);
         }
     }
-    cairo_rectangle(cr, 0, tileTop - 10, w, 12);
-    fillLinear(cr, 0, tileTop - 10, pal::goldLight, 0, tileTop + 2, pal::goldDark);
-    for (double cx : {w / 2.0 - 280, w / 2.0, w / 2.0 + 280}) archWindow(cr, cx, 120, 170, tileTop - 14);
+}
+
+// The tiles as they go on past the picture's edges, drawn turned over into the band picture: past
+// the foot for a tall window's band below, past either side for a wide window's bands beside.
+void tilesGoingOn(cairo_t* cr, int w, int h, BandView view) {
+    if (view == BandView::Tall) {
+        mirroredAcrossRow(cr, h, [&] { kitchenTiles(cr, -kTilePitch, w, h - kTilePitch, 1.5 * h); });
+        return;
+    }
+    for (int side : {0, 1}) {
+        scoped(cr, [&] {
+            cairo_rectangle(cr, side * w / 2.0, 0, w / 2.0, h);
+            cairo_clip(cr);
+            const double edge = side * w;
+            mirroredAcrossColumn(cr, edge, [&] {
+                kitchenTiles(cr, edge - (1 - side) * w / 2.0 - kTilePitch, edge + side * w / 2.0, kTileTop, h);
+            });
+        });
+    }
+}
+
+void drawKitchenWall(cairo_t* cr, int w, int h, BandView view) {
+    verticalBackdrop(cr, w, h, hex(0xFFE9C7), hex(0xF9C98A));
+    // Tiled lower wall in teal and ivory; the tiles cut by an edge show their part.
+    fillRect(cr, 0, kTileTop, w, h - kTileTop, hex(0x1C9C9E));
+    if (view == BandView::Scene) {
+        kitchenTiles(cr, -kTilePitch, w, kTileTop, h);
+    } else {
+        tilesGoingOn(cr, w, h, view);
+    }
+    cairo_rectangle(cr, 0, kTileTop - 10, w, 12);
+    fillLinear(cr, 0, kTileTop - 10, pal::goldLight, 0, kTileTop + 2, pal::goldDark);
+    // The windows, the shelves and the toran along the top edge would show turned over above a
+    // tall window's scene; there the wall goes on.
+    if (view == BandView::Tall) return;
+    for (double cx : {w / 2.0 - 280, w / 2.0, w / 2.0 + 280}) archWindow(cr, cx, 120, 170, kTileTop - 14);
     // A shelf with brass pots between the windows.
     for (double sx : {w / 2.0 - 140, w / 2.0 + 140}) {
         fillRect(cr, sx - 48, 232, 96, 8, pal::brown);
@@ -478,7 +516,9 @@ void drawFullStar(cairo_t* cr, int w, int h) {
 }
 
 constexpr PictureRow kScreens[] = {
-    {"Cook_BG.png", 1024, 1024, drawKitchenWall},
+    {"Cook_BG.png", 1024, 1024, drawWith<drawKitchenWall, BandView::Scene>},
+    {"Cook_BG_TallBand.png", 1024, 1024, drawWith<drawKitchenWall, BandView::Tall>},
+    {"Cook_BG_WideBand.png", 1024, 1024, drawWith<drawKitchenWall, BandView::Wide>},
     {"Cook_BgFront.png", 768, 1024, drawCounterFront},
     {"CookingTopPanel.png", 500, 96, drawTopPanel},
     {"ThinkOrderBoard.png", 122, 290, drawOrderBoard},

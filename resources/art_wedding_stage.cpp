@@ -228,7 +228,7 @@ void stageBackground(cairo_t* cr, int w, int h, BandView view) {
     // tall window's scene its planks go on towards the audience.
     fillToFoot(cr, w, h, 760, hex(0x8A4B22), hex(0x4A2410), view);
     if (view == BandView::Tall) {
-        mirroredAcross(cr, h, [&] { stagePlanks(cr, h, h, 1.5 * h); });
+        mirroredAcrossRow(cr, h, [&] { stagePlanks(cr, h, h, 1.5 * h); });
         return;
     }
     stagePlanks(cr, h, 760, h);

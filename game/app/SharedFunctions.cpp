@@ -56,7 +56,7 @@ struct OwnBands {
     std::string_view tall;        // the picture of a tall window's bands above and below it, or ""
     std::string_view wide;        // the picture of a wide window's bands beside it, or ""
 };
-constexpr std::array<OwnBands, 14> kOwnBandPictures = {{
+constexpr std::array<OwnBands, 15> kOwnBandPictures = {{
     {"MS_background.png", "MS_background_TallBand.png", "MS_background_WideBand.png"},
     {"Levelbg.png", "Levelbg_TallBand.png", "Levelbg_WideBand.png"},
     {"Makeup Bg.png", "Makeup Bg_TallBand.png", "Makeup Bg_WideBand.png"},
@@ -66,6 +66,7 @@ constexpr std::array<OwnBands, 14> kOwnBandPictures = {{
     {"MD_Bg.jpg", "MD_Bg_TallBand.jpg", "MD_Bg_WideBand.jpg"},
     {"Compitition_BG.png", "Compitition_BG_TallBand.png", "Compitition_BG_WideBand.png"},
     {"CookingLS_BG.png", "CookingLS_BG_TallBand.png", "CookingLS_BG_WideBand.png"},
+    {"Cook_BG.png", "Cook_BG_TallBand.png", "Cook_BG_WideBand.png"},
     {"PhotoShoot_Bkg1.png", "PhotoShoot_Bkg1_TallBand.png", "PhotoShoot_Bkg1_WideBand.png"},
     {"PhotoShoot_Bkg2.png", "PhotoShoot_Bkg2_TallBand.png", ""},
     {"PhotoShoot_Bkg3.png", "PhotoShoot_Bkg3_TallBand.png", "PhotoShoot_Bkg3_WideBand.png"},

@@ -16,8 +16,8 @@ namespace {
 
 using arttest::RenderedPicture;
 
-class BandArt
-    : public arttest::ArtTest<res::registerMenus, res::registerBride, res::registerGarlandHands, res::registerWedding> {
+class BandArt : public arttest::ArtTest<res::registerMenus, res::registerBride, res::registerGarlandHands,
+                                        res::registerWedding, res::registerKitchen> {
 protected:
     // Pixels of the rectangle [x0, x1) × [y0, y1) that are opaque and within `tolerance` of c.
     int pixelsLike(const RenderedPicture& p, int x0, int y0, int x1, int y1, res::draw::Rgb c, int tolerance) {
@@ -113,6 +113,34 @@ TEST_F(BandArt, TheGarlandBrideGoesOnPastTheTallSceneEdges) {
         }
     }
     for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(band.channel(628, 0, ch), scene.channel(628, 0, ch), 24);
+}
+
+// Beside a wide window's kitchen the tiled wall goes on without a seam: the band's column shown j
+// pixels past an edge holds what the tile grid holds there, the scene's column two tiles (96
+// pixels) back. A copy of the scene itself would leave a doubled gap where an edge cuts a row.
+TEST_F(BandArt, TheKitchenTilesGoOnBesideAWideScene) {
+    const RenderedPicture& scene = pic("Cook_BG.png");
+    const RenderedPicture& band = pic("Cook_BG_WideBand.png");
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side ? "right" : "left");
+        int compared = 0, differing = 0;
+        for (int y = 340; y < 1024; y += 3) {
+            for (int past = 0; past < 48; ++past) {
+                // The band pixel shown `past` pixels beyond the edge, and the scene pixel a grid
+                // period of 96 pixels towards the middle from there.
+                const int bandX = side ? scene.w - 1 - past : past;
+                const int sceneX = side ? scene.w - 1 + past + 1 - 96 : 95 - past;
+                ++compared;
+                for (int ch = 0; ch < 3; ++ch) {
+                    if (std::abs(band.channel(bandX, y, ch) - scene.channel(sceneX, y, ch)) > 12) {
+                        ++differing;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_LT(differing, compared / 100) << differing << " of " << compared;
+    }
 }
 
 // The hand and leg panel's foot meets its mirror below a tall window's scene: no rim runs along
