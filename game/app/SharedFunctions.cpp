@@ -56,7 +56,7 @@ struct OwnBands {
     std::string_view tall;        // the picture of a tall window's bands above and below it, or ""
     std::string_view wide;        // the picture of a wide window's bands beside it, or ""
 };
-constexpr std::array<OwnBands, 15> kOwnBandPictures = {{
+constexpr std::array<OwnBands, 16> kOwnBandPictures = {{
     {"MS_background.png", "MS_background_TallBand.png", "MS_background_WideBand.png"},
     {"Levelbg.png", "Levelbg_TallBand.png", "Levelbg_WideBand.png"},
     {"Makeup Bg.png", "Makeup Bg_TallBand.png", "Makeup Bg_WideBand.png"},
@@ -67,6 +67,7 @@ constexpr std::array<OwnBands, 15> kOwnBandPictures = {{
     {"Compitition_BG.png", "Compitition_BG_TallBand.png", "Compitition_BG_WideBand.png"},
     {"CookingLS_BG.png", "CookingLS_BG_TallBand.png", "CookingLS_BG_WideBand.png"},
     {"Cook_BG.png", "Cook_BG_TallBand.png", "Cook_BG_WideBand.png"},
+    {"RoomDeco_BG.png", "RoomDeco_BG_TallBand.png", ""},
     {"PhotoShoot_Bkg1.png", "PhotoShoot_Bkg1_TallBand.png", "PhotoShoot_Bkg1_WideBand.png"},
     {"PhotoShoot_Bkg2.png", "PhotoShoot_Bkg2_TallBand.png", ""},
     {"PhotoShoot_Bkg3.png", "PhotoShoot_Bkg3_TallBand.png", "PhotoShoot_Bkg3_WideBand.png"},
@@ -74,8 +75,10 @@ constexpr std::array<OwnBands, 15> kOwnBandPictures = {{
     {"PhotoShoot_Bkg5.png", "PhotoShoot_Bkg5_TallBand.png", ""},
 }};
 
-// The picture the background's band copies show in this window's shape.
+// The picture the background's band copies show in this window's shape; where no band shows (a
+// window of the design's own shape) the background's own, so no second picture is loaded.
 std::string bandPicture(const std::string& fileName) {
+    if (bandDepthPt() <= 0.f) return fileName;
     for (const OwnBands& own : kOwnBandPictures) {
         const std::string_view band = isLandscapeWindow() ? own.wide : own.tall;
         if (own.background == fileName && !band.empty()) return std::string(band);

@@ -90,11 +90,8 @@ TEST_F(PhotoShootTest, FiveBackdropChangesBringTheFirstBackOnTheBackdropAndBothB
         tapMiddle(ps()->backdropButton());
         const int want = change % 5 + 1;
         EXPECT_EQ(ps()->backdrop(), want);
-        // The bands above and below a portrait window's backdrop show its scenery without the
-        // mandap, the heart frame or the moon.
-        const std::string picture = "PhotoShoot_Bkg" + std::to_string(want);
-        const std::string band = picture + "_TallBand.png";
-        EXPECT_EQ(backdropPictures(), std::vector<std::string>({picture + ".png", band, band})) << change;
+        const std::string picture = "PhotoShoot_Bkg" + std::to_string(want) + ".png";
+        EXPECT_EQ(backdropPictures(), std::vector<std::string>(3, picture)) << change;
         // The first change brings up the competition button.
         waitSec(0.45);
         EXPECT_EQ(ps()->competitionButton()->getNumberOfRunningActions(), 1);
