@@ -697,12 +697,23 @@ void fillToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView
     }
 }
 
-void mirroredAcrossColumn(cairo_t* cr, double x, const std::function<void()>& fn) {
-    scoped(cr, [&] {
-        cairo_translate(cr, 2 * x, 0);
-        cairo_scale(cr, -1, 1);
-        fn();
-    });
+void goingOnPastEdges(cairo_t* cr, int w, int h, BandView view, const std::function<void()>& fn) {
+    for (int side : {0, 1}) {
+        scoped(cr, [&] {
+            if (view == BandView::Tall) {
+                cairo_rectangle(cr, 0, side * h / 2.0, w, h / 2.0);
+                cairo_clip(cr);
+                mirroredAcrossRow(cr, side * h, fn);
+                return;
+            }
+            cairo_rectangle(cr, side * w / 2.0, 0, w / 2.0, h);
+            cairo_clip(cr);
+            // Mirrored across the vertical line at the side's edge.
+            cairo_translate(cr, 2.0 * side * w, 0);
+            cairo_scale(cr, -1, 1);
+            fn();
+        });
+    }
 }
 
 uint32_t Prng::next() {

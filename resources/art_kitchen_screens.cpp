@@ -82,25 +82,6 @@ void kitchenTiles(cairo_t* cr, double x0, double x1, double y0, double y1) {
     }
 }
 
-// The tiles as they go on past the picture's edges, drawn turned over into the band picture: past
-// the foot for a tall window's band below, past either side for a wide window's bands beside.
-void tilesGoingOn(cairo_t* cr, int w, int h, BandView view) {
-    if (view == BandView::Tall) {
-        mirroredAcrossRow(cr, h, [&] { kitchenTiles(cr, -kTilePitch, w, h - kTilePitch, 1.5 * h); });
-        return;
-    }
-    for (int side : {0, 1}) {
-        scoped(cr, [&] {
-            cairo_rectangle(cr, side * w / 2.0, 0, w / 2.0, h);
-            cairo_clip(cr);
-            const double edge = side * w;
-            mirroredAcrossColumn(cr, edge, [&] {
-                kitchenTiles(cr, edge - (1 - side) * w / 2.0 - kTilePitch, edge + side * w / 2.0, kTileTop, h);
-            });
-        });
-    }
-}
-
 void drawKitchenWall(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFFE9C7), hex(0xF9C98A));
     // Tiled lower wall in teal and ivory; the tiles cut by an edge show their part.
@@ -108,7 +89,7 @@ void drawKitchenWall(cairo_t* cr, int w, int h, BandView view) {
     if (view == BandView::Scene) {
         kitchenTiles(cr, -kTilePitch, w, kTileTop, h);
     } else {
-        tilesGoingOn(cr, w, h, view);
+        goingOnPastEdges(cr, w, h, view, [&] { kitchenTiles(cr, -0.5 * w - kTilePitch, 1.5 * w, kTileTop, 1.5 * h); });
     }
     cairo_rectangle(cr, 0, kTileTop - 10, w, 12);
     fillLinear(cr, 0, kTileTop - 10, pal::goldLight, 0, kTileTop + 2, pal::goldDark);

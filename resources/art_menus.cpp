@@ -93,10 +93,22 @@ void drawLevelBackground(cairo_t* cr, int w, int h, BandView view) {
     fillToFoot(cr, w, h, h - 60, withAlpha(pal::maroon, 0.0), withAlpha(pal::maroon, 0.35), view);
 }
 
-void drawLoadingBackground(cairo_t* cr, int w, int h) {
-    cairo_rectangle(cr, 0, 0, w, h);
+// The loading screen's glowing backdrop and its rays over [x0, x1) × [y0, y1), the rays reaching
+// `reach` from the centre.
+void loadingBackdrop(cairo_t* cr, int w, int h, double x0, double y0, double x1, double y1, double reach) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     fillRadial(cr, w / 2.0, h / 2.0, w * 0.75, hex(0xC2185B), hex(0x5E0B2B));
-    sunburst(cr, w / 2.0, h / 2.0, w, 36, {1, 1, 1, 0.05}, {1, 1, 1, 0});
+    sunburst(cr, w / 2.0, h / 2.0, reach, 36, {1, 1, 1, 0.05}, {1, 1, 1, 0});
+}
+
+void drawLoadingBackground(cairo_t* cr, int w, int h, BandView view) {
+    // The bands show the glow and its rays going on (turned over, the rays would meet in a zigzag),
+    // without a second mandala or paisleys.
+    if (view != BandView::Scene) {
+        goingOnPastEdges(cr, w, h, view, [&] { loadingBackdrop(cr, w, h, -w, -h, 2.0 * w, 2.0 * h, 2.0 * w); });
+        return;
+    }
+    loadingBackdrop(cr, w, h, 0, 0, w, h, w);
     // A big golden mandala at the centre.
     double cx = w / 2.0, cy = h * 0.42;
     for (int i = 0; i < 16; ++i) petalPath(cr, cx, cy, 210, 70, i * 22.5);
@@ -489,7 +501,9 @@ constexpr PictureRow kPictures[] = {
     {"RateusPopup.png", 590, 460, drawRatePopup},
     {"RateusStar.png", 80, 80, drawRateStar},
     {"Pop_RateusBtn.png", 240, 90, drawRateButton},
-    {"LoadingScreen.png", 1024, 1024, drawLoadingBackground},
+    {"LoadingScreen.png", 1024, 1024, drawWith<drawLoadingBackground, BandView::Scene>},
+    {"LoadingScreen_TallBand.png", 1024, 1024, drawWith<drawLoadingBackground, BandView::Tall>},
+    {"LoadingScreen_WideBand.png", 1024, 1024, drawWith<drawLoadingBackground, BandView::Wide>},
     {"LoadingText.png", 210, 64, drawLoadingText},
     {"LoadingTextDot.png", 12, 12, drawLoadingDot},
     {"WebIcon-192.png", 192, 192, drawWebIcon},

@@ -56,9 +56,10 @@ struct OwnBands {
     std::string_view tall;        // the picture of a tall window's bands above and below it, or ""
     std::string_view wide;        // the picture of a wide window's bands beside it, or ""
 };
-constexpr std::array<OwnBands, 16> kOwnBandPictures = {{
+constexpr std::array<OwnBands, 17> kOwnBandPictures = {{
     {"MS_background.png", "MS_background_TallBand.png", "MS_background_WideBand.png"},
     {"Levelbg.png", "Levelbg_TallBand.png", "Levelbg_WideBand.png"},
+    {"LoadingScreen.png", "LoadingScreen_TallBand.png", "LoadingScreen_WideBand.png"},
     {"Makeup Bg.png", "Makeup Bg_TallBand.png", "Makeup Bg_WideBand.png"},
     {"DV_Bg.png", "DV_Bg_TallBand.png", "DV_Bg_WideBand.png"},
     {"G_bg.png", "G_bg_TallBand.png", "G_bg_WideBand.png"},
