@@ -55,9 +55,20 @@ void mandapArch(cairo_t* cr, int w, int h) {
     });
 }
 
+// The hall's warm wall and the light's rays over [x0, x1) × [y0, y1), the rays reaching `reach`.
+void hallBackdrop(cairo_t* cr, int w, int h, double x0, double y0, double x1, double y1, double reach) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    fillLinear(cr, 0, 0, hex(0xFFD27A), 0, h, hex(0xF08A3C));
+    sunburst(cr, w / 2.0, h * 0.55, reach, 28, {1, 1, 1, 0.10}, {1, 1, 1, 0});
+}
+
 void drawMainBackground(cairo_t* cr, int w, int h, BandView view) {
-    verticalBackdrop(cr, w, h, hex(0xFFD27A), hex(0xF08A3C));
-    sunburst(cr, w / 2.0, h * 0.55, w, 28, {1, 1, 1, 0.10}, {1, 1, 1, 0});
+    if (view == BandView::Scene) {
+        hallBackdrop(cr, w, h, 0, 0, w, h, w);
+    } else {
+        // The rays go on past the edges: turned over, they would meet in a zigzag.
+        goingOnPastEdges(cr, w, h, view, [&] { hallBackdrop(cr, w, h, -w, -h, 2.0 * w, 2.0 * h, 2.0 * w); });
+    }
     // The bands show the hall going on: no second arch or pillars beside or above it.
     if (view == BandView::Scene) mandapArch(cr, w, h);
     marigoldStrings(cr, w, 9, h * 0.16);
