@@ -241,6 +241,7 @@ void fillToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView
 // edges, turned over into the band picture: past the top and the foot, each into the half of the
 // picture that band shows, for a tall window; past the left and the right side for a wide one.
 void goingOnPastEdges(cairo_t* cr, int w, int h, BandView view, const std::function<void()>& fn);
+
 // A small fixed-seed generator for deterministic texture.
 class Prng {
 public:

@@ -198,8 +198,8 @@ void makeupBackground(cairo_t* cr, int w, int h, BandView view) {
     // Dressing table along the bottom.
     fillToFoot(cr, w, h, 760, hex(0xB5653A), hex(0x6B3E26), view);
     if (view != BandView::Tall) fillRect(cr, 0, 752, w, 14, pal::gold);
-    // The drapes frame the scene; beside a wide window's scene the room goes on behind them.
-    if (view != BandView::Wide) drapes(cr, w, h, pal::vermilion);
+    // The drapes frame the scene (a band shows them wider: cut off, they would end in a seam).
+    drapes(cr, w, h, pal::vermilion);
     garlandStrings(cr, 250, 0, 640);
     garlandStrings(cr, 774, 0, 640);
     // The festoon hangs from the top edge; turned over above it, it would close into a chain.
@@ -246,8 +246,8 @@ void dressupBackground(cairo_t* cr, int w, int h, BandView view) {
         if (view == BandView::Scene) hangingLamp(cr, lx);
         if (view == BandView::Tall) strokeLine(cr, lx, 0, lx, 200, pal::goldDark, 3);
     }
-    // The drapes frame the scene; beside a wide window's scene the room goes on behind them.
-    if (view != BandView::Wide) drapes(cr, w, h, pal::magenta);
+    // The drapes frame the scene (a band shows them wider: cut off, they would end in a seam).
+    drapes(cr, w, h, pal::magenta);
     // The festoon hangs from the top edge; turned over above it, it would close into a chain.
     if (view != BandView::Tall) festoon(cr, 0, w, 6, 50, 8, pal::vermilion);
 }

@@ -1,6 +1,5 @@
 #include "game/app/SharedFunctions.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
