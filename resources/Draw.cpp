@@ -677,6 +677,45 @@ void scoped(cairo_t* cr, const std::function<void()>& fn) {
     cairo_restore(cr);
 }
 
+void mirroredAcrossRow(cairo_t* cr, double y, const std::function<void()>& fn) {
+    scoped(cr, [&] {
+        cairo_translate(cr, 0, 2 * y);
+        cairo_scale(cr, 1, -1);
+        fn();
+    });
+}
+
+void fillToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView view) {
+    const auto front = [&](double from, double to) {
+        cairo_rectangle(cr, 0, from, w, to - from);
+        fillLinear(cr, 0, y, top, 0, h, foot);
+    };
+    if (view == BandView::Tall) {
+        mirroredAcrossRow(cr, h, [&] { front(h, 1.5 * h); });
+    } else {
+        front(y, h);
+    }
+}
+
+void goingOnPastEdges(cairo_t* cr, int w, int h, BandView view, const std::function<void()>& fn) {
+    for (int side : {0, 1}) {
+        scoped(cr, [&] {
+            if (view == BandView::Tall) {
+                cairo_rectangle(cr, 0, side * h / 2.0, w, h / 2.0);
+                cairo_clip(cr);
+                mirroredAcrossRow(cr, side * h, fn);
+                return;
+            }
+            cairo_rectangle(cr, side * w / 2.0, 0, w / 2.0, h);
+            cairo_clip(cr);
+            // Mirrored across the vertical line at the side's edge.
+            cairo_translate(cr, 2.0 * side * w, 0);
+            cairo_scale(cr, -1, 1);
+            fn();
+        });
+    }
+}
+
 uint32_t Prng::next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

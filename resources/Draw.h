@@ -219,6 +219,29 @@ double textWidth(cairo_t* cr, const std::string& s, const TextStyle& style);
 // ---- Utilities ----
 // Runs fn between cairo_save and cairo_restore.
 void scoped(cairo_t* cr, const std::function<void()>& fn);
+// Runs fn mirrored across the horizontal line at y: scenery that lies past a picture's edge, drawn
+// so into the picture a band shows turned over, appears there the right way round.
+void mirroredAcrossRow(cairo_t* cr, double y, const std::function<void()>& fn);
+
+// What a full-screen background draws. A window of another shape than the design shows bands at
+// the ends of its long axis, filled with turned-over copies of the background; those copies are
+// pictures of their own, the same scenery without what stands in the scene's middle (a figure, an
+// arch, pillars), so the band reads as the room going on rather than as its double.
+enum class BandView {
+    Scene,  // the background itself
+    Tall,   // the copy turned over above and below it in a tall window
+    Wide,   // the copy turned over beside it in a wide window
+};
+// Fills the picture from y to its foot with a gradient from `top` at y to `foot` at the foot (a floor,
+// a table front, a shade). In a tall window's band picture it fills instead the band below the
+// scene, in the foot's colour, where the floor goes on; no band reaches deeper than half the
+// picture, whose upper half serves the band above.
+void fillToFoot(cairo_t* cr, int w, int h, double y, Rgb top, Rgb foot, BandView view);
+// Draws the scenery fn paints, in the picture's own coordinates, as it goes on past the picture's
+// edges, turned over into the band picture: past the top and the foot, each into the half of the
+// picture that band shows, for a tall window; past the left and the right side for a wide one.
+void goingOnPastEdges(cairo_t* cr, int w, int h, BandView view, const std::function<void()>& fn);
+
 // A small fixed-seed generator for deterministic texture.
 class Prng {
 public:

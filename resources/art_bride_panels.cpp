@@ -178,62 +178,78 @@ void drapes(cairo_t* cr, int w, int h, Rgb c) {
     }
 }
 
-void makeupBackground(cairo_t* cr, int w, int h) {
+void makeupBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xF9C6D3), hex(0xE46A8E));
     Prng rng(11);
     for (int i = 0; i < 60; ++i) {
         paisley(cr, rng.uniform(0, w), rng.uniform(0, h), 26, withAlpha(pal::white, 0.18),
                 withAlpha(pal::magenta, 0.15), rng.uniform(0, 360));
     }
-    // A gilded mirror arch frames the bride's head.
-    archPath(cr, 512 + 50, 180, 260, 760);
-    fill(cr, darker(pal::gold, 0.1));
-    archPath(cr, 512 + 50, 206, 234, 760);
-    fillLinear(cr, 0, 200, hex(0xFFF4E8), 0, 760, hex(0xF6D2C4));
-    archPath(cr, 512 + 50, 206, 234, 760);
-    stroke(cr, pal::goldLight, 5);
-    dotRing(cr, 562, 420, 0.01, 1, 1, pal::gold);
+    // A gilded mirror arch frames the bride's head (once: the bands show the wall going on).
+    if (view == BandView::Scene) {
+        archPath(cr, 512 + 50, 180, 260, 760);
+        fill(cr, darker(pal::gold, 0.1));
+        archPath(cr, 512 + 50, 206, 234, 760);
+        fillLinear(cr, 0, 200, hex(0xFFF4E8), 0, 760, hex(0xF6D2C4));
+        archPath(cr, 512 + 50, 206, 234, 760);
+        stroke(cr, pal::goldLight, 5);
+        dotRing(cr, 562, 420, 0.01, 1, 1, pal::gold);
+    }
     // Dressing table along the bottom.
-    cairo_rectangle(cr, 0, 760, w, h - 760);
-    fillLinear(cr, 0, 760, hex(0xB5653A), 0, h, hex(0x6B3E26));
-    fillRect(cr, 0, 752, w, 14, pal::gold);
+    fillToFoot(cr, w, h, 760, hex(0xB5653A), hex(0x6B3E26), view);
+    if (view != BandView::Tall) fillRect(cr, 0, 752, w, 14, pal::gold);
+    // The drapes frame the scene (a band shows them wider: cut off, they would end in a seam).
     drapes(cr, w, h, pal::vermilion);
     garlandStrings(cr, 250, 0, 640);
     garlandStrings(cr, 774, 0, 640);
-    festoon(cr, 0, w, 8, 60, 7, pal::marigold);
+    // The festoon hangs from the top edge; turned over above it, it would close into a chain.
+    if (view != BandView::Tall) festoon(cr, 0, w, 8, 60, 7, pal::marigold);
 }
 
-void dressupBackground(cairo_t* cr, int w, int h) {
+// A lamp hanging on its cord from the top edge at x.
+void hangingLamp(cairo_t* cr, double lx) {
+    cairo_new_path(cr);
+    strokeLine(cr, lx, 0, lx, 150, pal::goldDark, 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, lx - 34, 150);
+    cairo_curve_to(cr, lx - 30, 210, lx + 30, 210, lx + 34, 150);
+    cairo_close_path(cr);
+    fillStroke(cr, pal::gold, pal::goldDark, 2);
+    circlePath(cr, lx, 215, 14);
+    fillRadial(cr, lx, 215, 40, withAlpha(pal::goldLight, 0.9), withAlpha(pal::marigold, 0));
+}
+
+void dressupBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFFF0D2), hex(0xF4C58A));
-    // A carved teal-and-gold arch behind the figure, lamps and a carpet.
-    archPath(cr, 512, 90, 250, 900);
-    fill(cr, withAlpha(pal::teal, 0.9));
-    archPath(cr, 512, 118, 222, 900);
-    fillLinear(cr, 0, 118, hex(0xFFE7B8), 0, 900, hex(0xF3B874));
-    Prng rng(23);
-    for (int i = 0; i < 40; ++i) {
-        flower(cr, rng.uniform(300, 724), rng.uniform(160, 860), 8, 6, withAlpha(pal::marigold, 0.35),
-               withAlpha(pal::vermilion, 0.3));
+    // A carved teal-and-gold arch behind the figure (once: the bands show the wall going on).
+    if (view == BandView::Scene) {
+        archPath(cr, 512, 90, 250, 900);
+        fill(cr, withAlpha(pal::teal, 0.9));
+        archPath(cr, 512, 118, 222, 900);
+        fillLinear(cr, 0, 118, hex(0xFFE7B8), 0, 900, hex(0xF3B874));
+        Prng rng(23);
+        for (int i = 0; i < 40; ++i) {
+            flower(cr, rng.uniform(300, 724), rng.uniform(160, 860), 8, 6, withAlpha(pal::marigold, 0.35),
+                   withAlpha(pal::vermilion, 0.3));
+        }
+        archPath(cr, 512, 118, 222, 900);
+        stroke(cr, pal::gold, 8);
     }
-    archPath(cr, 512, 118, 222, 900);
-    stroke(cr, pal::gold, 8);
-    cairo_rectangle(cr, 0, 880, w, h - 880);
-    fillLinear(cr, 0, 880, hex(0xB3202E), 0, h, hex(0x6E1420));
-    for (double x = 20; x < w; x += 60) flower(cr, x, 950, 14, 8, withAlpha(pal::gold, 0.7), pal::marigold);
+    // A carpet with a row of flowers.
+    fillToFoot(cr, w, h, 880, hex(0xB3202E), hex(0x6E1420), view);
+    if (view != BandView::Tall) {
+        for (double x = 20; x < w; x += 60) flower(cr, x, 950, 14, 8, withAlpha(pal::gold, 0.7), pal::marigold);
+    }
+    // Two lamps; above a tall window's scene only their cords go on up.
     for (int s : {-1, 1}) {
         const double lx = 512 + s * 330;
-        cairo_new_path(cr);
-        strokeLine(cr, lx, 0, lx, 150, pal::goldDark, 3);
-        cairo_new_path(cr);
-        cairo_move_to(cr, lx - 34, 150);
-        cairo_curve_to(cr, lx - 30, 210, lx + 30, 210, lx + 34, 150);
-        cairo_close_path(cr);
-        fillStroke(cr, pal::gold, pal::goldDark, 2);
-        circlePath(cr, lx, 215, 14);
-        fillRadial(cr, lx, 215, 40, withAlpha(pal::goldLight, 0.9), withAlpha(pal::marigold, 0));
+        if (view == BandView::Scene) hangingLamp(cr, lx);
+        if (view == BandView::Tall) strokeLine(cr, lx, 0, lx, 200, pal::goldDark, 3);
     }
+    // The drapes frame the scene (a band shows them wider: cut off, they would end in a seam).
     drapes(cr, w, h, pal::magenta);
-    festoon(cr, 0, w, 6, 50, 8, pal::vermilion);
+    // The festoon hangs from the top edge; turned over above it, it would close into a chain.
+    if (view != BandView::Tall) festoon(cr, 0, w, 6, 50, 8, pal::vermilion);
 }
 
 void nextArrow(cairo_t* cr, int w, int h) {
@@ -315,8 +331,12 @@ void competitionIcon(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void registerPanels(Registry& r) {
-    r.picture("Makeup Bg.png", 1024, 1024, makeupBackground);
-    r.picture("DV_Bg.png", 1024, 1024, dressupBackground);
+    r.picture("Makeup Bg.png", 1024, 1024, drawWith<makeupBackground, BandView::Scene>);
+    r.picture("Makeup Bg_TallBand.png", 1024, 1024, drawWith<makeupBackground, BandView::Tall>);
+    r.picture("Makeup Bg_WideBand.png", 1024, 1024, drawWith<makeupBackground, BandView::Wide>);
+    r.picture("DV_Bg.png", 1024, 1024, drawWith<dressupBackground, BandView::Scene>);
+    r.picture("DV_Bg_TallBand.png", 1024, 1024, drawWith<dressupBackground, BandView::Tall>);
+    r.picture("DV_Bg_WideBand.png", 1024, 1024, drawWith<dressupBackground, BandView::Wide>);
     r.picture("panel.png", 768, 180,
               [](cairo_t* cr, int w, int h) { framedPanel(cr, 0, 0, w, h + 30, 30, hex(0xFCE4EC)); });
     r.picture("side panel.png", 176, 720,

@@ -26,6 +26,8 @@ using namespace draw;
 constexpr double kHeadX = 500, kHeadY = 125, kHeadR = 150;
 constexpr double kBunX = 500, kBunY = 176, kBunR = 60;
 constexpr double kBraidEndY = 604;
+// Where the skirt ends, below the picture: deeper than a tall window's band reaches.
+constexpr double kSkirtEndY = 1400;
 constexpr Rgb kHairDark = hex(0x24140E);
 constexpr Rgb kHairLight = hex(0x4A2A1C);
 
@@ -167,7 +169,9 @@ void drawRing(cairo_t* cr, int n) {
 void drawBrideBack(cairo_t* cr) {
     const double x = kHeadX;
     // Shoulders and back in a red blouse with a gold border, then the skirt.
-    static constexpr OutlineStep kBackHalf[] = {curveStep(150, 320, 230, 340, 250, 420), lineStep(230, 1030)};
+    // The skirt goes on past the picture's foot, for the band below it in a tall window.
+    static constexpr OutlineStep kBackHalf[] = {curveStep(150, 320, 230, 340, 250, 420), lineStep(230, 1030),
+                                                lineStep(218, kSkirtEndY)};
     auto back = [x](cairo_t* c) { mirroredOutlinePath(c, x, {60, 300, kBackHalf}); };
     softShadow(cr, back, 0, 6, 10, 0.3);
     back(cr);
@@ -178,7 +182,7 @@ void drawBrideBack(cairo_t* cr) {
         cairo_rectangle(cr, x - 260, 340, 520, 230);
         fillLinear(cr, 0, 340, hex(0xD7262E), 0, 570, hex(0xA3161E));
         fillRect(cr, x - 260, 560, 520, 12, pal::gold);
-        cairo_rectangle(cr, x - 260, 660, 520, 400);
+        cairo_rectangle(cr, x - 260, 660, 520, kSkirtEndY - 660);
         fillLinear(cr, 0, 660, hex(0xC8102E), 0, 1024, hex(0x7A1F2B));
         fillRect(cr, x - 260, 660, 520, 16, pal::gold);
         for (int k = 0; k < 9; ++k)
@@ -210,19 +214,31 @@ void drawBrideBack(cairo_t* cr) {
     }
 }
 
-void garlandBackground(cairo_t* cr, int w, int h) {
+void garlandBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFDE2C8), hex(0xF3A6A0));
-    // A carved mirror frame behind the bride and hanging jasmine at the sides.
-    ellipsePath(cr, 628, 330, 330, 300);
-    fillRadial(cr, 628, 280, 360, hex(0xFFF6E0), hex(0xF7D9C0));
-    ellipsePath(cr, 628, 330, 330, 300);
-    stroke(cr, pal::gold, 18);
+    // A carved mirror frame behind the bride (not in the bands: the frame and the bride are one).
+    if (view == BandView::Scene) {
+        ellipsePath(cr, 628, 330, 330, 300);
+        fillRadial(cr, 628, 280, 360, hex(0xFFF6E0), hex(0xF7D9C0));
+        ellipsePath(cr, 628, 330, 330, 300);
+        stroke(cr, pal::gold, 18);
+    }
+    // Hanging jasmine at the sides.
     for (double x : {40.0, 980.0}) {
         for (int k = 0; k < 16; ++k) flower(cr, x, 30 + k * 42, 14, 5, pal::white, pal::goldLight, k * 20.0);
     }
-    festoon(cr, 0, w, 0, 56, 9, pal::marigold);
-    cairo_translate(cr, kBgOffsetX, 0);
-    drawBrideBack(cr);
+    // The festoon hangs from the top edge; turned over above it, it would close into a chain.
+    if (view != BandView::Tall) festoon(cr, 0, w, 0, 56, 9, pal::marigold);
+    const auto bride = [cr] {
+        cairo_translate(cr, kBgOffsetX, 0);
+        drawBrideBack(cr);
+    };
+    if (view == BandView::Scene) scoped(cr, bride);
+    // Above and below a tall window's scene the bride goes on: the top of her head, her skirt.
+    if (view == BandView::Tall) {
+        mirroredAcrossRow(cr, 0, bride);
+        mirroredAcrossRow(cr, h, bride);
+    }
 }
 
 struct Piece {
@@ -239,7 +255,9 @@ constexpr Piece kPieces[4] = {{506, 813, 260, 220, drawCrescent, 240},
 }  // namespace
 
 void registerGarland(Registry& r) {
-    r.picture("G_bg.png", 1024, 1024, garlandBackground);
+    r.picture("G_bg.png", 1024, 1024, drawWith<garlandBackground, BandView::Scene>);
+    r.picture("G_bg_TallBand.png", 1024, 1024, drawWith<garlandBackground, BandView::Tall>);
+    r.picture("G_bg_WideBand.png", 1024, 1024, drawWith<garlandBackground, BandView::Wide>);
     for (int k = 0; k < 4; ++k) {
         const Piece pc = kPieces[k];
         for (int n = 1; n <= 10; ++n) {

@@ -423,7 +423,7 @@ constexpr Piece kLegPieces[4] = {{376, 586, 460, 540, legMehndi, 460},
                                  {357, 556, 360, 440, drawFootChain, 400},
                                  {265, 408, 180, 150, drawToeRings, 170}};
 
-void limbBackground(cairo_t* cr, int w, int h) {
+void limbBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFFE3C2), hex(0xF7B58A));
     // A large faint mandala behind the limb and rows of marigold strings at the sides.
     for (int ring = 1; ring <= 6; ++ring) {
@@ -438,25 +438,27 @@ void limbBackground(cairo_t* cr, int w, int h) {
     for (double x : {150.0, 874.0}) {
         for (int k = 0; k < 13; ++k) marigold(cr, x, 20 + k * 52, 22, k % 2 ? pal::marigold : pal::vermilion);
     }
-    festoon(cr, 0, w, 0, 50, 8, pal::magenta);
+    // The festoon hangs from the top edge; turned over above it, it would close into a chain.
+    if (view != BandView::Tall) festoon(cr, 0, w, 0, 50, 8, pal::magenta);
 }
 
 void limbPanel(cairo_t* cr, int w, int h) {
     // The top edge faces the limb; the rest is hidden below the screen or mirrored.
-    auto body = [w, h](cairo_t* c) {
+    auto edges = [w, h](cairo_t* c) {
         cairo_new_sub_path(c);
-        cairo_move_to(c, 0, 34);
+        cairo_move_to(c, 0, h);
+        cairo_line_to(c, 0, 34);
         for (int k = 0; k < 16; ++k) {
             const double x0 = k * w / 16.0, x1 = (k + 1) * w / 16.0;
             cairo_curve_to(c, x0 + 8, 4, x1 - 8, 4, x1, 34);
         }
         cairo_line_to(c, w, h);
-        cairo_line_to(c, 0, h);
-        cairo_close_path(c);
     };
-    body(cr);
+    edges(cr);
+    cairo_close_path(cr);
     fillLinear(cr, 0, 0, hex(0xA3195B), 0, h, hex(0x5C0E33));
-    body(cr);
+    // No rim along the foot, where the panel's mirror joins it below a tall window's scene.
+    edges(cr);
     stroke(cr, pal::gold, 8);
     strokeLine(cr, 0, 56, w, 56, pal::goldLight, 3);
     for (int k = 0; k < 16; ++k) {
@@ -487,7 +489,8 @@ void registerVariant(Registry& r, const char* prefix, const Limb& limb, const Pi
 }  // namespace
 
 void registerLimbs(Registry& r) {
-    r.picture("HO_bg.png", 1024, 1024, limbBackground);
+    r.picture("HO_bg.png", 1024, 1024, drawWith<limbBackground, BandView::Scene>);
+    r.picture("HO_bg_TallBand.png", 1024, 1024, drawWith<limbBackground, BandView::Tall>);
     r.picture("HO_panel.png", 1024, 420, limbPanel);
     bride::addPart(r, "HO_hand.png", 768, 980, 384, 612, [](cairo_t* cr) { drawLimb(cr, kHand); });
     bride::addPart(r, "LO_leg.png", 600, 760, 387, 718, [](cairo_t* cr) { drawLimb(cr, kLeg); });

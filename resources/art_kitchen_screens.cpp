@@ -63,21 +63,40 @@ void archWindow(cairo_t* cr, double cx, double top, double w, double bottom) {
     stroke(cr, pal::goldDark, 3);
 }
 
-void drawKitchenWall(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0xFFE9C7), hex(0xF9C98A));
-    // Tiled lower wall in teal and ivory.
-    const double tileTop = 330;
-    fillRect(cr, 0, tileTop, w, h - tileTop, hex(0x1C9C9E));
-    for (double y = tileTop + 8; y < h; y += 48) {
-        for (double x = 4 + (static_cast<int>(y) / 48 % 2) * 24; x < w; x += 48) {
+// The tiled lower wall's top edge.
+constexpr double kTileTop = 330;
+// The distance from one tile to the next, across and down.
+constexpr double kTilePitch = 48;
+
+// The tiles whose top left corner lies in [x0, x1) × [y0, y1), on the one grid the whole wall
+// shares, every second row shifted by half a tile.
+void kitchenTiles(cairo_t* cr, double x0, double x1, double y0, double y1) {
+    const double firstRow = kTileTop + 8;
+    for (double y = firstRow + std::ceil((y0 - firstRow) / kTilePitch) * kTilePitch; y < y1; y += kTilePitch) {
+        const double shift = 4 + (static_cast<int>(y) / 48 % 2) * 24;
+        for (double x = shift + std::ceil((x0 - shift) / kTilePitch) * kTilePitch; x < x1; x += kTilePitch) {
             roundedRectPath(cr, x, y, 40, 40, 5);
             fill(cr, hex(0xE9F6F0));
             flower(cr, x + 20, y + 20, 12, 4, hex(0x2BB3B1), pal::marigold, 45);
         }
     }
-    cairo_rectangle(cr, 0, tileTop - 10, w, 12);
-    fillLinear(cr, 0, tileTop - 10, pal::goldLight, 0, tileTop + 2, pal::goldDark);
-    for (double cx : {w / 2.0 - 280, w / 2.0, w / 2.0 + 280}) archWindow(cr, cx, 120, 170, tileTop - 14);
+}
+
+void drawKitchenWall(cairo_t* cr, int w, int h, BandView view) {
+    verticalBackdrop(cr, w, h, hex(0xFFE9C7), hex(0xF9C98A));
+    // Tiled lower wall in teal and ivory; the tiles cut by an edge show their part.
+    fillRect(cr, 0, kTileTop, w, h - kTileTop, hex(0x1C9C9E));
+    if (view == BandView::Scene) {
+        kitchenTiles(cr, -kTilePitch, w, kTileTop, h);
+    } else {
+        goingOnPastEdges(cr, w, h, view, [&] { kitchenTiles(cr, -0.5 * w - kTilePitch, 1.5 * w, kTileTop, 1.5 * h); });
+    }
+    cairo_rectangle(cr, 0, kTileTop - 10, w, 12);
+    fillLinear(cr, 0, kTileTop - 10, pal::goldLight, 0, kTileTop + 2, pal::goldDark);
+    // The windows, the shelves and the toran along the top edge would show turned over above a
+    // tall window's scene; there the wall goes on.
+    if (view == BandView::Tall) return;
+    for (double cx : {w / 2.0 - 280, w / 2.0, w / 2.0 + 280}) archWindow(cr, cx, 120, 170, kTileTop - 14);
     // A shelf with brass pots between the windows.
     for (double sx : {w / 2.0 - 140, w / 2.0 + 140}) {
         fillRect(cr, sx - 48, 232, 96, 8, pal::brown);
@@ -253,14 +272,19 @@ void rangoli(cairo_t* cr, double cx, double cy, double r, double opacity) {
     flower(cr, cx, cy, r * 0.18, 8, withAlpha(pal::goldLight, opacity * 1.5), withAlpha(pal::vermilion, opacity * 1.5));
 }
 
-void drawLevelMapBg(cairo_t* cr, int w, int h) {
+void drawLevelMapBg(cairo_t* cr, int w, int h, BandView view) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillRadial(cr, w / 2.0, h / 2.0, w * 0.75, hex(0xFFD27A), hex(0xE8642C));
-    rangoli(cr, w / 2.0, h / 2.0, w * 0.42, 0.16);
+    // One rangoli behind the level buttons: the bands show the wall going on.
+    if (view == BandView::Scene) rangoli(cr, w / 2.0, h / 2.0, w * 0.42, 0.16);
     Prng rng(301);
     for (int i = 0; i < 40; ++i) {
         twinkle(cr, rng.uniform(0, w), rng.uniform(0, h), rng.uniform(4, 9), withAlpha(white, 0.5));
     }
+    // The trims along the top and the foot, and the festoon under the top one, run across the
+    // wall: beside a wide window's scene they go on, above and below a tall one the wall does (a
+    // trim turned over there would show twice as deep).
+    if (view == BandView::Tall) return;
     for (double y : {0.0, static_cast<double>(h) - 30}) {
         fillRect(cr, 0, y, w, 30, pal::maroon);
         for (double x = 12; x < w; x += 40) paisley(cr, x, y + 15, 18, pal::gold, pal::vermilion, 90);
@@ -473,13 +497,17 @@ void drawFullStar(cairo_t* cr, int w, int h) {
 }
 
 constexpr PictureRow kScreens[] = {
-    {"Cook_BG.png", 1024, 1024, drawKitchenWall},
+    {"Cook_BG.png", 1024, 1024, drawWith<drawKitchenWall, BandView::Scene>},
+    {"Cook_BG_TallBand.png", 1024, 1024, drawWith<drawKitchenWall, BandView::Tall>},
+    {"Cook_BG_WideBand.png", 1024, 1024, drawWith<drawKitchenWall, BandView::Wide>},
     {"Cook_BgFront.png", 768, 1024, drawCounterFront},
     {"CookingTopPanel.png", 500, 96, drawTopPanel},
     {"ThinkOrderBoard.png", 122, 290, drawOrderBoard},
     {"ThinkOrderProgress_0.png", 104, 28, drawPatienceFrame},
     {"ThinkOrderProgress_1.png", 90, 16, drawPatienceBar},
-    {"CookingLS_BG.png", 1024, 1024, drawLevelMapBg},
+    {"CookingLS_BG.png", 1024, 1024, drawWith<drawLevelMapBg, BandView::Scene>},
+    {"CookingLS_BG_TallBand.png", 1024, 1024, drawWith<drawLevelMapBg, BandView::Tall>},
+    {"CookingLS_BG_WideBand.png", 1024, 1024, drawWith<drawLevelMapBg, BandView::Wide>},
     {"CookingLS_Text.png", 520, 110, drawLevelMapTitle},
     {"CookingLS_LvlBtn.png", 134, 150, drawLevelButton},
     {"CookingLS_LvlBtnLock.png", 40, 46, drawLevelLock},

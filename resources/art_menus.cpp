@@ -37,10 +37,8 @@ void marigoldStrings(cairo_t* cr, int w, int count, double length) {
 // The hall floor's top edge, as a share of the picture's height.
 constexpr double kFloorTop = 0.8;
 
-void drawMainBackground(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0xFFD27A), hex(0xF08A3C));
-    sunburst(cr, w / 2.0, h * 0.55, w, 28, {1, 1, 1, 0.10}, {1, 1, 1, 0});
-    // A mandap arch framing the centre.
+// The mandap arch framing the centre, on its two pillars.
+void mandapArch(cairo_t* cr, int w, int h) {
     scoped(cr, [&] {
         double x0 = w * 0.14, x1 = w * 0.86, top = h * 0.18, base = kFloorTop * h;
         cairo_move_to(cr, x0, base);
@@ -55,8 +53,27 @@ void drawMainBackground(cairo_t* cr, int w, int h) {
             for (double y = top + h * 0.24; y < base; y += 60) gem(cr, x, y, 9, pal::teal);
         }
     });
+}
+
+// The hall's warm wall and the light's rays over [x0, x1) × [y0, y1), the rays reaching `reach`.
+void hallBackdrop(cairo_t* cr, int w, int h, double x0, double y0, double x1, double y1, double reach) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    fillLinear(cr, 0, 0, hex(0xFFD27A), 0, h, hex(0xF08A3C));
+    sunburst(cr, w / 2.0, h * 0.55, reach, 28, {1, 1, 1, 0.10}, {1, 1, 1, 0});
+}
+
+void drawMainBackground(cairo_t* cr, int w, int h, BandView view) {
+    if (view == BandView::Scene) {
+        hallBackdrop(cr, w, h, 0, 0, w, h, w);
+    } else {
+        // The rays go on past the edges: turned over, they would meet in a zigzag.
+        goingOnPastEdges(cr, w, h, view, [&] { hallBackdrop(cr, w, h, -w, -h, 2.0 * w, 2.0 * h, 2.0 * w); });
+    }
+    // The bands show the hall going on: no second arch or pillars beside or above it.
+    if (view == BandView::Scene) mandapArch(cr, w, h);
     marigoldStrings(cr, w, 9, h * 0.16);
-    festoon(cr, 0, w, 0, 40, 8, pal::magenta);
+    // The festoon hangs from the top edge; turned over above it, it would close into a chain.
+    if (view != BandView::Tall) festoon(cr, 0, w, 0, 40, 8, pal::magenta);
     // The floor of the hall, deep enough that a tall phone's band, which mirrors the picture's
     // foot, shows only more of its plain lower part (its paisley row stays above that).
     const double floorTop = kFloorTop * h;
@@ -65,26 +82,44 @@ void drawMainBackground(cairo_t* cr, int w, int h) {
     for (int i = 0; i < 12; ++i) paisley(cr, (i + 0.5) * w / 12.0, floorTop + 22, 30, pal::gold, pal::vermilion, 20);
 }
 
-void drawLevelBackground(cairo_t* cr, int w, int h) {
+void drawLevelBackground(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFDE7C2), hex(0xF5B971));
-    // A soft rangoli in the middle, behind the preview card.
-    double cx = w / 2.0, cy = h * 0.48;
-    for (int ring = 5; ring >= 1; --ring) {
-        Rgb c = ring % 2 ? withAlpha(pal::magenta, 0.18) : withAlpha(pal::teal, 0.16);
-        for (int i = 0; i < 12; ++i) petalPath(cr, cx, cy, ring * 70.0, ring * 30.0, i * 30 + ring * 15);
-        fill(cr, c);
+    // A soft rangoli in the middle, behind the preview card (once: the bands show the wall).
+    if (view == BandView::Scene) {
+        double cx = w / 2.0, cy = h * 0.48;
+        for (int ring = 5; ring >= 1; --ring) {
+            Rgb c = ring % 2 ? withAlpha(pal::magenta, 0.18) : withAlpha(pal::teal, 0.16);
+            for (int i = 0; i < 12; ++i) petalPath(cr, cx, cy, ring * 70.0, ring * 30.0, i * 30 + ring * 15);
+            fill(cr, c);
+        }
+        dotRing(cr, cx, cy, 380, 60, 5, withAlpha(pal::gold, 0.6));
     }
-    dotRing(cr, cx, cy, 380, 60, 5, withAlpha(pal::gold, 0.6));
-    festoon(cr, 0, w, 0, 36, 10, pal::vermilion);
-    for (int i = 0; i < 10; ++i) marigold(cr, (i + 0.5) * w / 10.0, 44, 14);
-    cairo_rectangle(cr, 0, h - 60, w, 60);
-    fillLinear(cr, 0, h - 60, withAlpha(pal::maroon, 0.0), 0, h, withAlpha(pal::maroon, 0.35));
+    // The festoon and its marigolds hang from the top edge; turned over above it, they would
+    // close into a chain.
+    if (view != BandView::Tall) {
+        festoon(cr, 0, w, 0, 36, 10, pal::vermilion);
+        for (int i = 0; i < 10; ++i) marigold(cr, (i + 0.5) * w / 10.0, 44, 14);
+    }
+    // A shade along the foot.
+    fillToFoot(cr, w, h, h - 60, withAlpha(pal::maroon, 0.0), withAlpha(pal::maroon, 0.35), view);
 }
 
-void drawLoadingBackground(cairo_t* cr, int w, int h) {
-    cairo_rectangle(cr, 0, 0, w, h);
+// The loading screen's glowing backdrop and its rays over [x0, x1) × [y0, y1), the rays reaching
+// `reach` from the centre.
+void loadingBackdrop(cairo_t* cr, int w, int h, double x0, double y0, double x1, double y1, double reach) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     fillRadial(cr, w / 2.0, h / 2.0, w * 0.75, hex(0xC2185B), hex(0x5E0B2B));
-    sunburst(cr, w / 2.0, h / 2.0, w, 36, {1, 1, 1, 0.05}, {1, 1, 1, 0});
+    sunburst(cr, w / 2.0, h / 2.0, reach, 36, {1, 1, 1, 0.05}, {1, 1, 1, 0});
+}
+
+void drawLoadingBackground(cairo_t* cr, int w, int h, BandView view) {
+    // The bands show the glow and its rays going on (turned over, the rays would meet in a zigzag),
+    // without a second mandala or paisleys.
+    if (view != BandView::Scene) {
+        goingOnPastEdges(cr, w, h, view, [&] { loadingBackdrop(cr, w, h, -w, -h, 2.0 * w, 2.0 * h, 2.0 * w); });
+        return;
+    }
+    loadingBackdrop(cr, w, h, 0, 0, w, h, w);
     // A big golden mandala at the centre.
     double cx = w / 2.0, cy = h * 0.42;
     for (int i = 0; i < 16; ++i) petalPath(cr, cx, cy, 210, 70, i * 22.5);
@@ -453,7 +488,9 @@ void drawWebIcon(cairo_t* cr, int w, int h) {
 }
 
 constexpr PictureRow kPictures[] = {
-    {"MS_background.png", 1024, 1024, drawMainBackground},
+    {"MS_background.png", 1024, 1024, drawWith<drawMainBackground, BandView::Scene>},
+    {"MS_background_TallBand.png", 1024, 1024, drawWith<drawMainBackground, BandView::Tall>},
+    {"MS_background_WideBand.png", 1024, 1024, drawWith<drawMainBackground, BandView::Wide>},
     // The title stands right of centre (x 514) and fits the portrait width beside it.
     {"MS_Title.png", kTitleW, kTitleH, scaledFrom<drawTitle, kTitleArtW, kTitleArtH>},
     {"MS_play-button.png", 230, 230, drawPlay},
@@ -469,11 +506,15 @@ constexpr PictureRow kPictures[] = {
     {"setting_next.png", 100, 100, drawOnwardButton},
     {"settingBackBtn.png", 100, 100, iconPicture<Glyph::Back, pal::magenta>},
     {"ReplayBtn.png", 100, 100, iconPicture<Glyph::Replay, pal::magenta>},
-    {"Levelbg.png", 1024, 1024, drawLevelBackground},
+    {"Levelbg.png", 1024, 1024, drawWith<drawLevelBackground, BandView::Scene>},
+    {"Levelbg_TallBand.png", 1024, 1024, drawWith<drawLevelBackground, BandView::Tall>},
+    {"Levelbg_WideBand.png", 1024, 1024, drawWith<drawLevelBackground, BandView::Wide>},
     {"RateusPopup.png", 590, 460, drawRatePopup},
     {"RateusStar.png", 80, 80, drawRateStar},
     {"Pop_RateusBtn.png", 240, 90, drawRateButton},
-    {"LoadingScreen.png", 1024, 1024, drawLoadingBackground},
+    {"LoadingScreen.png", 1024, 1024, drawWith<drawLoadingBackground, BandView::Scene>},
+    {"LoadingScreen_TallBand.png", 1024, 1024, drawWith<drawLoadingBackground, BandView::Tall>},
+    {"LoadingScreen_WideBand.png", 1024, 1024, drawWith<drawLoadingBackground, BandView::Wide>},
     {"LoadingText.png", 210, 64, drawLoadingText},
     {"LoadingTextDot.png", 12, 12, drawLoadingDot},
     {"WebIcon-192.png", 192, 192, drawWebIcon},

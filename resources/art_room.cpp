@@ -25,6 +25,17 @@ constexpr double bgY(double roomY) { return kBgHeight - roomY; }
 
 // ---- The empty room ----
 
+// Above and below a tall window's room the ceiling and the bare floor go on, without a second
+// cornice turned over above it.
+void drawRoomBands(cairo_t* cr, int w, int h) {
+    const double ceil = bgY(kCeilingY), floor = bgY(kFloorY);
+    mirroredAcrossRow(cr, 0, [&] {
+        cairo_rectangle(cr, 0, -0.5 * h, w, 0.5 * h);
+        fillLinear(cr, 0, 0, hex(0xFFF3DE), 0, ceil, hex(0xF3DDBE));
+    });
+    fillToFoot(cr, w, h, floor, darker(kFloorStone, 0.15), lighter(kFloorStone, 0.1), BandView::Tall);
+}
+
 void drawRoomBackground(cairo_t* cr, int w, int h) {
     const double ceil = bgY(kCeilingY), floor = bgY(kFloorY), rail = bgY(430);
     cairo_rectangle(cr, 0, 0, w, ceil);
@@ -301,6 +312,7 @@ void drawNotEnoughPlay(cairo_t* cr, int w, int h) {
 
 constexpr PictureRow kPictures[] = {
     {"RoomDeco_BG.png", kBgWidth, kBgHeight, drawRoomBackground},
+    {"RoomDeco_BG_TallBand.png", kBgWidth, kBgHeight, drawRoomBands},
     {"RoomDeco_Furniture.png", kFurnitureW, kFurnitureH, drawFurniture},
     {"RoomDeco_Thambhlo.png", kPillarPictureW, kPillarPictureH, drawPillars},
     {"RoomDeco_StambTop.png", kPillarPictureW, 40, drawPillarTop},

@@ -485,9 +485,8 @@ void drawFoldedHands(cairo_t* cr, int n) {
 
 namespace {
 
-void groomRoom(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0x5A1830), hex(0x8E2440));
-    // Three carved arches with teal niches behind the groom.
+// Three carved arches with teal niches behind the groom, a string of lamps in each.
+void carvedArches(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) {
         const double ax = 212 + i * 300, top = 180, bottom = 760, half = 110;
         cairo_move_to(cr, ax - half, bottom);
@@ -511,12 +510,23 @@ void groomRoom(cairo_t* cr, int w, int h) {
             fill(cr, pal::goldLight);
         }
     }
-    festoon(cr, 0, w, 40, 60, 8, pal::marigold);
-    festoon(cr, 0, w, 20, 40, 12, pal::vermilion);
+}
+
+void groomRoom(cairo_t* cr, int w, int h, BandView view) {
+    verticalBackdrop(cr, w, h, hex(0x5A1830), hex(0x8E2440));
+    // Above a tall window's scene the wall goes on without the arches' tips turned over.
+    if (view != BandView::Tall) carvedArches(cr);
+    // The festoons hang from near the top edge; turned over above it, they would close into chains.
+    if (view != BandView::Tall) {
+        festoon(cr, 0, w, 40, 60, 8, pal::marigold);
+        festoon(cr, 0, w, 20, 40, 12, pal::vermilion);
+    }
     // A polished floor with a runner that leads off the bottom edge: a tall phone's band mirrors
     // the picture's foot, where floor and runner then simply go on (a rug there would show twice).
     cairo_rectangle(cr, 0, 760, w, h - 760);
     fillLinear(cr, 0, 760, hex(0xB5651D), 0, 840, hex(0x6B3E26));
+    // The runner is the groom's own: beside a wide window's scene only the floor goes on.
+    if (view == BandView::Wide) return;
     // Its head border stays higher than the deepest band reaches, so the band shows no second one.
     cairo_rectangle(cr, w / 2.0 - 230, 800, 460, h - 800);
     fill(cr, hex(0xC8102E));
@@ -532,7 +542,9 @@ void groomRoom(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void registerGroom(Registry& r) {
-    r.picture("MD_Bg.jpg", 1024, 1024, groomRoom);
+    r.picture("MD_Bg.jpg", 1024, 1024, drawWith<groomRoom, BandView::Scene>);
+    r.picture("MD_Bg_TallBand.jpg", 1024, 1024, drawWith<groomRoom, BandView::Tall>);
+    r.picture("MD_Bg_WideBand.jpg", 1024, 1024, drawWith<groomRoom, BandView::Wide>);
     r.picture("MD_Face.png", kFaceFrame.w, kFaceFrame.h, [](cairo_t* cr, int, int) {
         placeFrame(cr, kFaceFrame);
         drawGroomHead(cr);

@@ -15,62 +15,74 @@ using namespace draw;
 
 // ---- Photo shoot backdrops (1024 x 1024; the figures stand on the lower part) ----
 
-void groundBand(cairo_t* cr, int w, int h, double top, Rgb near, Rgb far) {
-    cairo_rectangle(cr, 0, top, w, h - top);
-    fillLinear(cr, 0, top, far, 0, h, near);
+// The ground the couple stands on, from `top` (its far edge) to the foot.
+void groundBand(cairo_t* cr, int w, int h, double top, Rgb near, Rgb far, BandView view) {
+    fillToFoot(cr, w, h, top, far, near, view);
 }
 
-void mandapBackdrop(cairo_t* cr, int w, int h) {
+void mandapBackdrop(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFFD9A0), hex(0xF59E6B));
-    for (double x : {200.0, 824.0}) {  // carved pillars wound with flowers
-        roundedRectPath(cr, x - 34, 160, 68, 720, 10);
-        fillLinear(cr, x - 34, 0, hex(0xFFF1CC), x + 34, 0, hex(0xE8B530));
-        for (int k = 0; k < 14; ++k)
-            marigold(cr, x + (k % 2 ? 26 : -26), 190 + k * 50, 16, k % 3 ? pal::marigold : pal::vermilion);
-    }
-    cairo_move_to(cr, 140, 170);
-    cairo_curve_to(cr, 300, 40, 724, 40, 884, 170);
-    cairo_line_to(cr, 884, 200);
-    cairo_curve_to(cr, 724, 80, 300, 80, 140, 200);
-    cairo_close_path(cr);
-    fillStroke(cr, pal::magenta, pal::gold, 5);
-    for (int s = 0; s < 9; ++s) {  // strings of marigolds hanging from the canopy
-        const double x = 250 + s * 66;
-        for (int k = 0; k < 4 + (s % 3); ++k) marigold(cr, x, 150 + k * 34, 13, k % 2 ? pal::marigold : pal::goldLight);
-    }
-    groundBand(cr, w, h, 860, hex(0xA3161E), hex(0xD7262E));
-    dotBorder(cr, 120, 880, 784, 120, 20, 30, 5, pal::goldLight);
-}
-
-void palaceBackdrop(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0xF7A072), hex(0xB34A7A));
-    circlePath(cr, 512, 520, 150);
-    fillRadial(cr, 512, 520, 150, hex(0xFFE9A8), hex(0xFFB060, 0.0));
-    // A palace silhouette with domes against the sunset.
-    const Rgb wall = hex(0x6B2D5C);
-    fillRect(cr, 0, 600, w, 300, wall);
-    for (int i = 0; i < 5; ++i) {
-        const double x = 112 + i * 200, r = (i == 2) ? 110 : 60, base = 600;
-        cairo_move_to(cr, x - r, base);
-        cairo_curve_to(cr, x - r, base - r * 1.4, x, base - r * 1.6, x, base - r * 2.1);
-        cairo_curve_to(cr, x, base - r * 1.6, x + r, base - r * 1.4, x + r, base);
+    // The mandap stands once, round the couple; the bands show the hall going on.
+    if (view == BandView::Scene) {
+        for (double x : {200.0, 824.0}) {  // carved pillars wound with flowers
+            roundedRectPath(cr, x - 34, 160, 68, 720, 10);
+            fillLinear(cr, x - 34, 0, hex(0xFFF1CC), x + 34, 0, hex(0xE8B530));
+            for (int k = 0; k < 14; ++k)
+                marigold(cr, x + (k % 2 ? 26 : -26), 190 + k * 50, 16, k % 3 ? pal::marigold : pal::vermilion);
+        }
+        cairo_move_to(cr, 140, 170);
+        cairo_curve_to(cr, 300, 40, 724, 40, 884, 170);
+        cairo_line_to(cr, 884, 200);
+        cairo_curve_to(cr, 724, 80, 300, 80, 140, 200);
         cairo_close_path(cr);
-        fill(cr, wall);
-        for (int k = 0; k < 3; ++k) {
-            roundedRectPath(cr, x - 40 + k * 30, 660, 20, 60, 10);
-            fill(cr, hex(0xFFC76B));
+        fillStroke(cr, pal::magenta, pal::gold, 5);
+        for (int s = 0; s < 9; ++s) {  // strings of marigolds hanging from the canopy
+            const double x = 250 + s * 66;
+            for (int k = 0; k < 4 + (s % 3); ++k)
+                marigold(cr, x, 150 + k * 34, 13, k % 2 ? pal::marigold : pal::goldLight);
         }
     }
-    for (int i = 0; i < 12; ++i) {  // hanging lanterns
+    groundBand(cr, w, h, 860, hex(0xA3161E), hex(0xD7262E), view);
+    // The carpet's border lies round the couple's place only.
+    if (view == BandView::Scene) dotBorder(cr, 120, 880, 784, 120, 20, 30, 5, pal::goldLight);
+}
+
+void palaceBackdrop(cairo_t* cr, int w, int h, BandView view) {
+    verticalBackdrop(cr, w, h, hex(0xF7A072), hex(0xB34A7A));
+    // Below a tall window's scene the ground goes on; the sun and the palace stay behind it.
+    if (view != BandView::Tall) {
+        circlePath(cr, 512, 520, 150);
+        fillRadial(cr, 512, 520, 150, hex(0xFFE9A8), hex(0xFFB060, 0.0));
+        // A palace silhouette with domes against the sunset.
+        const Rgb wall = hex(0x6B2D5C);
+        fillRect(cr, 0, 600, w, 300, wall);
+        for (int i = 0; i < 5; ++i) {
+            const double x = 112 + i * 200, r = (i == 2) ? 110 : 60, base = 600;
+            cairo_move_to(cr, x - r, base);
+            cairo_curve_to(cr, x - r, base - r * 1.4, x, base - r * 1.6, x, base - r * 2.1);
+            cairo_curve_to(cr, x, base - r * 1.6, x + r, base - r * 1.4, x + r, base);
+            cairo_close_path(cr);
+            fill(cr, wall);
+            for (int k = 0; k < 3; ++k) {
+                roundedRectPath(cr, x - 40 + k * 30, 660, 20, 60, 10);
+                fill(cr, hex(0xFFC76B));
+            }
+        }
+    }
+    for (int i = 0; i < 12; ++i) {  // hanging lanterns; above a tall window's scene only their cords
         const double x = 40 + i * 86, y = 90 + (i % 3) * 40;
+        if (view == BandView::Tall) {
+            strokeLine(cr, x, 0, x, 200, pal::goldDark, 2);
+            continue;
+        }
         strokeLine(cr, x, 0, x, y, pal::goldDark, 2);
         ellipsePath(cr, x, y + 26, 20, 28);
         fillRadial(cr, x, y + 26, 30, pal::goldLight, pal::marigold);
     }
-    groundBand(cr, w, h, 880, hex(0x4A1E3A), hex(0x8A4A6A));
+    groundBand(cr, w, h, 880, hex(0x4A1E3A), hex(0x8A4A6A), view);
 }
 
-void flowerWallBackdrop(cairo_t* cr, int w, int h) {
+void flowerWallBackdrop(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0xFBE3EC), hex(0xF5C0D2));
     Prng rnd(11);
     for (int row = 0; row < 20; ++row) {
@@ -80,18 +92,23 @@ void flowerWallBackdrop(cairo_t* cr, int w, int h) {
             flower(cr, x, y, 22, 8, hex(c[(row * 3 + col) % 4]), pal::goldLight, rnd.uniform(0, 45));
         }
     }
-    // A gold heart frame the couple stands in.
-    heartPath(cr, 512, 470, 620);
-    stroke(cr, pal::gold, 16);
-    heartPath(cr, 512, 470, 586);
-    stroke(cr, pal::goldLight, 4);
-    groundBand(cr, w, h, 900, hex(0xC8A27A), hex(0xF2DCC0));
+    // A gold heart frame the couple stands in (once: the bands show the flower wall going on).
+    if (view == BandView::Scene) {
+        heartPath(cr, 512, 470, 620);
+        stroke(cr, pal::gold, 16);
+        heartPath(cr, 512, 470, 586);
+        stroke(cr, pal::goldLight, 4);
+    }
+    groundBand(cr, w, h, 900, hex(0xC8A27A), hex(0xF2DCC0), view);
 }
 
-void nightGardenBackdrop(cairo_t* cr, int w, int h) {
+void nightGardenBackdrop(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0x1B1446), hex(0x3B2A6E));
-    circlePath(cr, 780, 170, 70);
-    fillRadial(cr, 760, 150, 80, hex(0xFFFBE6), hex(0xF2E2A8));
+    // One moon: a band would turn over a second one.
+    if (view == BandView::Scene) {
+        circlePath(cr, 780, 170, 70);
+        fillRadial(cr, 760, 150, 80, hex(0xFFFBE6), hex(0xF2E2A8));
+    }
     Prng rnd(5);
     for (int i = 0; i < 60; ++i) twinkle(cr, rnd.uniform(0, w), rnd.uniform(0, 500), rnd.uniform(3, 8), pal::white);
     for (int s = 0; s < 5; ++s) {  // strings of fairy lights
@@ -104,14 +121,17 @@ void nightGardenBackdrop(cairo_t* cr, int w, int h) {
             fill(cr, pal::goldLight);
         }
     }
-    for (int i = 0; i < 9; ++i) {  // hedges and trees
-        circlePath(cr, i * 130, 840, 120);
-        fill(cr, hex(0x1F4D3A));
+    // Hedges and trees behind the lawn; below a tall window's scene the lawn goes on.
+    if (view != BandView::Tall) {
+        for (int i = 0; i < 9; ++i) {
+            circlePath(cr, i * 130, 840, 120);
+            fill(cr, hex(0x1F4D3A));
+        }
     }
-    groundBand(cr, w, h, 880, hex(0x12332A), hex(0x2E6B4E));
+    groundBand(cr, w, h, 880, hex(0x12332A), hex(0x2E6B4E), view);
 }
 
-void lakeBackdrop(cairo_t* cr, int w, int h) {
+void lakeBackdrop(cairo_t* cr, int w, int h, BandView view) {
     verticalBackdrop(cr, w, h, hex(0x9ED8F0), hex(0xE6F5FA));
     for (int i = 0; i < 4; ++i) {  // clouds
         for (int k = 0; k < 4; ++k) circlePath(cr, 150 + i * 240 + k * 36, 150 + (i % 2) * 60 - (k % 2) * 20, 38);
@@ -131,11 +151,20 @@ void lakeBackdrop(cairo_t* cr, int w, int h) {
     cairo_curve_to(cr, 440, 300, 584, 300, 614, 400);
     cairo_close_path(cr);
     fillStroke(cr, pal::marigold, pal::goldDark, 3);
-    groundBand(cr, w, h, 880, hex(0xB58A5A), hex(0xE8CFA0));
+    groundBand(cr, w, h, 880, hex(0xB58A5A), hex(0xE8CFA0), view);
 }
 
-void (*const kBackdrops[5])(cairo_t*, int, int) = {mandapBackdrop, palaceBackdrop, flowerWallBackdrop,
-                                                   nightGardenBackdrop, lakeBackdrop};
+// The five backdrops, and which of them have a band picture of their own for a wide window (the
+// palace's and the lake's scenery goes on beside the scene as it is).
+struct Backdrop {
+    void (*draw)(cairo_t*, int, int, BandView);
+    bool ownWideBand;
+};
+constexpr Backdrop kBackdrops[5] = {{mandapBackdrop, true},
+                                    {palaceBackdrop, false},
+                                    {flowerWallBackdrop, true},
+                                    {nightGardenBackdrop, true},
+                                    {lakeBackdrop, false}};
 
 // The backdrop button: a little framed landscape with a turning arrow.
 void backdropButton(cairo_t* cr, int w, int h) {
@@ -153,16 +182,18 @@ void backdropButton(cairo_t* cr, int w, int h) {
 
 // ---- Competition stage ----
 
-void stageBackground(cairo_t* cr, int w, int h) {
-    verticalBackdrop(cr, w, h, hex(0x2A0E2E), hex(0x5C1A4A));
-    for (int i = 0; i < 5; ++i) {  // spotlight beams from above
-        const double x = 112 + i * 200;
-        trapezoidPath(cr, x, 0, 20, 820, 150);
-        fillLinear(cr, 0, 0, withAlpha(pal::goldLight, 0.35), 0, 820, withAlpha(pal::goldLight, 0.02));
+// The stage floor's planks, fanning out from the back towards the audience, drawn from the back
+// edge at y0 down to y1 (past the foot for the band below a tall window's scene).
+void stagePlanks(cairo_t* cr, int h, double y0, double y1) {
+    for (int k = 0; k < 9; ++k) {
+        const double slope = (k - 4) * 60 / (h - 760.0);
+        strokeLine(cr, k * 128.0 + slope * (y0 - 760), y0, k * 128.0 + slope * (y1 - 760), y1,
+                   withAlpha(pal::black, 0.2), 3);
     }
-    festoon(cr, 0, w, 60, 70, 8, pal::marigold);
-    festoon(cr, 0, w, 30, 50, 12, pal::magenta);
-    // Side drapes fixed to the stage frame.
+}
+
+// The stage's side drapes, fixed to its frame.
+void sideDrapes(cairo_t* cr, int w) {
     for (int s : {0, 1}) {
         scoped(cr, [&] {
             if (s) {
@@ -177,19 +208,35 @@ void stageBackground(cairo_t* cr, int w, int h) {
             fillLinear(cr, 0, 0, hex(0xA3161E), 200, 0, hex(0x5C0A10));
         });
     }
-    // The stage floor with a gold edge and a red carpet towards the audience.
-    cairo_move_to(cr, 0, 760);
-    cairo_line_to(cr, w, 760);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    fillLinear(cr, 0, 760, hex(0x8A4B22), 0, h, hex(0x4A2410));
-    for (int k = 0; k < 9; ++k) {
-        strokeLine(cr, k * 128.0, 760, k * 128.0 + (k - 4) * 60, h, withAlpha(pal::black, 0.2), 3);
+}
+
+void stageBackground(cairo_t* cr, int w, int h, BandView view) {
+    verticalBackdrop(cr, w, h, hex(0x2A0E2E), hex(0x5C1A4A));
+    for (int i = 0; i < 5; ++i) {  // spotlight beams from above
+        const double x = 112 + i * 200;
+        trapezoidPath(cr, x, 0, 20, 820, 150);
+        fillLinear(cr, 0, 0, withAlpha(pal::goldLight, 0.35), 0, 820, withAlpha(pal::goldLight, 0.02));
     }
+    // The festoons hang from near the top edge; turned over above it, they would close into chains.
+    if (view != BandView::Tall) {
+        festoon(cr, 0, w, 60, 70, 8, pal::marigold);
+        festoon(cr, 0, w, 30, 50, 12, pal::magenta);
+    }
+    // Side drapes fixed to the stage frame (a band shows them wider: cut off, they would end in a seam).
+    sideDrapes(cr, w);
+    // The stage floor with a gold edge and a pool of light where the contestants stand; below a
+    // tall window's scene its planks go on towards the audience.
+    fillToFoot(cr, w, h, 760, hex(0x8A4B22), hex(0x4A2410), view);
+    if (view == BandView::Tall) {
+        mirroredAcrossRow(cr, h, [&] { stagePlanks(cr, h, h, 1.5 * h); });
+        return;
+    }
+    stagePlanks(cr, h, 760, h);
     fillRect(cr, 0, 752, w, 14, pal::gold);
-    ellipsePath(cr, 512, 880, 420, 90);
-    fill(cr, withAlpha(pal::goldLight, 0.18));
+    if (view == BandView::Scene) {
+        ellipsePath(cr, 512, 880, 420, 90);
+        fill(cr, withAlpha(pal::goldLight, 0.18));
+    }
 }
 
 // One curtain half; side 0 covers the left half of the screen, side 1 the right.
@@ -409,11 +456,22 @@ void competeButton(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void registerStage(Registry& r) {
-    for (int n = 1; n <= 5; ++n) r.picture(bride::numbered("PhotoShoot_Bkg", n), 1024, 1024, kBackdrops[n - 1]);
+    for (int n = 1; n <= 5; ++n) {
+        const Backdrop& b = kBackdrops[n - 1];
+        const std::string stem = "PhotoShoot_Bkg" + std::to_string(n);
+        const auto as = [draw = b.draw](BandView view) {
+            return [draw, view](cairo_t* cr, int w, int h) { draw(cr, w, h, view); };
+        };
+        r.picture(stem + ".png", 1024, 1024, as(BandView::Scene));
+        r.picture(stem + "_TallBand.png", 1024, 1024, as(BandView::Tall));
+        if (b.ownWideBand) r.picture(stem + "_WideBand.png", 1024, 1024, as(BandView::Wide));
+    }
     // 108 points across, so that at its place halfway up the right edge it ends inside the screen.
     r.picture("Photoshoot Next.png", 108, 108, backdropButton);
     r.picture("Setting_Camera.png", 96, 96, iconPicture<Glyph::Camera, pal::magenta>);
-    r.picture("Compitition_BG.png", 1024, 1024, stageBackground);
+    r.picture("Compitition_BG.png", 1024, 1024, drawWith<stageBackground, BandView::Scene>);
+    r.picture("Compitition_BG_TallBand.png", 1024, 1024, drawWith<stageBackground, BandView::Tall>);
+    r.picture("Compitition_BG_WideBand.png", 1024, 1024, drawWith<stageBackground, BandView::Wide>);
     for (int side = 0; side < 2; ++side) {
         r.picture(bride::numbered("Compete_Screen_", side), 1024, 1024,
                   [side](cairo_t* cr, int w, int h) { curtainHalf(cr, w, h, side); });

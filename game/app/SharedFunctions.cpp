@@ -1,6 +1,7 @@
 #include "game/app/SharedFunctions.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/Action.h"
 #include "engine/Node.h"
@@ -46,9 +47,48 @@ constexpr double kLargestRandom = 4294967295.0;
 
 unsigned playOnce(const std::string& file) { return eng::SoundPlayer::get().playEffect(file, false, 1.f, 0.f, 1.f); }
 
+// The backgrounds whose bands show pictures of their own: the same scenery without what stands in
+// the scene's middle (a figure, an arch, pillars), so that a band reads as the room going on
+// rather than as a second scene. Where a shape has none, its bands copy the background itself.
+struct OwnBands {
+    std::string_view background;  // the background's picture
+    std::string_view tall;        // the picture of a tall window's bands above and below it, or ""
+    std::string_view wide;        // the picture of a wide window's bands beside it, or ""
+};
+constexpr std::array<OwnBands, 17> kOwnBandPictures = {{
+    {"MS_background.png", "MS_background_TallBand.png", "MS_background_WideBand.png"},
+    {"Levelbg.png", "Levelbg_TallBand.png", "Levelbg_WideBand.png"},
+    {"LoadingScreen.png", "LoadingScreen_TallBand.png", "LoadingScreen_WideBand.png"},
+    {"Makeup Bg.png", "Makeup Bg_TallBand.png", "Makeup Bg_WideBand.png"},
+    {"DV_Bg.png", "DV_Bg_TallBand.png", "DV_Bg_WideBand.png"},
+    {"G_bg.png", "G_bg_TallBand.png", "G_bg_WideBand.png"},
+    {"HO_bg.png", "HO_bg_TallBand.png", ""},
+    {"MD_Bg.jpg", "MD_Bg_TallBand.jpg", "MD_Bg_WideBand.jpg"},
+    {"Compitition_BG.png", "Compitition_BG_TallBand.png", "Compitition_BG_WideBand.png"},
+    {"CookingLS_BG.png", "CookingLS_BG_TallBand.png", "CookingLS_BG_WideBand.png"},
+    {"Cook_BG.png", "Cook_BG_TallBand.png", "Cook_BG_WideBand.png"},
+    {"RoomDeco_BG.png", "RoomDeco_BG_TallBand.png", ""},
+    {"PhotoShoot_Bkg1.png", "PhotoShoot_Bkg1_TallBand.png", "PhotoShoot_Bkg1_WideBand.png"},
+    {"PhotoShoot_Bkg2.png", "PhotoShoot_Bkg2_TallBand.png", ""},
+    {"PhotoShoot_Bkg3.png", "PhotoShoot_Bkg3_TallBand.png", "PhotoShoot_Bkg3_WideBand.png"},
+    {"PhotoShoot_Bkg4.png", "PhotoShoot_Bkg4_TallBand.png", "PhotoShoot_Bkg4_WideBand.png"},
+    {"PhotoShoot_Bkg5.png", "PhotoShoot_Bkg5_TallBand.png", ""},
+}};
+
+// The picture the background's band copies show in this window's shape; where no band shows (a
+// window of the design's own shape) the background's own, so no second picture is loaded.
+std::string bandPicture(const std::string& fileName) {
+    if (bandDepthPt() <= 0.f) return fileName;
+    for (const OwnBands& own : kOwnBandPictures) {
+        const std::string_view band = isLandscapeWindow() ? own.wide : own.tall;
+        if (own.background == fileName && !band.empty()) return std::string(band);
+    }
+    return fileName;
+}
+
 // A mirrored copy of the background's picture, moved into one of the bands.
 void addBandCopy(eng::Sprite* main, const std::string& fileName, eng::Vec2 at, bool mirrorX) {
-    eng::Sprite* copy = createSprite(main, fileName, designCentre(), 0, 1.f, 1.f);
+    eng::Sprite* copy = createSprite(main, bandPicture(fileName), designCentre(), 0, 1.f, 1.f);
     copy->setPosition(at);
     if (mirrorX) {
         copy->setFlippedX(true);
@@ -88,7 +128,7 @@ void setSpriteBGPicture(eng::Sprite* background, const std::string& fileName) {
     background->setTexture(fileName);
     // The band copies are the background's only children.
     for (eng::Node* child : background->getChildren()) {
-        if (auto* copy = dynamic_cast<eng::Sprite*>(child)) copy->setTexture(fileName);
+        if (auto* copy = dynamic_cast<eng::Sprite*>(child)) copy->setTexture(bandPicture(fileName));
     }
 }
 

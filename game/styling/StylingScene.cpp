@@ -16,6 +16,8 @@ namespace {
 constexpr float kTrailTension = 1.f;
 constexpr float kTrailScale = 0.3f;
 constexpr uint8_t kShown = 255;
+// How far a mirrored panel's copy reaches up under the panel, in points.
+constexpr float kMirrorOverlapPt = 1.f;
 
 // The frame that marks the tool chosen and the item in use, a little larger than its icon, and
 // the tick at its upper right corner, kept round however the frame stretches.
@@ -142,7 +144,8 @@ eng::Sprite* StylingScene::createMirroredPanel(const char* picture, eng::Vec2 at
     panel->addChild(mirror, -1);
     mirror->setAnchorPoint({0.5f, 0.f});
     mirror->setScale(1.f, -1.f);
-    mirror->setPosition(panel->getContentSize().width / 2, 0);
+    // It reaches a point up under the panel, so no line of the scene shows through at the join.
+    mirror->setPosition(panel->getContentSize().width / 2, kMirrorOverlapPt);
     return panel;
 }
 

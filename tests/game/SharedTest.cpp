@@ -1,6 +1,7 @@
 // The shared sprite, sound, bounce, particle and name functions.
 #include <array>
 #include <set>
+#include <string>
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -18,10 +19,12 @@ namespace {
 class SharedTest : public GameSession {
 protected:
     // A launched game (landscape or portrait) and a plain node in its running scene.
-    eng::Node* stage(bool landscape) {
+    eng::Node* stage(bool landscape) { return stageIn(landscape ? 1024 : 768, landscape ? 768 : 1024); }
+    // ... in a window of the given size.
+    eng::Node* stageIn(int widthPx, int heightPx) {
         host::Options opts;
-        opts.windowWidthPx = landscape ? 1024 : 768;
-        opts.windowHeightPx = landscape ? 768 : 1024;
+        opts.windowWidthPx = widthPx;
+        opts.windowHeightPx = heightPx;
         launchFresh(opts);
         eng::Node* n = eng::Node::create();
         eng::Director::get().getRunningScene()->addChild(n, 50);
@@ -53,6 +56,39 @@ TEST_F(SharedTest, BackgroundCopiesFillTheBandsMirrored) {
             EXPECT_EQ(copy->isFlippedX(), c.flipX);
             EXPECT_EQ(copy->isFlippedY(), !c.flipX);
             EXPECT_EQ(copy->getLocalZOrder(), 0);
+        }
+    }
+}
+
+TEST_F(SharedTest, BackgroundsWithBandPicturesShowThemInTheBandsOfTheirShape) {
+    // Their copies show the scenery without the figure or arch, one picture for each shape.
+    struct Case {
+        int widthPx, heightPx;
+        const char* background;
+        const char* band;
+    };
+    const Case cases[] = {{1080, 1920, "G_bg.png", "G_bg_TallBand.png"},
+                          {1920, 1080, "G_bg.png", "G_bg_WideBand.png"},
+                          // The portrait stage in a landscape tablet window has bands beside it too.
+                          {1024, 768, "MS_background.png", "MS_background_WideBand.png"},
+                          {1080, 1920, "PhotoShoot_Bkg4.png", "PhotoShoot_Bkg4_TallBand.png"},
+                          {1080, 1920, "HO_bg.png", "HO_bg_TallBand.png"},
+                          // Beside a wide window its scenery goes on as it is.
+                          {1920, 1080, "HO_bg.png", "HO_bg.png"},
+                          // A window of the design's shape shows no band: no second picture.
+                          {768, 1024, "G_bg.png", "G_bg.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.widthPx) + "x" + std::to_string(c.heightPx) + " " + c.background);
+        eng::Sprite* bg = createSpriteBG(stageIn(c.widthPx, c.heightPx), "Levelbg.png", {300, 200}, 0);
+        // A background that changes its picture takes the new picture's band copies too.
+        setSpriteBGPicture(bg, c.background);
+        EXPECT_EQ(bg->getFileName(), c.background);
+        ASSERT_EQ(bg->getChildren().size(), 2u);
+        for (eng::Node* child : bg->getChildren()) {
+            auto* copy = dynamic_cast<eng::Sprite*>(child);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->getFileName(), c.band);
+            EXPECT_EQ(copy->getContentSize(), bg->getContentSize());
         }
     }
 }

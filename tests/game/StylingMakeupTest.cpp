@@ -398,6 +398,24 @@ TEST_P(MakeupLayoutTest, EveryWindowUsesThePortraitPlaces) {
     }
 }
 
+// The tool panel's mirror, which fills a tall window's band below it, reaches up under the panel:
+// a join edge to edge would let a line of the scene show through between them.
+TEST_P(MakeupLayoutTest, ThePanelsMirrorJoinsItWithoutAGap) {
+    host::Options opts;
+    ASSERT_TRUE(host::parseWindowSize(GetParam(), opts.windowWidthPx, opts.windowHeightPx));
+    launch(opts);
+    enterMakeup(false);
+    const eng::Node* panel = child("panel.png");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getChildren().size(), 1u);
+    const eng::Node* mirror = panel->getChildren()[0];
+    EXPECT_LT(mirror->getLocalZOrder(), 0) << "under the panel";
+    const eng::Rect box = mirror->getBoundingBox();
+    EXPECT_GT(box.getMaxY(), 0.f) << "reaches up over the panel's foot";
+    EXPECT_LE(box.getMaxY(), 2.f);
+    EXPECT_FLOAT_EQ(box.getMinY(), box.getMaxY() - panel->getContentSize().height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MakeupLayoutTest, testing::Values("768x1024", "1024x768", "1080x1920", "1920x1080"));
 
 // The touch lands where the pictures are on every window shape.
