@@ -703,7 +703,12 @@ def title_before_the_rest(browser, folder):
     comes the map follows by itself. (On an origin of its own, in a tab of its own: a first visit.)"""
     server = Server(folder)
     base = f"http://127.0.0.1:{server.port}/index.html"
-    index = json.loads(urllib.request.urlopen(base.replace("index.html", "vernolia-packs.json")).read())
+    try:
+        with urllib.request.urlopen(base.replace("index.html", "vernolia-packs.json")) as r:
+            index = json.load(r)
+    except urllib.error.URLError as e:
+        server.close()
+        raise Failure(f"the page has no index of its packs: {e}")
     rest_names = {f["filename"].split("/")[-1] for f in index["rest"]["index"]["files"]}
     page = browser.new_tab("about:blank")
     page.call("Fetch.enable", patterns=[{"urlPattern": "*vernolia-rest.data*", "requestStage": "Request"}])
