@@ -792,6 +792,9 @@ def load_figures(page, base, build=""):
     page.call("Network.enable")
     page.call("Network.setCacheDisabled", cacheDisabled=True)
     page.call("Network.setBypassServiceWorker", bypass=True)
+    # One visit first, so that every build is measured with its program compiled once before.
+    page.call("Page.navigate", url=base)
+    page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
     for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
         emulate_network(page, bytes_per_sec=throughput)
         page.call("Page.navigate", url=base)
