@@ -10,6 +10,8 @@ title is a browser download under the desktop's file name; a damaged stored file
 touch-screen finger is the one finger; Escape is Back; a play recorded with ?record and saved by
 window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene; and
 the checks of the page as a web game (one game per browser, saves that never silently fail, the
+title up on its own pack while the rest is held back and a waiting loading screen after it, a
+loading percentage that counts the program,
 page's shape and pixels, an installable page, a small download). With --figures it prints the load
 time, the download and first frame on the loopback and at 50 Mbit/s, the heap after the styling
 scenes and the frame times of the title, the makeup studio and the kitchen instead (--json FILE
@@ -744,6 +746,32 @@ def title_before_the_rest(browser, folder):
         server.close()
 
 
+def progress_counts_the_program(browser, folder):
+    """The page's percentage counts every byte that must come before the game starts, the program
+    included: with the program's download held back it climbs with the title's files alone and
+    never says 100 %; let go, the game starts. (On an origin of its own, in a tab of its own.)"""
+    server = Server(folder)
+    page = browser.new_tab("about:blank")
+    page.call("Fetch.enable", patterns=[{"urlPattern": "*vernolia.wasm*", "requestStage": "Request"}])
+    try:
+        page.call("Page.navigate", url=f"http://127.0.0.1:{server.port}/index.html?automation")
+        held = page.next_paused()
+        said = set()
+        end = time.monotonic() + 3
+        while time.monotonic() < end:
+            m = re.search(r"(\d+) %", page.js("document.getElementById('status').textContent") or "")
+            if m:
+                said.add(int(m.group(1)))
+            time.sleep(STEP_SEC)
+        check(said and 0 < max(said) < 100, f"with the program held back the page said {sorted(said)} %")
+        page.call("Fetch.continueRequest", requestId=held["requestId"])
+        page.wait_for("window.Module && Module.calledRun === true", PAGE_TIMEOUT_SEC)
+        page.wait_running("MainScreen")
+    finally:
+        browser.close_tab(page)
+        server.close()
+
+
 def automation_contract(page):
     for bad, word in (("wait 1", "wait"), ("tap 1", "tap"), ("kill", "kill")):
         try:
@@ -1030,6 +1058,7 @@ def main():
         pages = {"page": page}
         for name, step in (("download-is-small", lambda p: download_is_small(p, url)),
                            ("title-before-the-rest", lambda p: title_before_the_rest(browser, args.dir)),
+                           ("progress-counts-the-program", lambda p: progress_counts_the_program(browser, args.dir)),
                            ("play-through", lambda p: play_through(p, url)),
                            ("automation-contract", automation_contract),
                            ("online-is-connectivity", online_is_connectivity),
