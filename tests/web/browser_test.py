@@ -11,8 +11,7 @@ touch-screen finger is the one finger; Escape is Back; a play recorded with ?rec
 window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene; and
 the checks of the page as a web game (one game per browser, saves that never silently fail, the
 title up on its own pack while the rest is held back and a waiting loading screen after it, a
-loading percentage that counts the program,
-page's shape and pixels, an installable page, a small download). With --figures it prints the load
+loading percentage that counts the program, the page's shape and pixels, an installable page, a small download). With --figures it prints the load
 time, the download and first frame on the loopback and at 50 Mbit/s, the heap after the styling
 scenes and the frame times of the title, the makeup studio and the kitchen instead (--json FILE
 keeps them).
