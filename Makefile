@@ -47,7 +47,7 @@ WEB_BUILD ?= build-web
 web: export NODE_PATH = /usr/share/nodejs
 web: setup
 	@cmake --preset release >/dev/null
-	@cmake --build build -j $(JOBS) --target resources web-pictures web-sounds
+	@cmake --build build -j $(JOBS) --target resources web-pictures web-sounds web-title-files
 	@$(MAKE) --no-print-directory web-configure
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
 

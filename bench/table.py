@@ -169,6 +169,8 @@ PAGE_ROWS = (
      "18.4 MB before the pictures were shrunk"),
     ("first frame ms, loopback", "page: first frame on the loopback", 1000.0, "s", 0.5, "a page's first paint: 1 s"),
     ("first frame ms, 50 Mbit/s", "page: first frame at 50 Mbit/s", 1000.0, "s", 1.5, "3.8 s before the pictures were shrunk"),
+    ("everything arrived ms, 50 Mbit/s", "page: every file there at 50 Mbit/s (the rest while the title shows)",
+     1000.0, "s", 4.0, "the launch's loading screen and the title's entrance: 3 s"),
     ("heap bytes after styling", "page: wasm heap after the six styling scenes", 2**20, "MB", 64.0,
      "159 MB before (the same scenes)"),
     ("p99 frame interval ms, title", "page: p99 frame interval, title", 1.0, "ms", 17.7, "60 Hz: 16.7 ms"),
@@ -180,7 +182,7 @@ PAGE_ROWS = (
 
 def page(tmp):
     """The web build in headless Chromium (tests/web/browser_test.py --figures), when build-web/ is there."""
-    if not (ROOT / "build-web" / "vernolia.data").exists() or not shutil.which("chromium"):
+    if not (ROOT / "build-web" / "vernolia-packs.json").exists() or not shutil.which("chromium"):
         print("bench: no build-web/ (make web) or no chromium; the page rows are skipped", file=sys.stderr)
         return
     out = tmp / "page.json"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/EventLog.h"
+#include "engine/Texture.h"
 
 namespace eng {
 
@@ -66,6 +67,8 @@ static SoundBackend& ensure(std::unique_ptr<SoundBackend>& b) {
 
 void SoundPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     music_ = file;
+    // Noted here too: the silent backend never looks the file up.
+    TextureCache::get().noteLookedUp(file);
     recordMusic("play", file, loop);
     ensure(backend_).playMusic(file, loop);
 }
@@ -97,6 +100,7 @@ void SoundPlayer::setBackgroundMusicVolume(float volume) {
 
 unsigned SoundPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     const unsigned id = nextId_++;
+    TextureCache::get().noteLookedUp(file);
     recordEffect("play", file, id);
     effects()[id] = {ensure(backend_).playEffect(file, loop, pitch, pan, gain), file};
     return id;

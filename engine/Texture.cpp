@@ -78,6 +78,7 @@ void TextureCache::setSearchPaths(std::vector<std::string> paths) { searchPaths_
 
 std::string TextureCache::fullPathFor(const std::string& fileName) const {
     if (fileName.empty()) return {};
+    lookedUp_.insert(fileName);
     const std::filesystem::path name(fileName);
     if (name.is_absolute()) return isFile(name) ? fileName : std::string();
     if (escapesSearchPath(name)) return {};
@@ -118,6 +119,7 @@ Texture* TextureCache::addImage(const std::string& name, const std::vector<uint8
 void TextureCache::clear() {
     cache_.clear();
     pending_.clear();
+    lookedUp_.clear();
 }
 
 int TextureCache::decodePending(double budgetSec, Renderer* uploadTo) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,8 +73,15 @@ public:
     // The folders searched, in order, for a relative file name (the build's resources folder).
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
-    // The full path of a resource file, or "" when no search path has it.
+    // The full path of a resource file, or "" when no search path has it. The name is noted among
+    // those looked up, found or not.
     std::string fullPathFor(const std::string& fileName) const;
+    // Every resource name looked up since the last clear, the launch (what the web page's first pack must hold for the
+    // screens shown so far), with the fallback font's path when a label fell back to it.
+    const std::set<std::string>& lookedUp() const { return lookedUp_; }
+    // Notes a file the engine uses without looking it up here (the fallback font, a sound the silent
+    // backend never opens).
+    void noteLookedUp(const std::string& path) const { lookedUp_.insert(path); }
     // The picture of the file; never null. A missing or damaged file logs one line and yields a
     // 64×64 magenta-and-black checker placeholder (cached, so the line is logged once).
     Texture* load(const std::string& fileName);
@@ -83,7 +91,7 @@ public:
     Texture* addImage(const std::string& name, const std::vector<uint8_t>& rgba, int width, int height);
     // True when `name` is in the cache (loaded, added or a placeholder).
     bool contains(const std::string& name) const { return cache_.count(name) != 0; }
-    // Drops every cached picture (tests).
+    // Drops every cached picture and the names looked up so far (a launch, tests).
     void clear();
     // Decodes pictures still waiting in their files, oldest first, while `budgetSec` seconds
     // last (at least one when any waits), and has `uploadTo` (when given) make its GPU copy of
@@ -92,7 +100,8 @@ public:
 
 private:
     std::vector<std::string> searchPaths_;
-    std::deque<std::string> pending_;  // names loaded but maybe not decoded, oldest first
+    mutable std::set<std::string> lookedUp_;  // every name looked up since launch
+    std::deque<std::string> pending_;         // names loaded but maybe not decoded, oldest first
     std::unordered_map<std::string, std::unique_ptr<Texture>> cache_;
 };
 

@@ -14,7 +14,7 @@ namespace host {
 namespace {
 
 // Output commands whose file name the page does not need.
-constexpr const char* kOutputWords[] = {"dump", "settings", "log", "screenshot"};
+constexpr const char* kOutputWords[] = {"dump", "settings", "log", "resources", "screenshot"};
 // Stands in for a file name the page left out; nothing is written under it.
 constexpr const char* kNoFile = "page";
 
@@ -82,6 +82,9 @@ bool execute(AppRunner& app, ScriptRunner& script, const Command& c, std::vector
             return true;
         case Op::Log:
             outputs.push_back(eventLines());
+            return true;
+        case Op::Resources:
+            outputs.push_back(resourceLines());
             return true;
         case Op::Screenshot:
             if (!screenshotUrl(app, out, error)) return false;

@@ -12,8 +12,10 @@
 #include "engine/Node.h"
 #include "engine/Particles.h"
 #include "engine/ProgressTimer.h"
+#include "engine/ResourceArrival.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "game/app/Globals.h"
 
 namespace host {
@@ -111,6 +113,12 @@ nlohmann::json dumpGlobals() {
     return out;
 }
 
+// Whether the game's files are all there yet (a web page fetches most of them while the title shows).
+nlohmann::json dumpArrival() {
+    const eng::ResourceArrival& a = eng::ResourceArrival::get();
+    return {{"arrived", a.arrived()}, {"fraction", rounded(a.fraction())}, {"failing", a.failing()}};
+}
+
 nlohmann::json dumpScene() {
     const eng::Director& d = eng::Director::get();
     const eng::Scene* scene = d.getRunningScene();
@@ -123,17 +131,21 @@ nlohmann::json dumpScene() {
             }
         }
     }
-    return {{"time", rounded(d.getTotalTime())},
-            {"running", running},
-            {"transition", d.isTransitioning()},
-            {"globals", dumpGlobals()},
-            {"root", scene ? dumpNode(*scene) : nlohmann::json()}};
+    return {{"time", rounded(d.getTotalTime())}, {"running", running},
+            {"transition", d.isTransitioning()}, {"globals", dumpGlobals()},
+            {"resources", dumpArrival()},        {"root", scene ? dumpNode(*scene) : nlohmann::json()}};
 }
 
 nlohmann::json dumpSettings() {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [key, value] : eng::SettingsStore::get().all()) j[key] = jsonOf(value);
     return j;
+}
+
+std::string resourceLines() {
+    std::string out;
+    for (const std::string& name : eng::TextureCache::get().lookedUp()) out += name + '\n';
+    return out;
 }
 
 std::string eventLines() {

@@ -21,5 +21,7 @@ nlohmann::json dumpGlobals();
 nlohmann::json dumpSettings();
 // Every event since launch, one JSON object a line.
 std::string eventLines();
+// Every resource name the game has looked up since launch, sorted, one a line.
+std::string resourceLines();
 
 }  // namespace host

@@ -62,6 +62,7 @@ constexpr CommandRow kCommands[] = {
     {"screenshot", Op::Screenshot, Args::File, 0, "screenshot FILE"},
     {"settings", Op::Settings, Args::File, 0, "settings FILE"},
     {"log", Op::Log, Args::File, 0, "log FILE"},
+    {"resources", Op::Resources, Args::File, 0, "resources FILE"},
     {"kill", Op::Kill, Args::None, 0, "kill"},
     {"stats", Op::Stats, Args::File, 0, "stats FILE"},
     {"expect", Op::Expect, Args::Expect, 0, "expect running|setting|node|no-node ..."},
@@ -533,6 +534,8 @@ bool ScriptRunner::execute(const Command& c, std::string& error) {
             return writeOutputFile(c.text, json(dumpSettings()), error);
         case Op::Log:
             return writeOutputFile(c.text, eventLines(), error);
+        case Op::Resources:
+            return writeOutputFile(c.text, resourceLines(), error);
         case Op::Stats: {
             const nlohmann::json figures = app_.scriptStats().json();
             app_.scriptStats().clear();

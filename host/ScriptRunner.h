@@ -36,6 +36,7 @@ enum class Op {
     Screenshot,
     Settings,
     Log,
+    Resources,
     Kill,
     Stats,
     Expect,

@@ -14,6 +14,7 @@
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/ResourceArrival.h"
 #include "engine/SettingsStore.h"
 #include "engine/Util.h"
 #include "host/AppRunner.h"
@@ -208,6 +209,27 @@ EMSCRIPTEN_KEEPALIVE void vernolia_save_trouble(int failing) {
     if (told) return;
     told = true;
     eng::messageBox(host::kPageSaveTroubleText, host::kSaveTroubleTitle);
+}
+
+// Where the page's download of the game's remaining files stands (the title's own came first):
+// 0 more is on its way, 1 `fraction` of it has come, 2 the last try failed and the page tries
+// again, 3 everything is there.
+EMSCRIPTEN_KEEPALIVE void vernolia_resources(int state, double fraction) {
+    eng::ResourceArrival& arrival = eng::ResourceArrival::get();
+    switch (state) {
+        case 0:
+            return arrival.expectMore();
+        case 1:
+            return arrival.setFraction(fraction);
+        case 2:
+            eng::logWarning("host: the page could not fetch the game's files; it tries again");
+            return arrival.setFailing();
+        case 3:
+            eng::log("host: the game's remaining files have arrived");
+            return arrival.setArrived();
+        default:
+            eng::logWarning("host: the page sent an unknown resource state %d", state);
+    }
 }
 
 // navigator.onLine changed.

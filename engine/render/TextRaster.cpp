@@ -35,6 +35,7 @@ std::string resolveFontPath(const std::string& font, bool systemFont) {
     std::string path = systemFont ? cache.fullPathFor(font + ".ttf") : cache.fullPathFor(font);
     if (path.empty() && systemFont) path = cache.fullPathFor(lower(font) + ".ttf");
     if (!path.empty()) return path;
+    cache.noteLookedUp(kFallbackFont);
     warnOnce(font, format("label: font \"%s\" not found; using %s", font.c_str(), kFallbackFont));
     return kFallbackFont;
 }

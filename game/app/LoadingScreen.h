@@ -30,4 +30,8 @@ protected:
 
 private:
     static void switchToTarget(LoadingLayout* layout);
+    // Shows how much of the game's remaining files has come, and switches once all of it has.
+    void waitForResources();
+    // The waiting message for where the download stands.
+    void showArrival();
 };

@@ -217,12 +217,118 @@
   }
   addEventListener('pagehide', saveNow);
 
-  // The game's files kept for the next visit, which then starts at once and offline.
-  if ('serviceWorker' in navigator) {
+  // The game's files kept for the next visit, which then starts at once and offline. Registered
+  // once the rest has come, so that the worker's own copy does not slow the first download.
+  function keepForNextVisit() {
+    if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.info('vernolia: the game is not kept for offline play', e);
     });
   }
+
+  // ---- the download: the program and the title's files before the game starts, the rest after
+
+  // The title's pack and the program are counted together on the page; the rest's progress goes
+  // to the game, whose loading screen shows it when the player leaves the title before it came.
+  const loading = { index: fetchJson('vernolia-packs.json'), got: { wasm: 0, title: 0, rest: 0 } };
+  const rest = { arrived: false, fraction: 0, failures: 0, startMs: 0, arrivedMs: 0, retry: 0 };
+  let restArrived;
+  const restPromise = new Promise(function (resolve) { restArrived = resolve; });
+
+  function fetchJson(name) {
+    return fetch(name).then(function (r) {
+      if (!r.ok) throw new Error(name + ': HTTP ' + r.status);
+      return r.json();
+    });
+  }
+
+  // The body of a response as it arrives, each chunk's size told to `counted`.
+  function countedBody(response, counted) {
+    if (!response.ok) throw new Error(response.url + ': HTTP ' + response.status);
+    const reader = response.body.getReader();
+    return new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (part) {
+          if (part.done) { controller.close(); return; }
+          counted(part.value.byteLength);
+          controller.enqueue(part.value);
+        });
+      },
+      cancel: function (why) { return reader.cancel(why); },
+    });
+  }
+
+  // A pack's bytes, counted into `got[name]` as they arrive.
+  function fetchPack(pack, counted) {
+    return fetch(pack.file).then(function (r) {
+      return new Response(countedBody(r, counted)).arrayBuffer();
+    }).then(function (buffer) {
+      if (buffer.byteLength !== pack.index.remote_package_size) {
+        throw new Error(pack.file + ': ' + buffer.byteLength + ' bytes, not ' + pack.index.remote_package_size);
+      }
+      return new Uint8Array(buffer);
+    });
+  }
+
+  // The pack's files into the program's file system, each a view on the pack's bytes.
+  function unpack(pack, bytes) {
+    const fs = Module.FS;
+    for (const f of pack.index.files) {
+      const slash = f.filename.lastIndexOf('/');
+      fs.createPath('/', f.filename.slice(1, slash), true, true);
+      fs.writeFile(f.filename, bytes.subarray(f.start, f.end), { canOwn: true });
+    }
+  }
+
+  function showLoadProgress() {
+    if (!loading.total || !status.isConnected || window.vernolia.elsewhere || launch.failed) return;
+    const got = loading.got.wasm + loading.got.title;
+    say('Loading Vernolia… ' + Math.min(100, Math.floor(100 * got / loading.total)) + ' %');
+  }
+  loading.index.then(function (index) {
+    loading.total = index.wasm.bytes + index.title.index.remote_package_size;
+    showLoadProgress();
+  }).catch(function () { /* told when the title's pack fails below */ });
+
+  // Started at once, beside the program's own download.
+  const titlePack = loading.index.then(function (index) {
+    return fetchPack(index.title, function (n) { loading.got.title += n; showLoadProgress(); });
+  });
+
+  // The rest, fetched while the title shows; a failed try tells the game and tries again later.
+  function fetchRest() {
+    loading.index.then(function (index) {
+      return fetchPack(index.rest, function (n) {
+        loading.got.rest += n;
+        rest.fraction = loading.got.rest / index.rest.index.remote_package_size;
+        Module._vernolia_resources(1, rest.fraction);
+      }).then(function (bytes) { return [index, bytes]; });
+    }).then(function (both) {
+      unpack(both[0].rest, both[1]);
+      rest.arrived = true;
+      rest.arrivedMs = performance.now();
+      Module._vernolia_resources(3, 1);
+      restArrived();
+      keepForNextVisit();
+    }).catch(function (e) {
+      console.info('vernolia: the rest of the game did not come; trying again', e);
+      rest.failures += 1;
+      Module._vernolia_resources(2, 0);
+      const wait = RETRY_MS[Math.min(rest.failures - 1, RETRY_MS.length - 1)];
+      rest.retry = setTimeout(startRest, wait);
+    });
+  }
+  function startRest() {
+    rest.retry = 0;
+    loading.got.rest = 0;
+    fetchRest();
+  }
+  // Back online, a try that waits goes at once.
+  addEventListener('online', function () {
+    if (!rest.retry) return;
+    clearTimeout(rest.retry);
+    startRest();
+  });
 
   // ---- pictures
 
@@ -268,13 +374,34 @@
     noAudioDecoding: true,
     print: function (text) { console.info(text); },
     printErr: function (text) { console.info(text); },
-    setStatus: function (text) {
-      if (!status.isConnected || window.vernolia.elsewhere || launch.failed) return;
-      const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/);
-      if (m && Number(m[2]) > 0) say('Loading Vernolia… ' + Math.floor(100 * Number(m[1]) / Number(m[2])) + ' %');
+    // The program compiled as it arrives, its bytes counted on the page.
+    instantiateWasm: function (imports, receive) {
+      fetch('vernolia.wasm').then(function (r) {
+        const body = countedBody(r, function (n) { loading.got.wasm += n; showLoadProgress(); });
+        return WebAssembly.instantiateStreaming(
+          new Response(body, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+      }).then(function (made) {
+        receive(made.instance, made.module);
+      }).catch(function (e) {
+        Module.vernoliaFailed('the program did not load (' + e + ')');
+      });
+      return {};
+    },
+    // Before main: the game learns that the rest is on its way, and the rest starts.
+    onRuntimeInitialized: function () {
+      rest.startMs = performance.now();
+      Module._vernolia_resources(0, 0);
+      startRest();
     },
     preRun: [function () {
-      // The game waits for the lock, then for the progress it starts from.
+      // The game waits for the title's files, for the lock, then for the progress it starts from.
+      Module.addRunDependency('title-pack');
+      Promise.all([loading.index, titlePack]).then(function (both) {
+        unpack(both[0].title, both[1]);
+        Module.removeRunDependency('title-pack');
+      }).catch(function (e) {
+        Module.vernoliaFailed('the game\'s files did not load (' + e.message + '); reload the page to try again');
+      });
       Module.addRunDependency('lock');
       if (launch.error) {
         Module.vernoliaFailed(launch.error);
@@ -423,6 +550,14 @@
     audio: function (seconds) {
       return { samples: captureAudio(seconds), rateHz: Module.SDL2.audioContext.sampleRate };
     },
+    // Where the rest of the game's files stands: {arrived, fraction, failures, startMs, arrivedMs}
+    // (page milliseconds; arrivedMs 0 until it has come).
+    rest: function () {
+      return { arrived: rest.arrived, fraction: rest.fraction, failures: rest.failures, startMs: rest.startMs,
+               arrivedMs: rest.arrivedMs };
+    },
+    // Resolves once the rest of the game's files has come.
+    restArrived: restPromise,
     // Starts recording frame figures; stopping returns them ({workMs: [...], gapMs: [...]}).
     recordFrames: function (on) {
       frames.on = on;

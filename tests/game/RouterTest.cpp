@@ -1,6 +1,10 @@
-// The loading screens: labels, timings, targets, advertisements, the rewarded-video exchange and
-// the tracking request.
+// The loading screens: labels, timings, targets, advertisements, the rewarded-video exchange, the
+// tracking request, and the wait for the game's files a web page fetches while the title shows.
+#include <set>
+#include <sstream>
+
 #include "engine/Director.h"
+#include "engine/ResourceArrival.h"
 #include "engine/SettingsStore.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/LoadingVideo.h"
@@ -78,6 +82,69 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{SCENE_HAND_ORNAMENT, false, true, "Resources are", "HandOrnament", 2.0},
                     RouteCase{SCENE_HAND_ORNAMENT_2, false, true, "Resources are", "HandOrnament", 2.0},
                     RouteCase{SCENE_MAIN, false, true, "Resources are", "MainScreen", 2.0}));
+
+// The game's files on their way, as in a web page that has fetched only the title's; all there
+// again when the test ends, whatever happened.
+struct RestOnItsWay {
+    RestOnItsWay() { eng::ResourceArrival::get().expectMore(); }
+    ~RestOnItsWay() { eng::ResourceArrival::get().setArrived(); }
+};
+
+TEST_F(RouterTest, ALoadingScreenWaitsForTheRestOfTheFilesShowingHowFarTheyHaveCome) {
+    const RestOnItsWay rest;
+    const double t0 = showLoading(SCENE_COOKING, true);
+    waitSec(3);
+    EXPECT_EQ(running(), "LoadingScreen");
+    EXPECT_EQ(labelText(), "Loading 0 %");
+    EXPECT_EQ(session->dump()["resources"], json({{"arrived", false}, {"fraction", 0.0}, {"failing", false}}));
+    const json r = root();
+    for (const json& child : r["children"][0]["children"]) {
+        EXPECT_TRUE(child["visible"].get<bool>()) << "the waiting screen shows again after the advertisement";
+    }
+    EXPECT_EQ(find("type", "Label")["sx"], 1.0) << "the message is back at full size";
+    struct Step {
+        void (*change)();
+        const char* label;
+    };
+    const Step steps[] = {
+        {[] { eng::ResourceArrival::get().setFraction(0.426); }, "Loading 42 %"},
+        {[] { eng::ResourceArrival::get().setFailing(); }, "Download failed, trying again"},
+        {[] { eng::ResourceArrival::get().setFraction(0.9); }, "Loading 90 %"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        waitSec(0.2);
+        EXPECT_EQ(labelText(), step.label);
+        EXPECT_EQ(running(), "LoadingScreen");
+    }
+    EXPECT_EQ(replacedAt("CookingServing", t0), -1);
+    eng::ResourceArrival::get().setArrived();
+    const double arrivedAt = now();
+    EXPECT_TRUE(waitFor("CookingServing"));
+    EXPECT_NEAR(replacedAt("CookingServing", t0) - arrivedAt, 0.1, 2 * kFrame) << "goes on by itself at once";
+}
+
+TEST_F(RouterTest, TheTitleNeedsNoMoreThanItsOwnFiles) {
+    const RestOnItsWay rest;
+    showLoading(SCENE_MAIN, false);
+    EXPECT_TRUE(waitFor("MainScreen", 4)) << "the title comes without waiting for the rest";
+}
+
+TEST_F(RouterTest, ResourcesListsWhatTheTitleLookedUpAndNothingElse) {
+    launch();
+    ASSERT_TRUE(waitFor("MainScreen"));
+    const fs::path out = freshDir("title-resources") / "names.txt";
+    ok("wait 2\nresources " + out.string());
+    std::set<std::string> names;
+    std::istringstream lines(readFile(out));
+    for (std::string line; std::getline(lines, line);) names.insert(line);
+    // The title's picture and music (never opened by the silent sound backend), the loading
+    // screen's picture and the label font; not the map that Play would open.
+    for (const char* name : {"MS_Title.png", "MainScreen.mp3", "LoadingScreen.png", "arial.ttf"}) {
+        EXPECT_TRUE(names.count(name)) << name;
+    }
+    EXPECT_FALSE(names.count("Levelbg.png"));
+}
 
 TEST_F(RouterTest, UnknownNumbersKeepTheLoadingScreen) {
     for (int id : {12, 49, -1, 100000}) {

@@ -126,6 +126,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {"screenshot a.png", host::Op::Screenshot, {}},
         {"settings a.json", host::Op::Settings, {}},
         {"log a.jsonl", host::Op::Log, {}},
+        {"resources a.txt", host::Op::Resources, {}},
         {"kill", host::Op::Kill, {}},
         {"stats a.json", host::Op::Stats, {}},
         {"expect running MainScreen", host::Op::Expect, {}},

@@ -10,7 +10,8 @@ title is a browser download under the desktop's file name; a damaged stored file
 touch-screen finger is the one finger; Escape is Back; a play recorded with ?record and saved by
 window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene; and
 the checks of the page as a web game (one game per browser, saves that never silently fail, the
-page's shape and pixels, an installable page, a small download). With --figures it prints the load
+title up on its own pack while the rest is held back and a waiting loading screen after it, a
+loading percentage that counts the program, the page's shape and pixels, an installable page, a small download). With --figures it prints the load
 time, the download and first frame on the loopback and at 50 Mbit/s, the heap after the styling
 scenes and the frame times of the title, the makeup studio and the kitchen instead (--json FILE
 keeps them).
@@ -61,6 +62,7 @@ class Page:
         self.next_id = 0
         self.console = []
         self.warnings = []  # the texts of console warnings and errors
+        self.paused = []    # requests held by Fetch.enable's patterns, oldest first
 
     def call(self, method, **params):
         self.next_id += 1
@@ -72,6 +74,8 @@ class Page:
                 self.console.append(text)
                 if msg["params"].get("type") in ("warning", "error"):
                     self.warnings.append(text)
+            if msg.get("method") == "Fetch.requestPaused":
+                self.paused.append(msg["params"])
             if msg.get("id") == self.next_id:
                 if "error" in msg:
                     raise Failure(f"{method}: {msg['error']}")
@@ -94,10 +98,19 @@ class Page:
     def settings(self):
         return json.loads(self.run("settings")[0])
 
-    def open(self, url):
+    def open(self, url, rest=True):
+        """Opens the page and waits for its game to run and, unless rest is False, for the rest of
+        its files (fetched while the title shows), so that a check's scene changes never wait."""
         self.call("Page.navigate", url=url)
         self.wait_for("window.vernolia && window.Module && Module.calledRun === true", PAGE_TIMEOUT_SEC)
         self.js("window.vernolia.ready", await_promise=True)
+        if rest:
+            self.wait_for("window.vernolia.rest().arrived", PAGE_TIMEOUT_SEC)
+
+    def next_paused(self, timeout_sec=SCENE_TIMEOUT_SEC):
+        """The next request a Fetch pattern holds back."""
+        self.wait_until("a held request", lambda: self.js("1") and self.paused, timeout_sec)
+        return self.paused.pop(0)
 
     def wait_for(self, expression, timeout_sec):
         end = time.monotonic() + timeout_sec
@@ -696,6 +709,93 @@ def touch_is_the_finger(page):
     page.wait_running("LevelScreen")
 
 
+# The title's sparkle and sound switch (design points, portrait).
+TITLE_SPARKLE = (514, 856)
+TITLE_SOUND = (719, 369)
+
+
+def label_texts(node):
+    """Every label's text in a dump's subtree."""
+    texts = [node["text"]] if node.get("type") == "Label" else []
+    for child in node.get("children", []):
+        texts += label_texts(child)
+    return texts
+
+
+def title_before_the_rest(browser, folder):
+    """The title comes with only its own pack while the rest of the game's files is held back: it
+    looks up nothing of the rest and shows no missing picture. Play then shows the loading screen
+    waiting with the rest's progress, a failed fetch says so and is tried again, and once the rest
+    comes the map follows by itself. (On an origin of its own, in a tab of its own: a first visit.)"""
+    server = Server(folder)
+    base = f"http://127.0.0.1:{server.port}/index.html"
+    try:
+        with urllib.request.urlopen(base.replace("index.html", "vernolia-packs.json")) as r:
+            index = json.load(r)
+    except urllib.error.URLError as e:
+        server.close()
+        raise Failure(f"the page has no index of its packs: {e}")
+    rest_names = {f["filename"].split("/")[-1] for f in index["rest"]["index"]["files"]}
+    page = browser.new_tab("about:blank")
+    page.call("Fetch.enable", patterns=[{"urlPattern": "*vernolia-rest.data*", "requestStage": "Request"}])
+    try:
+        page.open(base + "?automation&seed=7", rest=False)
+        held = page.next_paused()
+        page.wait_running("MainScreen")
+        time.sleep(2)  # the title's entrance
+        for at in (TITLE_SPARKLE, TITLE_SOUND, TITLE_SOUND):
+            page.tap(*at)
+            time.sleep(1)
+        check(page.js("window.vernolia.rest().arrived") is False, "the rest is still held back")
+        looked_up = set(page.run("resources")[0].split("\n")) - {""}
+        outside = sorted(looked_up & rest_names)
+        check(not outside, f"the title looks up files of the rest: {outside}")
+        missing = [t for t in page.console if "missing" in t or "not found" in t]
+        check(not missing, f"the title misses files: {missing[:3]}")
+        page.tap(*PLAY)
+        page.wait_running("LoadingScreen")
+        time.sleep(4)  # longer than the loading screen stays when everything is there
+        d = page.dump()
+        check(d["running"] == "LoadingScreen" and d["resources"]["arrived"] is False,
+              f"leaving the title waits for the rest: {d['running']}, {d['resources']}")
+        check("Loading 0 %" in label_texts(d["root"]), f"the waiting screen shows the progress: {label_texts(d['root'])}")
+        page.call("Fetch.failRequest", requestId=held["requestId"], errorReason="InternetDisconnected")
+        page.wait_until("the failure shown", lambda: "Download failed, trying again" in label_texts(page.dump()["root"]))
+        retried = page.next_paused()
+        page.call("Fetch.continueRequest", requestId=retried["requestId"])
+        page.wait_running("LevelScreen")
+        check(page.js("window.vernolia.rest().failures") == 1, "the failed fetch was tried once more")
+    finally:
+        browser.close_tab(page)
+        server.close()
+
+
+def progress_counts_the_program(browser, folder):
+    """The page's percentage counts every byte that must come before the game starts, the program
+    included: with the program's download held back it climbs with the title's files alone and
+    never says 100 %; let go, the game starts. (On an origin of its own, in a tab of its own.)"""
+    server = Server(folder)
+    page = browser.new_tab("about:blank")
+    page.call("Fetch.enable", patterns=[{"urlPattern": "*vernolia.wasm*", "requestStage": "Request"}])
+    try:
+        page.call("Page.navigate", url=f"http://127.0.0.1:{server.port}/index.html?automation")
+        held = page.next_paused()
+        said = set()
+        end = time.monotonic() + 3
+        while time.monotonic() < end:
+            m = re.search(r"(\d+) %", page.js("document.getElementById('status').textContent") or "")
+            if m:
+                said.add(int(m.group(1)))
+            time.sleep(STEP_SEC)
+        check(said and 0 < max(said) < 100, f"with the program held back the page said {sorted(said)} %")
+        page.call("Fetch.continueRequest", requestId=held["requestId"])
+        page.wait_for("window.Module && Module.calledRun === true", PAGE_TIMEOUT_SEC)
+        page.wait_running("MainScreen")
+    finally:
+        browser.close_tab(page)
+        server.close()
+
+
 def automation_contract(page):
     for bad, word in (("wait 1", "wait"), ("tap 1", "tap"), ("kill", "kill")):
         try:
@@ -898,21 +998,34 @@ def download_is_small(page, url):
     check(0 < sent <= MOST_DOWNLOAD_BYTES, f"the page downloads {sent / 1e6:.1f} MB, at most {MOST_DOWNLOAD_BYTES / 1e6:g} MB")
 
 
-def load_figures(page, base):
-    """The download and the first frame, on the loopback and at 50 Mbit/s, nothing cached."""
+def load_figures(page, base, build=""):
+    """The download and the first frame, on the loopback and at 50 Mbit/s, nothing cached (neither
+    by the browser nor by the service worker), and when the rest of the files had come (a build that
+    fetches everything before it starts has no rest). `build` names another build in the figures."""
     page.call("Network.enable")
     page.call("Network.setCacheDisabled", cacheDisabled=True)
+    page.call("Network.setBypassServiceWorker", bypass=True)
+    # One visit first, so that every build is measured with its program compiled once before.
+    page.call("Page.navigate", url=base)
+    page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
     for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
         emulate_network(page, bytes_per_sec=throughput)
         page.call("Page.navigate", url=base)
         page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
         first_ms = page.js("window.vernolia.firstFrameMs")
+        split = page.js("typeof window.vernolia.rest === 'function'")
+        if split:
+            page.wait_for("window.vernolia.rest().arrived", PAGE_TIMEOUT_SEC)
+        rest_ms = page.js("window.vernolia.rest().arrivedMs") if split else first_ms
         sent = downloaded_bytes(page)
-        FIGURES[f"download bytes, {name}"] = sent
-        FIGURES[f"first frame ms, {name}"] = first_ms
-        print(f"load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms after navigation began")
+        FIGURES[f"{build}download bytes, {name}"] = sent
+        FIGURES[f"{build}first frame ms, {name}"] = first_ms
+        FIGURES[f"{build}everything arrived ms, {name}"] = rest_ms
+        print(f"{build}load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms, every file there"
+              f" {rest_ms:.0f} ms after navigation began")
     emulate_network(page)
     page.call("Network.setCacheDisabled", cacheDisabled=False)
+    page.call("Network.setBypassServiceWorker", bypass=False)
 
 
 def play_lines(page, lines):
@@ -949,9 +1062,15 @@ def heap_after_styling(page, url):
           f" (running {page.dump()['running']})")
 
 
-def figures(page, base, seconds):
+def figures(page, base, seconds, baseline=None):
     """Load time and frame times: the title as a player opens the page, then the makeup studio and
-    the kitchen."""
+    the kitchen. With a baseline build folder, its load figures first, in the same run."""
+    if baseline:
+        server = Server(baseline)
+        try:
+            load_figures(page, f"http://127.0.0.1:{server.port}/index.html", "baseline ")
+        finally:
+            server.close()
     page.call("Page.navigate", url=base)
     page.wait_for("window.vernolia && Module.calledRun === true", PAGE_TIMEOUT_SEC)
     page.js("window.vernolia.ready", await_promise=True)
@@ -1104,6 +1223,7 @@ def main():
     ap.add_argument("--seconds", type=float, default=10.0)
     ap.add_argument("--json", help="with --figures: also write the figures to this file as JSON")
     ap.add_argument("--only", action="append", help="run only this check (again for more)")
+    ap.add_argument("--baseline", help="with --figures: another build folder whose load figures come first")
     args = ap.parse_args()
     check_build(args.dir)
     server = Server(args.dir)
@@ -1114,7 +1234,7 @@ def main():
         page = browser.page()
         base = f"http://127.0.0.1:{server.port}/index.html"
         if args.figures:
-            figures(page, base, args.seconds)
+            figures(page, base, args.seconds, args.baseline)
             if args.json:
                 with open(args.json, "w") as f:
                     json.dump(FIGURES, f)
@@ -1123,6 +1243,8 @@ def main():
         origin = f"http://127.0.0.1:{server.port}"
         pages = {"page": page}
         for name, step in (("download-is-small", lambda p: download_is_small(p, url)),
+                           ("title-before-the-rest", lambda p: title_before_the_rest(browser, args.dir)),
+                           ("progress-counts-the-program", lambda p: progress_counts_the_program(browser, args.dir)),
                            ("play-through", lambda p: play_through(p, url)),
                            ("automation-contract", automation_contract),
                            ("online-is-connectivity", online_is_connectivity),
@@ -1163,7 +1285,8 @@ def main():
 
 
 def check_build(folder):
-    for f in ("index.html", "page.js", "vernolia.js", "vernolia.wasm", "vernolia.data"):
+    for f in ("index.html", "page.js", "vernolia.js", "vernolia.wasm", "vernolia-packs.json", "vernolia-title.data",
+              "vernolia-rest.data"):
         if not os.path.exists(os.path.join(folder, f)):
             raise SystemExit(f"web: {folder}/{f} is missing: run `make web`")
 
