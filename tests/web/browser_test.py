@@ -1093,7 +1093,7 @@ def figures(page, base, seconds, baseline=None):
 # the level map's first button.
 MAP_COOKING = (666, 700)
 COOKING_PLAY = (448, 450)
-COOKING_LEVEL_1 = (142, 700)
+COOKING_LEVEL_1 = (80, 762)
 
 
 def to_kitchen(page, url):
