@@ -1,8 +1,10 @@
-// shrink-pictures: copies the generated resources for the page, every PNG in the smallest
-// lossless PNG of the same pixels (under the same name, so the game asks for what it always did).
+// shrink-pictures: copies the generated resources for the page, every PNG in the smallest file
+// that shows the same pixels (under the same name, so the game asks for what it always did; the
+// engine tells the picture's format from its first bytes): the exact pixels, a palette PNG or a
+// lossy WebP, each of the last two only where its changes stay invisible.
 //   shrink-pictures IN_DIR OUT_DIR [-j N]
 // Each result is decoded again and compared with the original's pixels: a picture that would
-// change stops the run. A file is written only when its bytes changed; files no longer generated
+// change visibly stops the run. A file is written only when its bytes changed; files no longer generated
 // are removed.
 #include <algorithm>
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "tools/PngShrink.h"
+#include "tools/WebpShrink.h"
 
 namespace fs = std::filesystem;
 
@@ -41,29 +44,55 @@ bool writeIfChanged(const fs::path& p, const std::vector<uint8_t>& bytes) {
     return !ec;
 }
 
-// A palette picture is shipped only this close to the original (alpha-weighted colours).
-constexpr double kMinPsnrDb = 42.0;
-constexpr int kMaxChannelStep = 64;  // of 255
-// The share of smooth neighbours a palette may turn into visible steps (the bands and rings it
-// would draw across soft shading).
-constexpr double kMostNewEdges = 0.0005;
+// How close to the original a changed picture must stay to be shipped: its alpha-weighted PSNR, the
+// largest change of one channel (of 255), and the share of smooth neighbours it may turn into
+// visible steps (the bands and rings a palette draws across soft shading, a lossy coder's blocks).
+struct Closeness {
+    double minPsnrDb;
+    int maxChannelStep;
+    double mostNewEdges;
+};
+constexpr Closeness kPaletteCloseness{42.0, 64, 0.0005};
+// A lossy coder's changes are fine noise and softening rather than a palette's flat steps: they
+// are bounded by the PSNR alone, low enough for detailed art, where the eye does not see such noise.
+constexpr Closeness kLossyCloseness{33.0, 255, 1.0};
 // The palette sizes tried, largest first: fewer colours take fewer bits a pixel.
 constexpr size_t kPaletteSizes[] = {256, 128, 64, 32, 16};
+// The WebP qualities tried, highest first: lower ones are smaller and further from the original.
+constexpr float kWebpQualities[] = {90, 80, 70};
 
-bool closeEnough(const tools::Rgba& before, const tools::Rgba& after) {
+bool closeEnough(const tools::Rgba& before, const tools::Rgba& after, const Closeness& bound) {
+    if (after.w != before.w || after.h != before.h) return false;
     const tools::Difference d = tools::difference(before, after);
-    return d.psnrDb >= kMinPsnrDb && d.maxChannel <= kMaxChannelStep && tools::newEdges(before, after) <= kMostNewEdges;
+    return d.psnrDb >= bound.minPsnrDb && d.maxChannel <= bound.maxChannelStep &&
+           tools::newEdges(before, after) <= bound.mostNewEdges;
 }
 
-// The smallest PNG of the pixels the page may show for `before`: its own pixels, or the smallest
-// palette of them within the bounds above.
+bool isWebp(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= 12 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") &&
+           std::equal(bytes.begin() + 8, bytes.begin() + 12, "WEBP");
+}
+
+bool decodeShipped(const std::vector<uint8_t>& bytes, tools::Rgba& out, std::string& why) {
+    return isWebp(bytes) ? tools::decodeWebp(bytes, out, why) : tools::decodePng(bytes, out, why);
+}
+
+// The smallest file of the pixels the page may show for `before`: its own pixels, the smallest
+// palette of them or the smallest lossy WebP, each within its bounds above.
 std::vector<uint8_t> smallestShown(const tools::Rgba& before, std::string& why) {
     std::vector<uint8_t> best = tools::smallestPng(before, why);
     for (size_t colours : kPaletteSizes) {
         const tools::Rgba fewer = tools::quantised(before, colours);
-        if (!closeEnough(before, fewer)) break;
+        if (!closeEnough(before, fewer, kPaletteCloseness)) break;
         std::vector<uint8_t> palette = tools::smallestPng(fewer, why);
         if (!palette.empty() && palette.size() < best.size()) best = std::move(palette);
+    }
+    for (float quality : kWebpQualities) {
+        std::vector<uint8_t> webp = tools::lossyWebp(before, quality, why);
+        tools::Rgba decoded;
+        if (webp.empty() || !tools::decodeWebp(webp, decoded, why) || !closeEnough(before, decoded, kLossyCloseness))
+            break;
+        if (webp.size() < best.size()) best = std::move(webp);
     }
     return best;
 }
@@ -77,9 +106,10 @@ std::vector<uint8_t> shipped(const fs::path& in, std::string& why) {
     if (!tools::decodePng(original, before, why)) return {};
     std::vector<uint8_t> small = smallestShown(before, why);
     if (small.empty()) return {};
+    why.clear();  // a lossy try that failed leaves the smaller files found
     if (small.size() >= original.size()) return original;
-    if (!tools::decodePng(small, after, why)) return {};
-    if (after.w != before.w || after.h != before.h || !closeEnough(before, after)) {
+    if (!decodeShipped(small, after, why)) return {};
+    if (!closeEnough(before, after, isWebp(small) ? kLossyCloseness : kPaletteCloseness)) {
         why = "the shrunk picture is too far from the original";
         return {};
     }

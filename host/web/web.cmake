@@ -1,10 +1,9 @@
 # The web page's program: build-web/vernolia.js, .wasm and .data beside the page (index.html and
 # page.js). The resources the native build generated, their pictures shrunk for the download
-# (shrink-pictures, the native build's web-pictures), are packed into the .data file, with the
-# text fallback font at the path the engine looks for it.
+# (shrink-pictures, the native build's web-pictures), are packed into the .data file (the game's
+# own sans-serif is the page's fallback font).
 set(VERNOLIA_WEB_SOURCE_RESOURCES "${PROJECT_SOURCE_DIR}/build/web-resources" CACHE PATH
     "The resources the native build generated and shrank for the page")
-set(VERNOLIA_FALLBACK_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
 # The generator's output, without the build files that share its folder, copied to one place for
 # packing (the list is read again when the folder changes).
@@ -42,7 +41,6 @@ target_link_options(vernolia-web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_vernolia_run,_vernolia_resize,_vernolia_visible,_vernolia_online,_vernolia_save_trouble,_vernolia_report
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
   "SHELL:--preload-file ${VERNOLIA_WEB_PACK}/resources@/resources"
-  "SHELL:--preload-file ${VERNOLIA_FALLBACK_FONT}@${VERNOLIA_FALLBACK_FONT}"
   "@${CMAKE_BINARY_DIR}/web-library.rsp")
 set_property(TARGET vernolia-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/web-library.rsp
              ${VERNOLIA_WEB_PACK}/.copied)

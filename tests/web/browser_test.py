@@ -10,7 +10,8 @@ title is a browser download under the desktop's file name; a damaged stored file
 touch-screen finger is the one finger; Escape is Back; a play recorded with ?record and saved by
 window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene; and
 the checks of the page as a web game (one game per browser, saves that never silently fail, the
-page's shape and pixels, an installable page, a small download). With --figures it prints the load
+page's shape and pixels, an installable page, a small download, a heap that stays small through
+the styling scenes). With --figures it prints the load
 time, the download and first frame on the loopback and at 50 Mbit/s, the heap after the styling
 scenes and the frame times of the title, the makeup studio and the kitchen instead (--json FILE
 keeps them).
@@ -688,8 +689,11 @@ def automation_contract(page):
 FIGURES = {}
 
 # The whole download of the page as sent (gzipped, as the test's server and a web host send it).
-# Before the pictures were shrunk it was 18.4 MB.
-MOST_DOWNLOAD_BYTES = 13_000_000
+# Before the pictures were shrunk it was 18.4 MB, with palette PNGs 12.0 MB.
+MOST_DOWNLOAD_BYTES = 6_000_000
+# The page's memory (its WebAssembly heap, which grows and never shrinks) after the six styling
+# scenes: 159 MB while every picture kept its decoded pixels.
+MOST_HEAP_BYTES = 64 * 2**20
 # Chromium's figure for 50 Mbit/s, in bytes a second.
 FIFTY_MBIT_BYTES_PER_SEC = 50e6 / 8
 
@@ -752,15 +756,27 @@ def play_lines(page, lines):
 STYLING_END = "# the stage's menu button"
 
 
-def heap_after_styling(page, url):
+def styled_heap_bytes(page, url):
+    """The heap after the play-through's styling scenes, from a fresh page."""
     page.open(url)
     page.wait_running("MainScreen")
     with open(os.path.join(ROOT, "bench", "playthrough.txt")) as f:
         lines = f.read().split(STYLING_END)[0].splitlines()
     play_lines(page, lines)
-    FIGURES["heap bytes after styling"] = page.js("Module.HEAP8.length")
-    print(f"heap after the six styling scenes: {page.js('Module.HEAP8.length') / 2**20:.0f} MB"
-          f" (running {page.dump()['running']})")
+    return page.js("Module.HEAP8.length")
+
+
+def heap_after_styling(page, url):
+    heap = styled_heap_bytes(page, url)
+    FIGURES["heap bytes after styling"] = heap
+    print(f"heap after the six styling scenes: {heap / 2**20:.0f} MB (running {page.dump()['running']})")
+
+
+def heap_stays_small(page, url):
+    heap = styled_heap_bytes(page, url)
+    check(page.dump()["running"] != "MainScreen", "the styling scenes did not play")
+    check(heap <= MOST_HEAP_BYTES,
+          f"the heap is {heap / 2**20:.0f} MB after the six styling scenes, at most {MOST_HEAP_BYTES / 2**20:g} MB")
 
 
 def figures(page, base, seconds):
@@ -936,6 +952,7 @@ def main():
         origin = f"http://127.0.0.1:{server.port}"
         pages = {"page": page}
         for name, step in (("download-is-small", lambda p: download_is_small(p, url)),
+                           ("heap-stays-small", lambda p: heap_stays_small(p, url)),
                            ("play-through", lambda p: play_through(p, url)),
                            ("automation-contract", automation_contract),
                            ("online-is-connectivity", online_is_connectivity),
