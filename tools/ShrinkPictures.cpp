@@ -59,7 +59,7 @@ constexpr Closeness kLossyCloseness{33.0, 255, 1.0};
 // The palette sizes tried, largest first: fewer colours take fewer bits a pixel.
 constexpr size_t kPaletteSizes[] = {256, 128, 64, 32, 16};
 // The WebP qualities tried, highest first: lower ones are smaller and further from the original.
-constexpr float kWebpQualities[] = {90, 80, 70};
+constexpr float kWebpQualities[] = {90, 80, 70, 60, 50};
 
 bool closeEnough(const tools::Rgba& before, const tools::Rgba& after, const Closeness& bound) {
     if (after.w != before.w || after.h != before.h) return false;
@@ -77,16 +77,23 @@ bool decodeShipped(const std::vector<uint8_t>& bytes, tools::Rgba& out, std::str
     return isWebp(bytes) ? tools::decodeWebp(bytes, out, why) : tools::decodePng(bytes, out, why);
 }
 
-// The smallest file of the pixels the page may show for `before`: its own pixels, the smallest
-// palette of them or the smallest lossy WebP, each within its bounds above.
+// The smallest file of the pixels the page may show for `before`: its own pixels or the smallest
+// palette of them (each as a PNG or a lossless WebP), or the smallest lossy WebP, each within its
+// bounds above.
 std::vector<uint8_t> smallestShown(const tools::Rgba& before, std::string& why) {
     std::vector<uint8_t> best = tools::smallestPng(before, why);
+    tools::Rgba bestPixels = before;  // what `best` holds, exactly
     for (size_t colours : kPaletteSizes) {
-        const tools::Rgba fewer = tools::quantised(before, colours);
+        tools::Rgba fewer = tools::quantised(before, colours);
         if (!closeEnough(before, fewer, kPaletteCloseness)) break;
         std::vector<uint8_t> palette = tools::smallestPng(fewer, why);
-        if (!palette.empty() && palette.size() < best.size()) best = std::move(palette);
+        if (palette.empty() || palette.size() >= best.size()) continue;
+        best = std::move(palette);
+        bestPixels = std::move(fewer);
     }
+    // The same pixels as a lossless WebP, which most art packs tighter than a PNG.
+    if (std::vector<uint8_t> exact = tools::losslessWebp(bestPixels, why); !exact.empty() && exact.size() < best.size())
+        best = std::move(exact);
     for (float quality : kWebpQualities) {
         std::vector<uint8_t> webp = tools::lossyWebp(before, quality, why);
         tools::Rgba decoded;

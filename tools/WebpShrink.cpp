@@ -15,18 +15,8 @@ int appendBytes(const uint8_t* data, size_t size, const WebPPicture* picture) {
     return 1;
 }
 
-}  // namespace
-
-std::vector<uint8_t> lossyWebp(const Rgba& picture, float quality, std::string& why) {
-    WebPConfig config;
-    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality)) {
-        why = "the WebP encoder is not the one built against";
-        return {};
-    }
-    config.method = 6;           // the slowest search, the smallest files
-    config.use_sharp_yuv = 1;    // keeps thin coloured lines from bleeding into their neighbours
-    config.alpha_quality = 100;  // the alpha plane exact
-    config.exact = 0;            // colours under clear pixels may change: nothing shows them
+// Encodes with `config` (set up by the caller); empty with why set on failure.
+std::vector<uint8_t> encoded(const Rgba& picture, const WebPConfig& config, std::string& why) {
     WebPPicture pic;
     if (!WebPPictureInit(&pic)) {
         why = "the WebP encoder is not the one built against";
@@ -43,6 +33,32 @@ std::vector<uint8_t> lossyWebp(const Rgba& picture, float quality, std::string& 
     WebPPictureFree(&pic);
     if (!ok) return {};
     return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> lossyWebp(const Rgba& picture, float quality, std::string& why) {
+    WebPConfig config;
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality)) {
+        why = "the WebP encoder is not the one built against";
+        return {};
+    }
+    config.method = 6;           // the slowest search, the smallest files
+    config.use_sharp_yuv = 1;    // keeps thin coloured lines from bleeding into their neighbours
+    config.alpha_quality = 100;  // the alpha plane exact
+    config.exact = 0;            // colours under clear pixels may change: nothing shows them
+    return encoded(picture, config, why);
+}
+
+std::vector<uint8_t> losslessWebp(const Rgba& picture, std::string& why) {
+    WebPConfig config;
+    // Level 6 of 9: most of the strongest levels' gain at a fraction of their time.
+    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 6)) {
+        why = "the WebP encoder is not the one built against";
+        return {};
+    }
+    config.exact = 0;  // clear pixels' colours may change: nothing shows them
+    return encoded(picture, config, why);
 }
 
 bool decodeWebp(const std::vector<uint8_t>& bytes, Rgba& out, std::string& why) {

@@ -704,33 +704,41 @@ def downloaded_bytes(page):
                    ".reduce((sum, e) => sum + e.transferSize, 0)")
 
 
-def download_is_small(page, url):
+@contextlib.contextmanager
+def nothing_kept(page):
+    """Every file from the network: neither the browser's cache nor the page's service worker
+    (which would answer a load after the first) serves one."""
     page.call("Network.enable")
     page.call("Network.setCacheDisabled", cacheDisabled=True)
+    page.call("Network.setBypassServiceWorker", bypass=True)
     try:
+        yield
+    finally:
+        page.call("Network.setBypassServiceWorker", bypass=False)
+        page.call("Network.setCacheDisabled", cacheDisabled=False)
+
+
+def download_is_small(page, url):
+    with nothing_kept(page):
         page.open(url)
         page.wait_for("window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
         sent = downloaded_bytes(page)
-    finally:
-        page.call("Network.setCacheDisabled", cacheDisabled=False)
     check(0 < sent <= MOST_DOWNLOAD_BYTES, f"the page downloads {sent / 1e6:.1f} MB, at most {MOST_DOWNLOAD_BYTES / 1e6:g} MB")
 
 
 def load_figures(page, base):
     """The download and the first frame, on the loopback and at 50 Mbit/s, nothing cached."""
-    page.call("Network.enable")
-    page.call("Network.setCacheDisabled", cacheDisabled=True)
-    for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
-        emulate_network(page, bytes_per_sec=throughput)
-        page.call("Page.navigate", url=base)
-        page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
-        first_ms = page.js("window.vernolia.firstFrameMs")
-        sent = downloaded_bytes(page)
-        FIGURES[f"download bytes, {name}"] = sent
-        FIGURES[f"first frame ms, {name}"] = first_ms
-        print(f"load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms after navigation began")
-    emulate_network(page)
-    page.call("Network.setCacheDisabled", cacheDisabled=False)
+    with nothing_kept(page):
+        for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
+            emulate_network(page, bytes_per_sec=throughput)
+            page.call("Page.navigate", url=base)
+            page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
+            first_ms = page.js("window.vernolia.firstFrameMs")
+            sent = downloaded_bytes(page)
+            FIGURES[f"download bytes, {name}"] = sent
+            FIGURES[f"first frame ms, {name}"] = first_ms
+            print(f"load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms after navigation began")
+        emulate_network(page)
 
 
 def play_lines(page, lines):
