@@ -4,7 +4,8 @@
 // lossy WebP, each of the last two only where its changes stay invisible.
 //   shrink-pictures IN_DIR OUT_DIR [-j N]
 // Each result is decoded again and compared with the original's pixels: a picture that would
-// change visibly stops the run. A file is written only when its bytes changed; files no longer generated
+// change visibly stops the run. A file already shrunk since its source and this program last
+// changed is kept as it is. A file is written only when its bytes changed; files no longer generated
 // are removed.
 #include <algorithm>
 #include <atomic>
@@ -31,8 +32,14 @@ std::vector<uint8_t> readFile(const fs::path& p) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+// Writes the bytes unless the file holds them already; either way the file is then newer than
+// its source, which is what lets a later run skip it.
 bool writeIfChanged(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    if (fs::exists(p) && readFile(p) == bytes) return true;
+    std::error_code touched;
+    if (fs::exists(p) && readFile(p) == bytes) {
+        fs::last_write_time(p, fs::file_time_type::clock::now(), touched);
+        return true;
+    }
     const fs::path part = p.string() + ".part";
     {
         std::ofstream f(part, std::ios::binary | std::ios::trunc);
@@ -130,11 +137,29 @@ struct Totals {
     std::mutex say;  // one message at a time
 };
 
+// True when `out` was written after both its source and this program were last changed: the
+// lossy searches take minutes, and nothing they would find has changed.
+bool upToDate(const fs::path& in, const fs::path& out) {
+    std::error_code ec;
+    const auto made = fs::last_write_time(out, ec);
+    if (ec) return false;
+    const auto source = fs::last_write_time(in, ec);
+    if (ec || source >= made) return false;
+    const auto program = fs::last_write_time("/proc/self/exe", ec);
+    return !ec && program < made;
+}
+
 void shrinkFrom(const std::vector<fs::path>& files, std::atomic<size_t>& next, const fs::path& outDir, Totals& t) {
     for (size_t i = next++; i < files.size(); i = next++) {
+        const fs::path out = outDir / files[i].filename();
+        if (upToDate(files[i], out)) {
+            t.inBytes += fs::file_size(files[i]);
+            t.outBytes += fs::file_size(out);
+            continue;
+        }
         std::string why;
         const std::vector<uint8_t> bytes = shipped(files[i], why);
-        const bool ok = why.empty() && writeIfChanged(outDir / files[i].filename(), bytes);
+        const bool ok = why.empty() && writeIfChanged(out, bytes);
         t.inBytes += fs::file_size(files[i]);
         t.outBytes += bytes.size();
         if (ok) continue;
