@@ -17,6 +17,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -86,8 +87,8 @@ bool decodeShipped(const std::vector<uint8_t>& bytes, tools::Rgba& out, std::str
 
 // The smallest file of the pixels the page may show for `before`: its own pixels or the smallest
 // palette of them (each as a PNG or a lossless WebP), or the smallest lossy WebP, each within its
-// bounds above.
-std::vector<uint8_t> smallestShown(const tools::Rgba& before, std::string& why) {
+// bounds above. Only the first two when the file goes to something that reads no WebP.
+std::vector<uint8_t> smallestShown(const tools::Rgba& before, bool webpRead, std::string& why) {
     std::vector<uint8_t> best = tools::smallestPng(before, why);
     tools::Rgba bestPixels = before;  // what `best` holds, exactly
     for (size_t colours : kPaletteSizes) {
@@ -98,6 +99,7 @@ std::vector<uint8_t> smallestShown(const tools::Rgba& before, std::string& why) 
         best = std::move(palette);
         bestPixels = std::move(fewer);
     }
+    if (!webpRead) return best;
     // The same pixels as a lossless WebP, which most art packs tighter than a PNG.
     if (std::vector<uint8_t> exact = tools::losslessWebp(bestPixels, why); !exact.empty() && exact.size() < best.size())
         best = std::move(exact);
@@ -111,6 +113,16 @@ std::vector<uint8_t> smallestShown(const tools::Rgba& before, std::string& why) 
     return best;
 }
 
+// Pictures the browser itself shows rather than the game (the page's icons, named in its manifest
+// as PNG): they stay PNG.
+constexpr std::string_view kBrowserPictures[] = {"WebIcon-"};
+
+bool browserShows(const fs::path& p) {
+    const std::string name = p.filename().string();
+    return std::any_of(std::begin(kBrowserPictures), std::end(kBrowserPictures),
+                       [&name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
 // The bytes the page ships for one file: a PNG shrunk when its pixels stay within the bounds,
 // anything else as it is.
 std::vector<uint8_t> shipped(const fs::path& in, std::string& why) {
@@ -118,7 +130,7 @@ std::vector<uint8_t> shipped(const fs::path& in, std::string& why) {
     if (in.extension() != ".png") return original;
     tools::Rgba before, after;
     if (!tools::decodePng(original, before, why)) return {};
-    std::vector<uint8_t> small = smallestShown(before, why);
+    std::vector<uint8_t> small = smallestShown(before, !browserShows(in), why);
     if (small.empty()) return {};
     why.clear();  // a lossy try that failed leaves the smaller files found
     if (small.size() >= original.size()) return original;
