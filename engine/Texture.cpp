@@ -49,20 +49,26 @@ Texture::Texture(std::string fileName, int w, int h, std::vector<uint8_t> rgba, 
     : fileName_(std::move(fileName)), width_(w), height_(h), rgba_(std::move(rgba)), placeholder_(placeholder) {}
 
 Texture::Texture(std::string fileName, int w, int h, std::string path)
-    : fileName_(std::move(fileName)), width_(w), height_(h), pendingPath_(std::move(path)) {}
+    : fileName_(std::move(fileName)), width_(w), height_(h), path_(std::move(path)), decoded_(false) {}
 
 void Texture::decode() const {
-    if (pendingPath_.empty()) return;
-    const std::string path = std::move(pendingPath_);
-    pendingPath_.clear();
+    if (decoded_ && !released_) return;
+    decoded_ = true;
+    released_ = false;
     int w = 0, h = 0;
     std::string why;
-    if (decodePictureFile(path, w, h, rgba_, why) && w == width_ && h == height_) return;
+    if (decodePictureFile(path_, w, h, rgba_, why) && w == width_ && h == height_) return;
     if (why.empty()) why = format("it decodes to %dx%d, not the %dx%d of its header", w, h, width_, height_);
     logWarning("texture: cannot decode picture \"%s\" (%s); drawing a placeholder", printable(fileName_).c_str(),
                why.c_str());
     rgba_ = checker(width_, height_);
     placeholder_ = true;
+}
+
+void Texture::releasePixels() {
+    if (path_.empty() || !decoded_ || released_ || placeholder_) return;
+    std::vector<uint8_t>().swap(rgba_);
+    released_ = true;
 }
 
 Texture::~Texture() {
@@ -120,6 +126,12 @@ void TextureCache::clear() {
     cache_.clear();
     pending_.clear();
     lookedUp_.clear();
+}
+
+size_t TextureCache::heldPixelBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, texture] : cache_) bytes += texture->heldPixelBytes();
+    return bytes;
 }
 
 int TextureCache::decodePending(double budgetSec, Renderer* uploadTo) {

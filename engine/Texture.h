@@ -2,7 +2,9 @@
 // sprite knows its size at once, and decodes the pixels only when something needs them: a frame
 // that draws the picture, or the window's idle time between frames (decodePending), which is how a
 // scene built at the end of its loading screen has its pictures ready before its fade shows it.
-// Headless runs that never draw never decode. A GPU copy is made by the renderer on first draw.
+// Headless runs that never draw never decode. A GPU copy is made by the renderer on first draw;
+// the pixels of a picture from a file are then let go (the renderer keeps its own copy) and read
+// from the file again only when something asks for them.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +33,7 @@ public:
     // True when the file was missing or unreadable and this is the visible placeholder (decodes a
     // picture not decoded yet: only then is a damaged file known).
     bool isPlaceholder() const {
-        decode();
+        if (!decoded_) decode();
         return placeholder_;
     }
     // width*height*4 bytes (decoded on first use).
@@ -39,11 +41,16 @@ public:
         decode();
         return rgba_;
     }
-    // False while the pixels wait in the file.
-    bool isDecoded() const { return pendingPath_.empty(); }
-    // Decodes the pixels now when they still wait in the file; a file that turns out damaged
-    // becomes the placeholder checker at the size its header gave, with one log line.
+    // False while the pixels wait in the file (true once read, even when let go since).
+    bool isDecoded() const { return decoded_; }
+    // Decodes the pixels now when they wait in the file (or were let go); a file that turns out
+    // damaged becomes the placeholder checker at the size its header gave, with one log line.
     void decode() const;
+    // Lets the decoded pixels go when the file can give them again (a renderer holds its own
+    // copy): pictures from memory and placeholders keep theirs.
+    void releasePixels();
+    // The bytes of pixels this picture holds in memory now.
+    size_t heldPixelBytes() const { return rgba_.capacity(); }
 
     // Renderer-owned GPU copy (opaque to everything else).
     void* gpuHandle = nullptr;
@@ -64,7 +71,9 @@ private:
     // is read from the file.
     mutable std::vector<uint8_t> rgba_;
     mutable bool placeholder_ = false;
-    mutable std::string pendingPath_;  // the file still to decode, "" once decoded
+    std::string path_;               // the file the pixels come from, "" for pictures from memory
+    mutable bool decoded_ = true;    // false until the file was first read
+    mutable bool released_ = false;  // the pixels were let go and are read again when asked for
 };
 
 class TextureCache {
@@ -93,6 +102,8 @@ public:
     bool contains(const std::string& name) const { return cache_.count(name) != 0; }
     // Drops every cached picture and the names looked up so far (a launch, tests).
     void clear();
+    // The bytes of pixels the cached pictures hold in memory now (those let go count nothing).
+    size_t heldPixelBytes() const;
     // Decodes pictures still waiting in their files, oldest first, while `budgetSec` seconds
     // last (at least one when any waits), and has `uploadTo` (when given) make its GPU copy of
     // each. The window calls this with the idle time left in a frame. Returns how many.

@@ -13,7 +13,11 @@ std::vector<uint8_t> readFile(const fs::path& p) {
 }
 
 bool writeIfChanged(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    if (fs::exists(p) && readFile(p) == bytes) return true;
+    if (fs::exists(p) && readFile(p) == bytes) {
+        std::error_code touched;
+        fs::last_write_time(p, fs::file_time_type::clock::now(), touched);
+        return true;
+    }
     const fs::path part = p.string() + ".part";
     {
         std::ofstream f(part, std::ios::binary | std::ios::trunc);

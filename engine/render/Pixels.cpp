@@ -60,16 +60,59 @@ bool jpegSize(SDL_RWops* in, uint32_t& w, uint32_t& h) {
     return false;
 }
 
+uint32_t littleEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// A WebP's size, from its first chunk: a lossy frame ("VP8 "), a lossless one ("VP8L") or the
+// extended header ("VP8X", which lossy pictures with alpha have).
+bool webpSize(SDL_RWops* in, uint32_t& w, uint32_t& h) {
+    unsigned char b[20], body[10];
+    if (!readBytes(in, b, sizeof b) || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WEBP", 4) != 0)
+        return false;
+    const unsigned char* chunk = b + 12;
+    if (std::memcmp(chunk, "VP8 ", 4) == 0) {
+        if (!readBytes(in, body, 10) || body[3] != 0x9d || body[4] != 0x01 || body[5] != 0x2a) return false;
+        w = littleEndian(body + 6, 2) & 0x3fff;
+        h = littleEndian(body + 8, 2) & 0x3fff;
+        return true;
+    }
+    if (std::memcmp(chunk, "VP8L", 4) == 0) {
+        if (!readBytes(in, body, 5) || body[0] != 0x2f) return false;
+        const uint32_t bits = littleEndian(body + 1, 4);
+        w = (bits & 0x3fff) + 1;
+        h = ((bits >> 14) & 0x3fff) + 1;
+        return true;
+    }
+    if (std::memcmp(chunk, "VP8X", 4) != 0 || !readBytes(in, body, 10)) return false;
+    w = littleEndian(body + 4, 3) + 1;
+    h = littleEndian(body + 7, 3) + 1;
+    return true;
+}
+
+// The picture types read, each with the name SDL_image knows it by and what finds its size.
+struct PictureType {
+    const char* name;
+    bool (*size)(SDL_RWops*, uint32_t&, uint32_t&);
+};
+constexpr PictureType kPictureTypes[] = {{"PNG", pngSize}, {"JPG", jpegSize}, {"WEBP", webpSize}};
+
 // What the header of the open file says about it: its type for SDL_image and its size, or nullptr
 // with the reason. Leaves the stream anywhere.
 const char* checkHeader(SDL_RWops* in, uint32_t& w, uint32_t& h, std::string& why) {
-    const char* type = in && pngSize(in, w, h) ? "PNG" : nullptr;
-    if (in && !type) {
+    const char* type = nullptr;
+    for (const PictureType& t : kPictureTypes) {
+        if (!in) break;
         SDL_RWseek(in, 0, RW_SEEK_SET);
-        type = jpegSize(in, w, h) ? "JPG" : nullptr;
+        if (t.size(in, w, h)) {
+            type = t.name;
+            break;
+        }
     }
     if (!type) {
-        why = "neither a PNG nor a JPEG picture";
+        why = "neither a PNG, a JPEG nor a WebP picture";
         return nullptr;
     }
     if (w == 0 || h == 0 || w > kMaxPictureSidePx || h > kMaxPictureSidePx || uint64_t{w} * h > kMaxPicturePixels) {
@@ -84,7 +127,10 @@ const char* checkHeader(SDL_RWops* in, uint32_t& w, uint32_t& h, std::string& wh
 
 bool surfaceToRgba(SDL_Surface* s, int& w, int& h, std::vector<uint8_t>& rgba) {
     if (!s) return false;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    // A surface in the wanted format is copied as it is: a converted copy of a large picture would
+    // only add its size again to what decoding holds at once.
+    SDL_Surface* c =
+        s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (!c) return false;
     w = c->w;
     h = c->h;
@@ -96,7 +142,7 @@ bool surfaceToRgba(SDL_Surface* s, int& w, int& h, std::vector<uint8_t>& rgba) {
         std::copy(row, row + rowBytes, rgba.begin() + static_cast<ptrdiff_t>(y * rowBytes));
     }
     SDL_UnlockSurface(c);
-    SDL_FreeSurface(c);
+    if (c != s) SDL_FreeSurface(c);
     return true;
 }
 

@@ -190,6 +190,8 @@ SDL_Texture* SdlRenderer::gpuTextureFor(Texture* texture, bool* opaque) {
     SDL_UpdateTexture(tex, nullptr, rgba.data(), w * 4);
     bool solid = true;
     for (size_t i = 3; solid && i < rgba.size(); i += 4) solid = rgba[i] == 255;
+    // The texture holds the pixels now: the picture's own copy would only double them.
+    texture->releasePixels();
     // A window rarely has the design area's size: pictures stretched or shrunk there (and turned
     // ones anywhere) look smooth rather than blocky. Where a picture lands pixel for pixel the
     // linear filter reads texel centres and draws it unchanged.

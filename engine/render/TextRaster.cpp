@@ -14,8 +14,13 @@ namespace eng {
 
 namespace {
 
-// The font every label falls back to when its own font cannot be found.
+// The font every label falls back to when its own font cannot be found. The page carries no
+// system fonts: the game's own sans-serif, packed with its resources, stands in there.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kFallbackFont = "/resources/arial.ttf";
+#else
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+#endif
 
 // Warns of a font problem once per name, not once per label.
 void warnOnce(const std::string& key, const std::string& line) {

@@ -4,14 +4,13 @@
 # vernolia-rest.data with everything else, fetched while the title shows; vernolia-packs.json
 # indexes both. The resources are those the native build generated, their pictures shrunk for the
 # download (shrink-pictures, the native build's web-pictures) and their sounds as Ogg Vorbis
-# (encode-sounds, its web-sounds), with the text fallback font at the path the engine looks for it.
+# (encode-sounds, its web-sounds); the game's own sans-serif is the page's fallback font.
 set(VERNOLIA_WEB_SOURCE_RESOURCES "${PROJECT_SOURCE_DIR}/build/web-resources" CACHE PATH
     "The resources the native build generated and shrank for the page")
 set(VERNOLIA_WEB_SOURCE_SOUNDS "${PROJECT_SOURCE_DIR}/build/web-sounds" CACHE PATH
     "The sounds the native build encoded for the page (encode-sounds, its web-sounds target)")
 set(VERNOLIA_WEB_TITLE_FILES "${PROJECT_SOURCE_DIR}/build/web-title-files.txt" CACHE FILEPATH
     "The resource files the title looks up, listed by the native build")
-set(VERNOLIA_FALLBACK_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
 # The generator's output, without the build files that share its folder, and the page's sounds
 # (the list is read again when a folder changes).
@@ -29,7 +28,7 @@ set(VERNOLIA_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 set(VERNOLIA_WEB_DATA ${CMAKE_BINARY_DIR}/vernolia-title.data ${CMAKE_BINARY_DIR}/vernolia-rest.data)
 add_custom_command(OUTPUT ${VERNOLIA_WEB_DATA} ${VERNOLIA_WEB_PACK}/title.js.metadata ${VERNOLIA_WEB_PACK}/rest.js.metadata
   COMMAND ${CMAKE_COMMAND} -DLIST=${VERNOLIA_WEB_TITLE_FILES} "-DFILES=${VERNOLIA_WEB_RESOURCES}"
-          -DFONT=${VERNOLIA_FALLBACK_FONT} -DPACK=${VERNOLIA_WEB_PACK} -DOUT=${CMAKE_BINARY_DIR}
+          -DPACK=${VERNOLIA_WEB_PACK} -DOUT=${CMAKE_BINARY_DIR}
           -DPACKAGER=${EMSCRIPTEN_ROOT_PATH}/tools/file_packager -P ${CMAKE_CURRENT_SOURCE_DIR}/web/split-packs.cmake
   DEPENDS ${VERNOLIA_WEB_RESOURCES} ${VERNOLIA_WEB_TITLE_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/web/split-packs.cmake
   COMMENT "Packing the title's resources and the rest for the page"

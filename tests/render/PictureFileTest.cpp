@@ -1,5 +1,5 @@
 // Picture files from disk: a header that declares an absurd size is refused before anything is
-// allocated for it; good PNG and JPEG files load.
+// allocated for it; good PNG, JPEG and WebP files load.
 #include <unistd.h>
 
 #include <cstdint>
@@ -44,6 +44,32 @@ std::string jpegHeader(uint16_t w, uint16_t h) {
     return std::string("\xFF\xD8", 2) + app0 + sof + std::string("\xFF\xD9", 2);
 }
 
+// WebP's extended header (the one lossy pictures with alpha start with) declaring w × h.
+std::string webpExtendedHeader(uint32_t w, uint32_t h) {
+    const auto le24 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16)}; };
+    const std::string body = std::string("\x10\0\0\0", 4) + le24(w - 1) + le24(h - 1);
+    return std::string("RIFF\x16\0\0\0WEBPVP8X\x0a\0\0\0", 20) + body;
+}
+
+// 5 × 3 pictures of blue as the encoder writes them: lossless, lossy, and lossy with the top left
+// pixel clear (the extended header with an alpha chunk).
+const std::string kBlueWebps[] = {
+    std::string("\x52\x49\x46\x46\x1c\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x0f\x00\x00\x00\x2f\x04"
+                "\x80\x00\x00\x07\x10\xd1\xff\xfe\x07\x22\xa2\xff\x01\x00",
+                36),
+    std::string("\x52\x49\x46\x46\x3e\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x20\x32\x00\x00\x00\xf0\x01"
+                "\x00\x9d\x01\x2a\x05\x00\x03\x00\x00\xc0\x12\x25\xa0\x02\x74\xba\x01\xf8\x00\x04\x4c\x00"
+                "\x00\xfe\xfe\x66\xa1\xff\xfa\xd1\xcf\xd7\x44\xff\x5a\x39\xff\xad\x1c\xff\xe5\x2a\x8b\x54"
+                "\xdb\x8a\x00\x00",
+                70),
+    std::string("\x52\x49\x46\x46\x66\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x58\x0a\x00\x00\x00\x10\x00"
+                "\x00\x00\x04\x00\x00\x02\x00\x00\x41\x4c\x50\x48\x0d\x00\x00\x00\x01\x0f\x30\xff\x11\x11"
+                "\xe2\x1e\x1f\x11\xfd\x0f\x03\x00\x56\x50\x38\x20\x32\x00\x00\x00\xf0\x01\x00\x9d\x01\x2a"
+                "\x05\x00\x03\x00\x00\xc0\x12\x25\xa0\x02\x74\xba\x01\xf8\x00\x04\x4c\x00\x00\xfe\xfe\x66"
+                "\xa1\xff\xfa\xd1\xcf\xd7\x44\xff\x5a\x39\xff\xad\x1c\xff\xe5\x2a\x8b\x54\xdb\x8a\x00\x00",
+                110),
+};
+
 class PictureFileTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -74,6 +100,8 @@ TEST_F(PictureFileTest, AnAbsurdSizeInTheHeaderIsRefusedBeforeDecoding) {
         {"many.png", pngHeader(4096, 2100), "4096x2100"},
         {"empty.png", pngHeader(0, 5), "0x5"},
         {"wide.jpg", jpegHeader(65535, 65535), "65535x65535"},
+        {"wide.webp.png", webpExtendedHeader(10000, 10000), "10000x10000"},
+        {"cut.webp.png", webpExtendedHeader(4, 4).substr(0, 24), "neither"},
         {"cut.png", pngHeader(4, 4).substr(0, 20), "neither"},
         {"words.png", "not a picture at all", "neither"},
     };
@@ -96,6 +124,21 @@ TEST_F(PictureFileTest, GoodPngAndJpegFilesLoadAtTheirSize) {
     eng::Texture* jpeg = eng::TextureCache::get().load("MD_Bg.jpg");
     EXPECT_FALSE(jpeg->isPlaceholder());
     EXPECT_GT(jpeg->width(), 0);
+    EXPECT_EQ(logLinesMentioning("texture"), 0);
+}
+
+// The page ships some pictures as WebP under their ".png" names: the first bytes tell the format.
+TEST_F(PictureFileTest, WebpFilesUnderAnyNameLoadAtTheirSize) {
+    for (size_t i = 0; i < std::size(kBlueWebps); ++i) {
+        const std::string name = "blue" + std::to_string(i) + ".png";
+        std::ofstream(dir_ / name, std::ios::binary) << kBlueWebps[i];
+        eng::Texture* t = eng::TextureCache::get().load(name);
+        ASSERT_EQ(t->width(), 5) << name;
+        EXPECT_EQ(t->height(), 3) << name;
+        EXPECT_FALSE(t->isPlaceholder()) << name;
+        EXPECT_TRUE(near(pixelAt(t->rgba(), 5, 4, 2), kBlue, 8)) << name;
+    }
+    EXPECT_EQ(pixelAt(eng::TextureCache::get().load("blue2.png")->rgba(), 5, 0, 0).a, 0);
     EXPECT_EQ(logLinesMentioning("texture"), 0);
 }
 
@@ -122,6 +165,27 @@ TEST_F(PictureFileTest, PixelsAreDecodedWhenNeededAndADamagedBodyBecomesThePlace
     EXPECT_EQ(bad->rgba().size(), 12u * 8u * 4u);
     EXPECT_EQ(logLinesMentioning("cannot decode picture \"bad.png\""), 1);
     EXPECT_EQ(cache.decodePending(1.0, nullptr), 0);  // nothing left to decode
+}
+
+// Once the renderer holds its copy, a picture from a file lets its pixels go and reads them again
+// only when asked; a picture made in memory has nowhere to read them from and keeps them.
+TEST_F(PictureFileTest, AFilePictureLetsItsPixelsGoOnceUploadedAndReadsThemAgainWhenAsked) {
+    ASSERT_TRUE(eng::savePng((dir_ / "kept.png").string(), makePixels(6, 2, [](int, int) { return kBlue; }), 6, 2));
+    eng::TextureCache& cache = eng::TextureCache::get();
+    eng::Texture* file = cache.load("kept.png");
+    eng::Texture* made = cache.addImage("made", makePixels(6, 2, [](int, int) { return kRed; }), 6, 2);
+    EXPECT_EQ(cache.decodePending(1.0, renderer_.get()), 1);
+    renderer_->prepare(made);
+    EXPECT_EQ(file->heldPixelBytes(), 0u);
+    EXPECT_EQ(cache.heldPixelBytes(), made->heldPixelBytes());
+    EXPECT_GE(made->heldPixelBytes(), 6u * 2u * 4u);
+
+    EXPECT_TRUE(file->isDecoded());
+    EXPECT_FALSE(file->isPlaceholder());
+    EXPECT_EQ(file->heldPixelBytes(), 0u);  // asking what it is reads nothing
+    EXPECT_TRUE(near(pixelAt(file->rgba(), 6, 5, 1), kBlue));
+    EXPECT_TRUE(near(pixelAt(made->rgba(), 6, 5, 1), kRed));
+    EXPECT_EQ(logLinesMentioning("texture"), 0);
 }
 
 }  // namespace

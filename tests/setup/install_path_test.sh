@@ -43,11 +43,11 @@ recipe=$(sed -n 's/^RECIPE=\([0-9]*\)$/\1/p' "$ROOT/scripts/setup-web")
 export VERNOLIA_WEB_CACHE="$T/cache"
 prefix="$VERNOLIA_WEB_CACHE/prefix"
 for d in lib/cmake/SDL2 lib/cmake/SDL2_image lib/cmake/SDL2_mixer lib/cmake/SDL2_ttf lib/pkgconfig \
-    include/freetype2 share/cmake/nlohmann_json; do
+    include/freetype2 include/webp share/cmake/nlohmann_json; do
     mkdir -p "$prefix/$d"
 done
-for f in lib/libz.a lib/libfreetype.a include/freetype2/ft2build.h lib/libsqlite3.a lib/pkgconfig/sqlite3.pc \
-    lib/pkgconfig/pugixml.pc ".recipe-$recipe"; do
+for f in lib/libz.a lib/libfreetype.a include/freetype2/ft2build.h lib/libwebp.a include/webp/decode.h \
+    lib/libsqlite3.a lib/pkgconfig/sqlite3.pc lib/pkgconfig/pugixml.pc ".recipe-$recipe"; do
     : >"$prefix/$f"
 done
 

@@ -11,7 +11,8 @@ touch-screen finger is the one finger; Escape is Back; a play recorded with ?rec
 window.vernolia.report replays natively (build/vernolia --replay) to the same store and scene; and
 the checks of the page as a web game (one game per browser, saves that never silently fail, the
 title up on its own pack while the rest is held back and a waiting loading screen after it, a
-loading percentage that counts the program, the page's shape and pixels, an installable page, a small download). With --figures it prints the load
+loading percentage that counts the program, the page's shape and pixels, an installable page, a
+small download, a heap that stays small through the styling scenes). With --figures it prints the load
 time, the download and first frame on the loopback and at 50 Mbit/s, the heap after the styling
 scenes and the frame times of the title, the makeup studio and the kitchen instead (--json FILE
 keeps them).
@@ -974,8 +975,11 @@ def music_loops_seamlessly(page, url):
 FIGURES = {}
 
 # The whole download of the page as sent (gzipped, as the test's server and a web host send it).
-# Before the pictures were shrunk it was 18.4 MB.
-MOST_DOWNLOAD_BYTES = 13_000_000
+# Before the pictures were shrunk it was 18.4 MB, with palette PNGs 12.0 MB.
+MOST_DOWNLOAD_BYTES = 6_000_000
+# The page's memory (its WebAssembly heap, which grows and never shrinks) after the six styling
+# scenes: 159 MB while every picture kept its decoded pixels.
+MOST_HEAP_BYTES = 64 * 2**20
 # Chromium's figure for 50 Mbit/s, in bytes a second.
 FIFTY_MBIT_BYTES_PER_SEC = 50e6 / 8
 
@@ -986,15 +990,26 @@ def downloaded_bytes(page):
                    ".reduce((sum, e) => sum + e.transferSize, 0)")
 
 
-def download_is_small(page, url):
+@contextlib.contextmanager
+def nothing_kept(page):
+    """Every file from the network: neither the browser's cache nor the page's service worker
+    (which would answer a load after the first) serves one."""
     page.call("Network.enable")
     page.call("Network.setCacheDisabled", cacheDisabled=True)
+    page.call("Network.setBypassServiceWorker", bypass=True)
     try:
+        yield
+    finally:
+        page.call("Network.setBypassServiceWorker", bypass=False)
+        page.call("Network.setCacheDisabled", cacheDisabled=False)
+
+
+def download_is_small(page, url):
+    with nothing_kept(page):
         page.open(url)
         page.wait_for("window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
+        page.wait_for("window.vernolia.rest().arrived", PAGE_TIMEOUT_SEC)  # every pack counted
         sent = downloaded_bytes(page)
-    finally:
-        page.call("Network.setCacheDisabled", cacheDisabled=False)
     check(0 < sent <= MOST_DOWNLOAD_BYTES, f"the page downloads {sent / 1e6:.1f} MB, at most {MOST_DOWNLOAD_BYTES / 1e6:g} MB")
 
 
@@ -1002,30 +1017,26 @@ def load_figures(page, base, build=""):
     """The download and the first frame, on the loopback and at 50 Mbit/s, nothing cached (neither
     by the browser nor by the service worker), and when the rest of the files had come (a build that
     fetches everything before it starts has no rest). `build` names another build in the figures."""
-    page.call("Network.enable")
-    page.call("Network.setCacheDisabled", cacheDisabled=True)
-    page.call("Network.setBypassServiceWorker", bypass=True)
-    # One visit first, so that every build is measured with its program compiled once before.
-    page.call("Page.navigate", url=base)
-    page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
-    for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
-        emulate_network(page, bytes_per_sec=throughput)
+    with nothing_kept(page):
+        # One visit first, so that every build is measured with its program compiled once before.
         page.call("Page.navigate", url=base)
         page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
-        first_ms = page.js("window.vernolia.firstFrameMs")
-        split = page.js("typeof window.vernolia.rest === 'function'")
-        if split:
-            page.wait_for("window.vernolia.rest().arrived", PAGE_TIMEOUT_SEC)
-        rest_ms = page.js("window.vernolia.rest().arrivedMs") if split else first_ms
-        sent = downloaded_bytes(page)
-        FIGURES[f"{build}download bytes, {name}"] = sent
-        FIGURES[f"{build}first frame ms, {name}"] = first_ms
-        FIGURES[f"{build}everything arrived ms, {name}"] = rest_ms
-        print(f"{build}load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms, every file there"
-              f" {rest_ms:.0f} ms after navigation began")
-    emulate_network(page)
-    page.call("Network.setCacheDisabled", cacheDisabled=False)
-    page.call("Network.setBypassServiceWorker", bypass=False)
+        for name, throughput in (("loopback", -1), ("50 Mbit/s", FIFTY_MBIT_BYTES_PER_SEC)):
+            emulate_network(page, bytes_per_sec=throughput)
+            page.call("Page.navigate", url=base)
+            page.wait_for("window.vernolia && window.vernolia.firstFrameMs > 0", PAGE_TIMEOUT_SEC)
+            first_ms = page.js("window.vernolia.firstFrameMs")
+            split = page.js("typeof window.vernolia.rest === 'function'")
+            if split:
+                page.wait_for("window.vernolia.rest().arrived", PAGE_TIMEOUT_SEC)
+            rest_ms = page.js("window.vernolia.rest().arrivedMs") if split else first_ms
+            sent = downloaded_bytes(page)
+            FIGURES[f"{build}download bytes, {name}"] = sent
+            FIGURES[f"{build}first frame ms, {name}"] = first_ms
+            FIGURES[f"{build}everything arrived ms, {name}"] = rest_ms
+            print(f"{build}load, {name}: {sent / 1e6:.2f} MB downloaded, first frame {first_ms:.0f} ms, every file"
+                  f" there {rest_ms:.0f} ms after navigation began")
+        emulate_network(page)
 
 
 def play_lines(page, lines):
@@ -1051,15 +1062,27 @@ def play_lines(page, lines):
 STYLING_END = "# the stage's menu button"
 
 
-def heap_after_styling(page, url):
+def styled_heap_bytes(page, url):
+    """The heap after the play-through's styling scenes, from a fresh page."""
     page.open(url)
     page.wait_running("MainScreen")
     with open(os.path.join(ROOT, "bench", "playthrough.txt")) as f:
         lines = f.read().split(STYLING_END)[0].splitlines()
     play_lines(page, lines)
-    FIGURES["heap bytes after styling"] = page.js("Module.HEAP8.length")
-    print(f"heap after the six styling scenes: {page.js('Module.HEAP8.length') / 2**20:.0f} MB"
-          f" (running {page.dump()['running']})")
+    return page.js("Module.HEAP8.length")
+
+
+def heap_after_styling(page, url):
+    heap = styled_heap_bytes(page, url)
+    FIGURES["heap bytes after styling"] = heap
+    print(f"heap after the six styling scenes: {heap / 2**20:.0f} MB (running {page.dump()['running']})")
+
+
+def heap_stays_small(page, url):
+    heap = styled_heap_bytes(page, url)
+    check(page.dump()["running"] != "MainScreen", "the styling scenes did not play")
+    check(heap <= MOST_HEAP_BYTES,
+          f"the heap is {heap / 2**20:.0f} MB after the six styling scenes, at most {MOST_HEAP_BYTES / 2**20:g} MB")
 
 
 def figures(page, base, seconds, baseline=None):
@@ -1243,6 +1266,7 @@ def main():
         origin = f"http://127.0.0.1:{server.port}"
         pages = {"page": page}
         for name, step in (("download-is-small", lambda p: download_is_small(p, url)),
+                           ("heap-stays-small", lambda p: heap_stays_small(p, url)),
                            ("title-before-the-rest", lambda p: title_before_the_rest(browser, args.dir)),
                            ("progress-counts-the-program", lambda p: progress_counts_the_program(browser, args.dir)),
                            ("play-through", lambda p: play_through(p, url)),
