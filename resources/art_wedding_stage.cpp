@@ -83,13 +83,18 @@ void palaceBackdrop(cairo_t* cr, int w, int h, BandView view) {
 }
 
 void flowerWallBackdrop(cairo_t* cr, int w, int h, BandView view) {
-    verticalBackdrop(cr, w, h, hex(0xFBE3EC), hex(0xF5C0D2));
+    fillRect(cr, 0, 0, w, h, hex(0xF8D1DF));
+    // The wall repeats every fourth flower and every fourth row, turn and colour alike, as a printed
+    // wall does (and so the picture packs small).
     Prng rnd(11);
+    double turns[4][4];
+    for (auto& row : turns)
+        for (double& turn : row) turn = rnd.uniform(0, 45);
     for (int row = 0; row < 20; ++row) {
         for (int col = 0; col < 22; ++col) {
             const double x = col * 48 + (row % 2) * 24, y = row * 46;
             const uint32_t c[4] = {0xF48FB1, 0xFFFFFF, 0xD6246E, 0xFFA21F};
-            flower(cr, x, y, 22, 8, hex(c[(row * 3 + col) % 4]), pal::goldLight, rnd.uniform(0, 45));
+            flower(cr, x, y, 22, 8, hex(c[(row * 3 + col) % 4]), pal::goldLight, turns[row % 4][col % 4]);
         }
     }
     // A gold heart frame the couple stands in (once: the bands show the flower wall going on).

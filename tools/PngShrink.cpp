@@ -1,10 +1,13 @@
 #include "tools/PngShrink.h"
 
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>  // before the JPEG library, which names FILE
 #include <cstring>
 #include <unordered_map>
 
@@ -128,6 +131,46 @@ std::vector<uint8_t> truecolourPng(const Rgba& p, std::string& why) {
 }
 
 }  // namespace
+
+namespace {
+// A JPEG decoder's error ends the decoding through the jump, with the decoder's message.
+struct JpegError {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+}  // namespace
+
+bool decodeJpeg(const std::vector<uint8_t>& bytes, Rgba& out, std::string& why) {
+    jpeg_decompress_struct d{};
+    JpegError err{};
+    d.err = jpeg_std_error(&err.base);
+    err.base.error_exit = [](j_common_ptr c) {
+        auto* e = reinterpret_cast<JpegError*>(c->err);
+        c->err->format_message(c, e->message);
+        std::longjmp(e->jump, 1);
+    };
+    if (setjmp(err.jump)) {
+        why = err.message;
+        jpeg_destroy_decompress(&d);
+        return false;
+    }
+    jpeg_create_decompress(&d);
+    jpeg_mem_src(&d, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&d, TRUE);
+    d.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&d);
+    out.w = static_cast<int>(d.output_width);
+    out.h = static_cast<int>(d.output_height);
+    out.data.assign(static_cast<size_t>(out.w) * static_cast<size_t>(out.h) * 4, 0);
+    while (d.output_scanline < d.output_height) {
+        JSAMPROW row = out.data.data() + static_cast<size_t>(d.output_scanline) * static_cast<size_t>(out.w) * 4;
+        jpeg_read_scanlines(&d, &row, 1);
+    }
+    jpeg_finish_decompress(&d);
+    jpeg_destroy_decompress(&d);
+    return true;
+}
 
 bool decodePng(const std::vector<uint8_t>& bytes, Rgba& out, std::string& why) {
     png_image image{};

@@ -18,6 +18,8 @@ struct Rgba {
 
 // Decodes PNG bytes; false with why set when they are not a PNG it can read.
 bool decodePng(const std::vector<uint8_t>& bytes, Rgba& out, std::string& why);
+// Decodes JPEG bytes into opaque RGBA; false with why set when they are not a JPEG it can read.
+bool decodeJpeg(const std::vector<uint8_t>& bytes, Rgba& out, std::string& why);
 // The smallest lossless PNG of the picture; empty with why set on failure.
 std::vector<uint8_t> smallestPng(const Rgba& picture, std::string& why);
 // The picture in at most `colours` (2-256) colours chosen for it (a fully transparent pixel stays

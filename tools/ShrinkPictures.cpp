@@ -62,6 +62,18 @@ bool decodeShipped(const std::vector<uint8_t>& bytes, tools::Rgba& out, std::str
     return isWebp(bytes) ? tools::decodeWebp(bytes, out, why) : tools::decodePng(bytes, out, why);
 }
 
+// `best`, or the smallest lossy WebP of `before` within the lossy bounds where that is smaller.
+std::vector<uint8_t> smallestLossy(const tools::Rgba& before, std::vector<uint8_t> best, std::string& why) {
+    for (float quality : kWebpQualities) {
+        std::vector<uint8_t> webp = tools::lossyWebp(before, quality, why);
+        tools::Rgba decoded;
+        if (webp.empty() || !tools::decodeWebp(webp, decoded, why) || !closeEnough(before, decoded, kLossyCloseness))
+            break;
+        if (webp.size() < best.size()) best = std::move(webp);
+    }
+    return best;
+}
+
 // The smallest file of the pixels the page may show for `before`: its own pixels or the smallest
 // palette of them (each as a PNG or a lossless WebP), or the smallest lossy WebP, each within its
 // bounds above. Only the first two when the file goes to something that reads no WebP.
@@ -80,14 +92,7 @@ std::vector<uint8_t> smallestShown(const tools::Rgba& before, bool webpRead, std
     // The same pixels as a lossless WebP, which most art packs tighter than a PNG.
     if (std::vector<uint8_t> exact = tools::losslessWebp(bestPixels, why); !exact.empty() && exact.size() < best.size())
         best = std::move(exact);
-    for (float quality : kWebpQualities) {
-        std::vector<uint8_t> webp = tools::lossyWebp(before, quality, why);
-        tools::Rgba decoded;
-        if (webp.empty() || !tools::decodeWebp(webp, decoded, why) || !closeEnough(before, decoded, kLossyCloseness))
-            break;
-        if (webp.size() < best.size()) best = std::move(webp);
-    }
-    return best;
+    return smallestLossy(before, std::move(best), why);
 }
 
 // Pictures the browser itself shows rather than the game (the page's icons, named in its manifest
@@ -100,12 +105,20 @@ bool browserShows(const fs::path& p) {
                        [&name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
-// The bytes the page ships for one file: a PNG shrunk when its pixels stay within the bounds,
-// anything else as it is.
+// The bytes the page ships for one file: a PNG or a JPEG shrunk when its pixels stay within the
+// bounds, anything else as it is.
 std::vector<uint8_t> shipped(const fs::path& in, std::string& why) {
     std::vector<uint8_t> original = tools::readFile(in);
-    if (in.extension() != ".png") return original;
+    const bool jpeg = in.extension() == ".jpg";
+    if (in.extension() != ".png" && !jpeg) return original;
     tools::Rgba before, after;
+    if (jpeg && browserShows(in)) return original;
+    if (jpeg && !tools::decodeJpeg(original, before, why)) return {};
+    if (jpeg) {
+        std::vector<uint8_t> small = smallestLossy(before, original, why);
+        why.clear();
+        return small;
+    }
     if (!tools::decodePng(original, before, why)) return {};
     std::vector<uint8_t> small = smallestShown(before, !browserShows(in), why);
     if (small.empty()) return {};

@@ -1,8 +1,11 @@
 // The page's WebP pictures: the lossless one exact wherever a pixel shows, the lossy one close on
 // soft art, with its clear pixels clear and its alpha exact.
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <cmath>
+#include <cstdio>  // before the JPEG library, which names FILE
+#include <cstdlib>
 
 #include "tools/PngShrink.h"
 #include "tools/WebpShrink.h"
@@ -61,6 +64,51 @@ TEST(WebpShrinkTest, BytesThatAreNoWebpAreRefused) {
     Rgba back;
     std::string why;
     EXPECT_FALSE(tools::decodeWebp({'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'}, back, why));
+    EXPECT_FALSE(why.empty());
+}
+
+// An opaque picture as JPEG bytes at quality 90, as the resource generator writes its JPEGs.
+std::vector<uint8_t> jpegOf(const Rgba& p) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = static_cast<JDIMENSION>(p.w);
+    c.image_height = static_cast<JDIMENSION>(p.h);
+    c.input_components = 4;
+    c.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row =
+            const_cast<uint8_t*>(&p.data[static_cast<size_t>(c.next_scanline) * static_cast<size_t>(p.w) * 4]);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::vector<uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+// A JPEG decodes opaque at its size, close to what was encoded; cut short it is refused, not read.
+TEST(WebpShrinkTest, JpegDecodesOpaqueAndACutOneIsRefused) {
+    Rgba picture = shaded(96, 64);
+    for (size_t i = 3; i < picture.data.size(); i += 4) picture.data[i] = 255;
+    const std::vector<uint8_t> bytes = jpegOf(picture);
+    Rgba back;
+    std::string why;
+    ASSERT_TRUE(tools::decodeJpeg(bytes, back, why)) << why;
+    ASSERT_EQ(back.w, picture.w);
+    ASSERT_EQ(back.h, picture.h);
+    EXPECT_TRUE(alphaEqual(picture, back));
+    EXPECT_GE(tools::difference(picture, back).psnrDb, 35);
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + 20);
+    EXPECT_FALSE(tools::decodeJpeg(cut, back, why));
     EXPECT_FALSE(why.empty());
 }
 
