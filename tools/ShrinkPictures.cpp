@@ -109,16 +109,14 @@ bool browserShows(const fs::path& p) {
 // bounds, anything else as it is.
 std::vector<uint8_t> shipped(const fs::path& in, std::string& why) {
     std::vector<uint8_t> original = tools::readFile(in);
-    const bool jpeg = in.extension() == ".jpg";
-    if (in.extension() != ".png" && !jpeg) return original;
     tools::Rgba before, after;
-    if (jpeg && browserShows(in)) return original;
-    if (jpeg && !tools::decodeJpeg(original, before, why)) return {};
-    if (jpeg) {
+    if (in.extension() == ".jpg") {
+        if (!tools::decodeJpeg(original, before, why)) return {};
         std::vector<uint8_t> small = smallestLossy(before, original, why);
-        why.clear();
+        why.clear();  // a lossy try that failed leaves the JPEG
         return small;
     }
+    if (in.extension() != ".png") return original;
     if (!tools::decodePng(original, before, why)) return {};
     std::vector<uint8_t> small = smallestShown(before, !browserShows(in), why);
     if (small.empty()) return {};
